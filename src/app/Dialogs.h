@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// Every box the program shows goes through here. In the window they are
+// QMessageBox dialogs; in automation mode (no window) they become one line
+// each on standard error ("warning: ...", "error: ...", "message: ...") and a
+// confirmation is answered Yes.
+namespace Dialogs {
+
+void setAutomation(bool on);
+bool automation();
+
+// The toolkit's standard warning: caption "Warning", warning icon, OK.
+void warning(const QString &text);
+// An error box: the text with a full stop added when it does not end in one,
+// the application's title as caption, error icon, OK.
+void error(const QString &text);
+// A plain box with its own caption and one OK button.
+void message(const QString &caption, const QString &text);
+// Yes/No without an icon; true for Yes.
+bool confirm(const QString &text, const QString &caption);
+
+// The platform's default sound.
+void beep();
+
+// True once an error box was shown (automation's exit status 1).
+bool errorShown();
+
+// Ends the program at once: exit code 0 in the window; in automation mode
+// the verification's end gives status 2.
+[[noreturn]] void endProgram();
+
+} // namespace Dialogs

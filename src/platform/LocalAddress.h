@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+// The machine's first IPv4 address as dotted decimal ("192.168.1.5"), found
+// through the host name; the empty text on any failure. Never throws, never
+// shows a message, and returns within a few seconds even when the name does
+// not resolve.
+std::string GetLocalAddress();

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The INI store. Names of sections and keys match without regard to letter
+// case (ASCII); blanks around names and values are trimmed for matching and
+// reading. Texts are bytes (Windows-1251): nothing is converted.
+//
+// The file is parsed once, on the first use, and written once, by UpdateFile()
+// (called by the destructor when there are unwritten changes). Every line the
+// store does not write stays byte for byte, with its own line ending.
+//
+// Errors: writes raise AppError("Unable to write to <full path>"): the first
+// write checks at once that the file (or its folder, when the file does not
+// exist) can be written; UpdateFile() raises the same error when the final
+// write fails, leaving the old file whole (temporary file + rename).
+class TIniFile {
+public:
+    explicit TIniFile(std::string path);   // never fails, touches nothing
+    ~TIniFile();                            // flushes; swallows errors: call UpdateFile() to see them
+    TIniFile(const TIniFile &) = delete;
+    TIniFile &operator=(const TIniFile &) = delete;
+
+    const std::string &FileName() const;
+
+    std::string ReadString(const std::string &section, const std::string &key, const std::string &def);
+    int32_t ReadInteger(const std::string &section, const std::string &key, int32_t def);
+    bool ReadBool(const std::string &section, const std::string &key, bool def);
+    bool ValueExists(const std::string &section, const std::string &key);
+
+    void WriteString(const std::string &section, const std::string &key, const std::string &value);
+    void WriteInteger(const std::string &section, const std::string &key, int32_t value);
+    void WriteBool(const std::string &section, const std::string &key, bool value);
+    void DeleteKey(const std::string &section, const std::string &key);
+
+    // Writes the buffered changes to disk, if any. Raises AppError on failure.
+    void UpdateFile();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
