@@ -1,0 +1,6 @@
+#include "pages/Pages.h"
+
+void wireCrossPageHandlers(QWidget *window)
+{
+    (void)window;
+}

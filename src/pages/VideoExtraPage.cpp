@@ -1,0 +1,8 @@
+#include "pages/Pages.h"
+
+#include <QWidget>
+
+void buildVideoExtraPage(QWidget *sheet)
+{
+    (void)sheet;
+}

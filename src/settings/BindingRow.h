@@ -1,0 +1,85 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TIniFile;
+
+// How one control is tied to one key of conf.ini.
+enum class BindingKind {
+    Flag,       // check box: ReadBool / WriteBool
+    Presence,   // check box: checked when the key exists; unchecked removes it
+    TwoValue,   // check box: checked when the integer equals C; writes C or U
+    Index,      // drop-down: item (value - k); writes position + k
+    ValueList,  // drop-down: one integer per item
+    Keyword,    // drop-down: one word per item, exact match
+    ItemText,   // drop-down: item text, letter case ignored on reading
+    Position,   // track bar: position clamped into range
+    Text,       // edit box: the text
+    Special     // a row of its own: load/save functions beside the page's table
+};
+
+// What a row's functions get: the window (controls are found by objectName),
+// the pass's open store and the section being handled.
+struct BindingContext {
+    QWidget *window;
+    TIniFile &ini;
+    std::string section;
+
+    template <class T> T *control(const std::string &name) const
+    {
+        T *w = window->findChild<T *>(QString::fromStdString(name));
+        if (!w)
+            qFatal("no control named %s", name.c_str());
+        return w;
+    }
+};
+
+struct BindingRow {
+    std::string control;       // objectName of the control
+    std::string keyRead;       // key name the load pass reads
+    std::string keyWritten;    // key name the save pass writes
+    BindingKind kind = BindingKind::Flag;
+    int readDefault = 0;       // integer and boolean reads (false 0, true 1)
+    std::string textDefault;   // text reads (Windows-1251 bytes)
+    int offset = 0;            // Index: k
+    int checkedValue = 0;      // TwoValue: C
+    int uncheckedValue = 0;    // TwoValue: U
+    std::vector<int> values;   // ValueList: one per item
+    std::vector<std::string> words;  // Keyword: one per item
+    std::function<void(const BindingContext &)> load;  // Special
+    std::function<void(const BindingContext &)> save;  // Special
+};
+
+// One section's rows in the order the load pass reads them, and the order in
+// which the save pass writes them (control names; empty: the same order).
+struct SectionTable {
+    std::string section;
+    std::vector<BindingRow> rows;
+    std::vector<std::string> saveOrder;
+};
+
+// Short constructors so that a key table reads as one row per line.
+namespace Bind {
+BindingRow Flag(const char *control, const char *keyRead, const char *keyWritten, bool readDefault);
+BindingRow Presence(const char *control, const char *keyRead, const char *keyWritten);
+BindingRow TwoValue(const char *control, const char *keyRead, const char *keyWritten, int checked, int unchecked, int readDefault);
+BindingRow Index(const char *control, const char *keyRead, const char *keyWritten, int offset, int readDefault);
+BindingRow ValueList(const char *control, const char *keyRead, const char *keyWritten, std::vector<int> values, int readDefault);
+BindingRow Keyword(const char *control, const char *keyRead, const char *keyWritten, std::vector<std::string> words, const char *readDefault);
+BindingRow ItemText(const char *control, const char *keyRead, const char *keyWritten, const char *readDefault);
+BindingRow Position(const char *control, const char *keyRead, const char *keyWritten, int readDefault);
+BindingRow Text(const char *control, const char *keyRead, const char *keyWritten, const char *readDefault);
+BindingRow Special(const char *control, std::function<void(const BindingContext &)> load,
+                   std::function<void(const BindingContext &)> save);
+} // namespace Bind
+
+// The passes over one section.
+void loadSection(const SectionTable &table, QWidget *window, TIniFile &ini);
+void saveSection(const SectionTable &table, QWidget *window, TIniFile &ini);
+
+// Texts between the store (Windows-1251 bytes) and the widgets.
+QString fromFileText(const std::string &bytes);
+std::string toFileText(const QString &text);
