@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 
 // The machine's first IPv4 address as dotted decimal ("192.168.1.5"), found
@@ -6,3 +7,7 @@
 // shows a message, and returns within a few seconds even when the name does
 // not resolve.
 std::string GetLocalAddress();
+
+// The first IPv4 address of `host`, or "" when it does not resolve within
+// `timeout` or at all. GetLocalAddress is this with the machine's own name.
+std::string GetIPv4AddressOf(const std::string &host, std::chrono::milliseconds timeout);
