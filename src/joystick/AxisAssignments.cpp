@@ -1,0 +1,41 @@
+#include "joystick/AxisAssignments.h"
+
+#include "platform/Cp1251.h"
+#include "settings/TIniFile.h"
+
+AxisDescriptions AxisAssignments::read(TIniFile &settings)
+{
+    AxisDescriptions descriptions;
+    for (int i = 0; i < AxisSlot::Count; ++i) {
+        const AxisSlot slot(i);
+        for (const std::string &key : {slot.firstFormKey(), slot.secondFormKey()}) {
+            // An empty value still assigns the slot: its text is the suffix alone.
+            if (settings.ValueExists(Section, key))
+                descriptions[i] = settings.ReadString(Section, key, "None") + slot.descriptionSuffix();
+        }
+    }
+
+    // The game reads a value starting with "-" as the inverted axis.
+    static const std::string invertedMark = cp1251::fromUtf8(" (инверсно)");
+    for (std::string &text : descriptions) {
+        if (!text.empty() && text[0] == '-')
+            text += invertedMark;
+    }
+    return descriptions;
+}
+
+AxisDescriptions AxisAssignments::readFile(const std::string &settingsIniPath)
+{
+    TIniFile settings(settingsIniPath);
+    return read(settings);
+}
+
+std::vector<int> AxisAssignments::assignedSlots(const AxisDescriptions &descriptions)
+{
+    std::vector<int> slots;
+    for (int i = 0; i < AxisSlot::Count; ++i) {
+        if (!descriptions[i].empty())
+            slots.push_back(i);
+    }
+    return slots;
+}

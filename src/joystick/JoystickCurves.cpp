@@ -1,0 +1,43 @@
+#include "joystick/JoystickCurves.h"
+
+#include "joystick/CurveText.h"
+#include "settings/TIniFile.h"
+
+#include <stdexcept>
+
+void JoystickCurves::load(TIniFile &conf, const AxisDescriptions &descriptions)
+{
+    slots_ = AxisAssignments::assignedSlots(descriptions);
+    for (int slot : slots_)
+        texts_[slot] = conf.ReadString(Section, AxisSlot(slot).curveKey(), "");
+
+    for (CurveRow &r : table_)
+        r = CurveRow();
+    // Row k follows the k-th assigned axis whether or not its text is empty.
+    for (int k = 0; k < listedCount(); ++k) {
+        const std::string &text = texts_[slots_[k]];
+        if (!text.empty())
+            ParseCurveText(text, table_[k]);
+    }
+}
+
+void JoystickCurves::save(TIniFile &conf)
+{
+    for (int k = 0; k < listedCount(); ++k) {
+        const int slot = slots_[k];
+        texts_[slot] = FormatCurveText(table_[k]);
+        conf.WriteString(Section, AxisSlot(slot).curveKey(), texts_[slot]);
+    }
+}
+
+CurveRow &JoystickCurves::row(int k)
+{
+    if (!isListed(k))
+        throw std::out_of_range("curve row " + std::to_string(k));
+    return table_[k];
+}
+
+const CurveRow &JoystickCurves::row(int k) const
+{
+    return const_cast<JoystickCurves *>(this)->row(k);
+}
