@@ -19,6 +19,7 @@ class TIniFile {
 public:
     explicit TIniFile(std::string path);   // never fails, touches nothing
     ~TIniFile();                            // flushes; swallows errors: call UpdateFile() to see them
+                                            // (after a failed UpdateFile() it does not try again)
     TIniFile(const TIniFile &) = delete;
     TIniFile &operator=(const TIniFile &) = delete;
 

@@ -1,0 +1,82 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The lines of one INI file, parsed once, edited in memory and turned back
+// into bytes. Lines nobody edits keep their bytes and their own line ending.
+//
+// The file's reading rules, as the game and Windows read it:
+// - a line ends at LF, with or without a CR before it; a lone CR stays part of
+//   the line; the last line may have no ending;
+// - blanks (codes of 32 or less) around names and values do not count;
+// - "[name]" starts a section (a UTF-8 byte-order mark before the first line
+//   is skipped for this); ";" starts a comment; "key=value" is an entry, split
+//   at the first "=";
+// - names match without regard to ASCII letter case;
+// - of duplicate sections only the first is seen; of duplicate keys in it,
+//   the first. Reads and writes see the same entry.
+class IniDocument {
+public:
+    explicit IniDocument(std::string bytes);
+    IniDocument(const IniDocument &) = delete;
+    IniDocument &operator=(const IniDocument &) = delete;
+
+    // The entry's value, blanks trimmed; false when there is no entry.
+    bool read(std::string_view section, std::string_view key, std::string &value) const;
+
+    // Sets the entry's value; returns whether the bytes changed. An existing
+    // entry changes only its value; a new entry goes after the last entry of
+    // its section, a new section at the end of the file. A value ends at its
+    // first line break: the rest could not be read back as part of it.
+    bool write(std::string_view section, std::string_view key, std::string_view value);
+
+    // Removes the entry's line; returns whether there was one.
+    bool remove(std::string_view section, std::string_view key);
+
+    std::string bytes() const;
+
+private:
+    enum class LineKind : uint8_t { Other, Section, Entry };
+    static constexpr size_t kNone = size_t(-1);
+
+    struct Line {
+        size_t start = 0;        // an unchanged line: its bytes in buffer_
+        size_t size = 0;
+        std::string text;        // a changed or added line: its bytes here
+        bool owned = false;
+        bool removed = false;
+        LineKind kind = LineKind::Other;
+        std::string_view ending; // "", "\n" or "\r\n"
+        size_t next = kNone;     // lines form a list, so inserts stay cheap
+    };
+
+    struct CaseBlindHash {
+        size_t operator()(std::string_view text) const;
+    };
+    struct CaseBlindEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    using NameIndex = std::unordered_map<std::string_view, size_t, CaseBlindHash, CaseBlindEqual>;
+
+    struct Section {
+        size_t lastLine;         // where a new entry goes after
+        NameIndex entries;       // key -> line of its first entry
+    };
+
+    std::string_view body(size_t line) const;
+    size_t insertAfter(size_t anchor, std::string text, LineKind kind);
+    void replaceValue(size_t line, std::string_view value);
+    std::string_view keep(std::string_view name);
+
+    std::string buffer_;
+    std::vector<Line> lines_;    // lines_[0] is the head of the list, never written
+    size_t tail_ = 0;
+    std::string_view newLineEnding_;
+    std::unordered_map<std::string_view, Section, CaseBlindHash, CaseBlindEqual> sections_;
+    std::deque<std::string> names_;  // names of added sections and keys (the index points into them)
+};

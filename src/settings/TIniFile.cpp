@@ -1,0 +1,125 @@
+#include "settings/TIniFile.h"
+
+#include "settings/AppError.h"
+#include "settings/AtomicFile.h"
+#include "settings/IniDocument.h"
+#include "settings/IntegerText.h"
+
+namespace {
+// The longest value a read gives; longer ones are cut, as the game's own reads do.
+constexpr size_t kMaxValueLength = 2047;
+}
+
+struct TIniFile::Impl {
+    std::string path;
+    std::unique_ptr<IniDocument> document;
+    bool unreadable = false;    // something is there that could not be read: never overwrite it
+    bool writeChecked = false;
+    bool dirty = false;
+    bool flushFailed = false;   // reported once: freeing the store does not try again behind the caller's back
+
+    IniDocument &doc()
+    {
+        if (!document) {
+            std::string bytes;
+            unreadable = AtomicFile::readAll(path, bytes) == AtomicFile::ReadResult::Unreadable;
+            document = std::make_unique<IniDocument>(std::move(bytes));
+        }
+        return *document;
+    }
+
+    [[noreturn]] void failWrite() const { throw AppError("Unable to write to " + path); }
+
+    // The first write finds out whether the file can be written at all, so a
+    // read-only file stops a save before anything is changed.
+    void checkWritable()
+    {
+        if (writeChecked)
+            return;
+        doc();
+        if (unreadable || !AtomicFile::canReplace(path))
+            failWrite();
+        writeChecked = true;
+    }
+};
+
+TIniFile::TIniFile(std::string path) : d(std::make_unique<Impl>())
+{
+    d->path = std::move(path);
+}
+
+TIniFile::~TIniFile()
+{
+    try {
+        if (!d->flushFailed)
+            UpdateFile();
+    } catch (...) {
+        // A destructor cannot report; callers that need to know call UpdateFile().
+    }
+}
+
+const std::string &TIniFile::FileName() const
+{
+    return d->path;
+}
+
+std::string TIniFile::ReadString(const std::string &section, const std::string &key, const std::string &def)
+{
+    std::string value;
+    if (!d->doc().read(section, key, value))
+        return def;
+    if (value.size() > kMaxValueLength)
+        value.resize(kMaxValueLength);
+    return value;
+}
+
+int32_t TIniFile::ReadInteger(const std::string &section, const std::string &key, int32_t def)
+{
+    int32_t value = 0;
+    return TryParseInteger(ReadString(section, key, ""), value) ? value : def;
+}
+
+bool TIniFile::ReadBool(const std::string &section, const std::string &key, bool def)
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+bool TIniFile::ValueExists(const std::string &section, const std::string &key)
+{
+    std::string value;
+    return d->doc().read(section, key, value);
+}
+
+void TIniFile::WriteString(const std::string &section, const std::string &key, const std::string &value)
+{
+    d->checkWritable();
+    if (d->doc().write(section, key, value))
+        d->dirty = true;
+}
+
+void TIniFile::WriteInteger(const std::string &section, const std::string &key, int32_t value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(const std::string &section, const std::string &key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void TIniFile::DeleteKey(const std::string &section, const std::string &key)
+{
+    if (d->doc().remove(section, key))
+        d->dirty = true;
+}
+
+void TIniFile::UpdateFile()
+{
+    if (!d->dirty)
+        return;
+    d->flushFailed = d->unreadable || !AtomicFile::canReplace(d->path)
+        || !AtomicFile::replace(d->path, d->document->bytes());
+    if (d->flushFailed)
+        d->failWrite();
+    d->dirty = false;
+}
