@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the unit, widget and
+# end-to-end tests, the same again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+
+echo "== build and test"
+"$root/scripts/build.sh" "$root/build" -DHALVANE_BENCH=OFF
+ctest --test-dir "$root/build" --output-on-failure -j2 --timeout 600
+
+echo "== sanitizer build and test"
+"$root/scripts/build.sh" "$root/build-asan" -DHALVANE_SANITIZE=ON -DHALVANE_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$root/build-asan" --output-on-failure -j2 --timeout 900 -L 'unit|gui|e2e'
+
+if [ -x "$root/scripts/fuzz-short.sh" ]; then
+  echo "== fuzzing (short)"
+  "$root/scripts/fuzz-short.sh" "${HALVANE_FUZZ_SECONDS:-30}"
+fi

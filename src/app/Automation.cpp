@@ -1,0 +1,314 @@
+#include "app/Automation.h"
+
+#include "app/Dialogs.h"
+#include "app/TForm1.h"
+#include "joystick/JoystickPage.h"
+#include "settings/ControlKinds.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QSlider>
+#include <QTabWidget>
+#include <cstdio>
+
+namespace {
+
+struct UsageError {
+    QString text;
+};
+
+QJsonArray toArray(const QStringList &list)
+{
+    QJsonArray a;
+    for (const QString &s : list)
+        a.append(s);
+    return a;
+}
+
+QJsonObject controlEntry(const QWidget *w, const ControlKind &kind)
+{
+    QJsonObject e;
+    e["kind"] = QString::fromLatin1(kind.name);
+    e["enabled"] = w->isEnabled();
+    e["hint"] = w->toolTip();
+    const QString k = QString::fromLatin1(kind.name);
+    if (k == "check") {
+        auto *c = static_cast<const QCheckBox *>(w);
+        e["checked"] = c->isChecked();
+        e["text"] = c->text();
+    } else if (k == "list") {
+        auto *c = static_cast<const QComboBox *>(w);
+        e["index"] = c->currentIndex();
+        e["text"] = c->currentText();
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        e["items"] = toArray(items);
+    } else if (k == "bar") {
+        auto *c = static_cast<const QSlider *>(w);
+        e["position"] = c->value();
+        e["min"] = c->minimum();
+        e["max"] = c->maximum();
+    } else if (k == "edit") {
+        e["text"] = static_cast<const QLineEdit *>(w)->text();
+    } else if (k == "number") {
+        e["text"] = static_cast<const QLineEdit *>(w)->text();
+        e["value"] = w->property("storedValue").toDouble();
+        e["min"] = w->property("Min").toDouble();
+        e["max"] = w->property("Max").toDouble();
+        e["color"] = w->palette().color(QPalette::Base).name();
+    } else if (k == "listbox") {
+        auto *c = static_cast<const QListWidget *>(w);
+        e["index"] = c->currentRow();
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->item(i)->text();
+        e["items"] = toArray(items);
+    } else if (k == "label") {
+        e["text"] = static_cast<const QLabel *>(w)->text();
+    } else if (k == "chart") {
+        e["points"] = QJsonArray::fromVariantList(w->property("points").toList());
+        e["max"] = w->property("axisMax").toInt();
+    }
+    return e;
+}
+
+QWidget *findControl(TForm1 &form, const QString &name)
+{
+    QWidget *w = form.findChild<QWidget *>(name);
+    if (!w || !controlKindOf(w))
+        throw UsageError{QStringLiteral("unknown control %1").arg(name)};
+    return w;
+}
+
+int toInt(const QString &value, const QString &what)
+{
+    bool ok = false;
+    const int v = value.toInt(&ok);
+    if (!ok)
+        throw UsageError{QStringLiteral("%1: '%2' is not a whole number").arg(what, value)};
+    return v;
+}
+
+void sendKey(QWidget *w, int key, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+int keyCode(const QString &name)
+{
+    static const QHash<QString, int> keys{
+        {"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},    {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+        {"Space", Qt::Key_Space},  {"Tab", Qt::Key_Tab},       {"Backspace", Qt::Key_Backspace},
+        {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right},
+    };
+    auto it = keys.find(name);
+    if (it == keys.end())
+        throw UsageError{QStringLiteral("unknown key %1").arg(name)};
+    return *it;
+}
+
+QString keyText(int key)
+{
+    switch (key) {
+    case Qt::Key_Return: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Space: return QStringLiteral(" ");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    default: return QString();
+    }
+}
+
+void setControl(TForm1 &form, const QString &name, const QString &value)
+{
+    QWidget *w = findControl(form, name);
+    const QString kind = QString::fromLatin1(controlKindOf(w)->name);
+    if (!w->isEnabled()) {
+        Dialogs::error(QStringLiteral("%1 is disabled").arg(name));
+        return;
+    }
+    if (kind == "check") {
+        const int v = toInt(value, name);
+        if (v != 0 && v != 1)
+            throw UsageError{QStringLiteral("%1: a check box takes 1 or 0").arg(name)};
+        auto *c = static_cast<QCheckBox *>(w);
+        if (c->isChecked() != (v == 1))
+            c->click();
+    } else if (kind == "list") {
+        auto *c = static_cast<QComboBox *>(w);
+        const int i = toInt(value, name);
+        if (i < 0 || i >= c->count())
+            throw UsageError{QStringLiteral("%1 has no item %2").arg(name).arg(i)};
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    } else if (kind == "bar") {
+        static_cast<QSlider *>(w)->setValue(toInt(value, name));
+    } else if (kind == "edit") {
+        auto *c = static_cast<QLineEdit *>(w);
+        c->setText(value);
+        emit c->textEdited(value);
+        emit c->editingFinished();
+    } else if (kind == "number") {
+        w->setFocus();
+        static_cast<QLineEdit *>(w)->setText(value);
+        sendKey(w, Qt::Key_Return, QStringLiteral("\r"));
+    } else if (kind == "listbox") {
+        auto *c = static_cast<QListWidget *>(w);
+        const int i = toInt(value, name);
+        if (i < 0 || i >= c->count())
+            throw UsageError{QStringLiteral("%1 has no item %2").arg(name).arg(i)};
+        c->setCurrentRow(i);
+        emit c->itemClicked(c->item(i));
+    } else {
+        throw UsageError{QStringLiteral("%1 cannot be set").arg(name)};
+    }
+}
+
+void runAction(TForm1 &form, const AutomationAction &a)
+{
+    switch (a.kind) {
+    case AutomationAction::Dump: {
+        const QByteArray json = dumpState(form);
+        std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        break;
+    }
+    case AutomationAction::Set:
+        setControl(form, a.name, a.value);
+        break;
+    case AutomationAction::Click: {
+        auto *b = qobject_cast<QAbstractButton *>(form.findChild<QWidget *>(a.name));
+        if (!b)
+            throw UsageError{QStringLiteral("unknown button %1").arg(a.name)};
+        if (!b->isEnabled()) {
+            Dialogs::error(QStringLiteral("%1 is disabled").arg(a.name));
+            return;
+        }
+        b->click();
+        break;
+    }
+    case AutomationAction::Type: {
+        QWidget *w = findControl(form, a.name);
+        w->setFocus();
+        for (const QChar ch : a.value)
+            sendKey(w, 0, QString(ch));
+        break;
+    }
+    case AutomationAction::Key: {
+        QWidget *w = findControl(form, a.name);
+        w->setFocus();
+        const int key = keyCode(a.value);
+        sendKey(w, key, keyText(key));
+        break;
+    }
+    case AutomationAction::Save:
+        form.findChild<QAbstractButton *>(QStringLiteral("SAVEBtn"))->click();
+        break;
+    }
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &args)
+{
+    CommandLine cl;
+    auto needValue = [&](int &i, const QString &opt) -> QString {
+        if (i + 1 >= args.size()) {
+            cl.usageError = QStringLiteral("%1 needs a value").arg(opt);
+            return QString();
+        }
+        return args[++i];
+    };
+    auto splitPair = [&](const QString &opt, const QString &v, AutomationAction::Kind kind) {
+        const int eq = v.indexOf('=');
+        if (eq <= 0) {
+            cl.usageError = QStringLiteral("%1 takes NAME=VALUE, not '%2'").arg(opt, v);
+            return;
+        }
+        cl.actions.push_back({kind, v.left(eq), v.mid(eq + 1)});
+    };
+    for (int i = 1; i < args.size() && cl.usageError.isEmpty(); ++i) {
+        const QString &a = args[i];
+        if (a == "--game-folder") {
+            cl.gameFolder = needValue(i, a);
+        } else if (a == "--dump") {
+            cl.actions.push_back({AutomationAction::Dump, {}, {}});
+        } else if (a == "--save") {
+            cl.actions.push_back({AutomationAction::Save, {}, {}});
+        } else if (a == "--click") {
+            const QString v = needValue(i, a);
+            if (cl.usageError.isEmpty())
+                cl.actions.push_back({AutomationAction::Click, v, {}});
+        } else if (a == "--set" || a == "--type" || a == "--key") {
+            const QString v = needValue(i, a);
+            if (cl.usageError.isEmpty())
+                splitPair(a, v,
+                          a == "--set" ? AutomationAction::Set
+                                       : a == "--type" ? AutomationAction::Type : AutomationAction::Key);
+        } else {
+            cl.usageError = QStringLiteral("unknown argument '%1'").arg(a);
+        }
+    }
+    return cl;
+}
+
+int runAutomation(TForm1 &form, const std::vector<AutomationAction> &actions)
+{
+    try {
+        for (const AutomationAction &a : actions) {
+            runAction(form, a);
+            QApplication::processEvents();
+        }
+    } catch (const UsageError &e) {
+        std::fprintf(stderr, "usage: %s\n", e.text.toUtf8().constData());
+        return 64;
+    }
+    return Dialogs::errorShown() ? 1 : 0;
+}
+
+QByteArray dumpState(const TForm1 &form)
+{
+    QJsonObject root;
+    root["title"] = form.windowTitle();
+    root["page"] = form.pageControl()->currentWidget()->objectName();
+    root["status"] = toArray(form.statusTexts());
+    root["ActiveUser"] = form.activeUser();
+    QStringList listing;
+    for (int i = 0; i < form.listing()->count(); ++i)
+        listing << form.listing()->item(i)->text();
+    root["listing"] = toArray(listing);
+
+    QJsonObject controls;
+    const auto widgets = form.findChildren<QWidget *>();
+    for (const QWidget *w : widgets) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name == QLatin1String("ListBox1"))
+            continue;
+        if (const ControlKind *kind = controlKindOf(w)) {
+            // Pictures are QLabels too, but hold no text to speak of.
+            if (qobject_cast<const QLabel *>(w) && name.startsWith(QLatin1String("Image")))
+                continue;
+            controls[name] = controlEntry(w, *kind);
+        }
+    }
+    root["controls"] = controls;
+    form.joystickPage()->dump(root);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}

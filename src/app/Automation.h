@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TForm1;
+
+// Scripted use of the real window: `halvane [--game-folder DIR] [ACTION...]`.
+// Each action works through the widgets as a user would, so the same
+// handlers run as in the window.
+struct AutomationAction {
+    enum Kind { Dump, Set, Click, Type, Key, Save };
+    Kind kind;
+    QString name;   // control name (Set, Click, Type, Key)
+    QString value;  // VALUE, TEXT or KEY
+};
+
+struct CommandLine {
+    QString gameFolder;                    // empty: the executable's folder
+    std::vector<AutomationAction> actions; // empty: the window
+    QString usageError;                    // non-empty: exit 64 with it
+};
+
+CommandLine parseCommandLine(const QStringList &args);
+
+// Runs the actions on the loaded window; returns the exit status
+// (0 nothing reported, 1 an error box would have shown, 64 usage error).
+int runAutomation(TForm1 &form, const std::vector<AutomationAction> &actions);
+
+// The state of the window as one line of JSON.
+QByteArray dumpState(const TForm1 &form);

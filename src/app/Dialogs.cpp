@@ -1,0 +1,77 @@
+#include "app/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+bool g_automation = false;
+bool g_errorShown = false;
+
+void toStderr(const char *kind, const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\n", kind, text.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+QWidget *owner()
+{
+    return QApplication::activeWindow();
+}
+} // namespace
+
+namespace Dialogs {
+
+void setAutomation(bool on) { g_automation = on; }
+bool automation() { return g_automation; }
+bool errorShown() { return g_errorShown; }
+
+void warning(const QString &text)
+{
+    if (g_automation)
+        return toStderr("warning", text);
+    QMessageBox::warning(owner(), QStringLiteral("Warning"), text, QMessageBox::Ok);
+}
+
+void error(const QString &text)
+{
+    g_errorShown = true;
+    QString shown = text;
+    if (!shown.endsWith(QLatin1Char('.')))
+        shown += QLatin1Char('.');
+    if (g_automation)
+        return toStderr("error", shown);
+    QMessageBox::critical(owner(), QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
+}
+
+void message(const QString &caption, const QString &text)
+{
+    if (g_automation)
+        return toStderr("message", text);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner());
+    box.exec();
+}
+
+bool confirm(const QString &text, const QString &caption)
+{
+    if (g_automation)
+        return true;
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, owner());
+    return box.exec() == QMessageBox::Yes;
+}
+
+void beep()
+{
+    QApplication::beep();
+}
+
+void endProgram()
+{
+    // At once: nothing else of the pass runs and nothing is written.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(g_automation ? 2 : 0);
+}
+
+} // namespace Dialogs

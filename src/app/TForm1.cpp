@@ -1,0 +1,335 @@
+#include "app/TForm1.h"
+
+#include "app/Dialogs.h"
+#include "app/TextLines.h"
+#include "app/UserList.h"
+#include "joystick/JoystickPage.h"
+#include "pages/Pages.h"
+#include "platform/HotKey.h"
+#include "settings/AppError.h"
+#include "settings/IntegerText.h"
+#include "settings/TIniFile.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kForumUrl[] = "http://forum.skywings.example/";
+
+// Reads a whole file; false when it cannot be opened as a regular file.
+bool readWholeFile(const std::string &path, std::string &out)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    out.clear();
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            ::close(fd);
+            throw AppError("I/O error reading " + path);
+        }
+        if (n == 0)
+            break;
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+QString decode(const std::string &bytes)
+{
+    return fromFileText(bytes);
+}
+
+} // namespace
+
+QString TForm1::caption()
+{
+    return QStringLiteral("Halvane — настройка конфигурации авиасимулятора  forum.skywings.example  [Halvane]");
+}
+
+TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), gameFolder_(gameFolder)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(caption());
+    // Fixed frame without a maximize command.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(602, 587);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    pageControl_->setGeometry(0, 0, 601, 537);
+
+    QWidget *video = addPage("TabSheet6", QStringLiteral("Видео: общие"));
+    QWidget *render = addPage("TabSheet1", QStringLiteral("Видео: основные"));
+    QWidget *quality = addPage("TabSheet2", QStringLiteral("Видео: дополнительные"));
+    QWidget *sound = addPage("TabSheet3", QStringLiteral("Звук"));
+    QWidget *game = addPage("TabSheet5", QStringLiteral("Общие"));
+    QWidget *dgen = addPage("TabSheet4", QStringLiteral("DGen"));
+    QWidget *joystick = addPage("TabSheet9", QStringLiteral("Джойстики"));
+    QWidget *network = addPage("TabSheet8", QStringLiteral("Сеть"));
+    QWidget *conf = addPage("TabSheet7", QStringLiteral("Conf.ini"));
+
+    addPicture(video, "Panel5", "Image3", QRect(8, 208, 577, 281), QStringLiteral(":/pictures/banner.jpg"));
+    addPicture(quality, "Panel1", "Image2", QRect(322, 290, 228, 169), QStringLiteral(":/pictures/clouds.jpg"));
+    addPicture(game, "Panel2", "Image5", QRect(8, 328, 574, 149), QStringLiteral(":/pictures/horizon.jpg"));
+    addPicture(dgen, "Panel4", "Image1", QRect(312, 64, 272, 423), QStringLiteral(":/pictures/climb.jpg"));
+    addPicture(network, "Panel3", "Image4", QRect(64, 192, 481, 297), QStringLiteral(":/pictures/formation.jpg"));
+    banner_ = findChild<QLabel *>(QStringLiteral("Image3"));
+    banner_->setCursor(Qt::PointingHandCursor);
+    banner_->setToolTip(QStringLiteral("Заходите на авиафорум forum.skywings.example!"));
+    banner_->installEventFilter(this);
+
+    buildVideoGeneralPage(video);
+    buildVideoMainPage(render);
+    buildVideoExtraPage(quality);
+    buildSoundPage(sound);
+    buildGamePage(game);
+    buildDGenPage(dgen);
+    joystick_ = new JoystickPage(joystick);
+    auto *joystickLayout = new QVBoxLayout(joystick);
+    joystickLayout->setContentsMargins(0, 0, 0, 0);
+    joystickLayout->addWidget(joystick_);
+    buildNetworkPage(network);
+
+    listBox_ = new QListWidget(conf);
+    listBox_->setObjectName(QStringLiteral("ListBox1"));
+    listBox_->setGeometry(8, 8, 575, 473);
+    listBox_->setUniformItemSizes(true);
+    listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont listFont(QStringLiteral("DejaVu Sans"));
+    listFont.setPixelSize(9);
+    listFont.setBold(true);
+    listBox_->setFont(listFont);
+
+    wireCrossPageHandlers(this);
+
+    saveButton_ = new QPushButton(QStringLiteral("Записать"), this);
+    saveButton_->setObjectName(QStringLiteral("SAVEBtn"));
+    saveButton_->setGeometry(0, 540, 601, 25);
+    saveButton_->setIcon(QIcon(QStringLiteral(":/pictures/save.png")));
+    connect(saveButton_, &QPushButton::clicked, this, &TForm1::SAVEBtnClick);
+
+    auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setGeometry(0, 568, 602, 19);
+    status->setSizeGripEnabled(false);
+    const int widths[2] = {230, 250};
+    for (int i = 0; i < 2; ++i) {
+        statusPanels_[i] = new QLabel(status);
+        statusPanels_[i]->setFixedWidth(widths[i]);
+        statusPanels_[i]->setFrameShape(QFrame::Panel);
+        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        status->addWidget(statusPanels_[i]);
+    }
+
+    pageControl_->setCurrentWidget(video);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+TForm1::~TForm1()
+{
+    if (hotKey_)
+        hotKey_->unregisterKey(27);
+}
+
+QWidget *TForm1::addPage(const char *name, const QString &tabCaption)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    pageControl_->addTab(page, tabCaption);
+    return page;
+}
+
+void TForm1::addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
+                        const QString &resource)
+{
+    auto *panel = new QFrame(page);
+    panel->setObjectName(QString::fromLatin1(panelName));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(geometry);
+    auto *image = new QLabel(panel);
+    image->setObjectName(QString::fromLatin1(imageName));
+    image->setGeometry(panel->contentsRect());
+    image->setScaledContents(true);
+    image->setPixmap(QPixmap(resource));
+}
+
+QString TForm1::activeUser() const
+{
+    return decode(activeUser_);
+}
+
+QStringList TForm1::statusTexts() const
+{
+    return {statusPanels_[0]->text(), statusPanels_[1]->text()};
+}
+
+void TForm1::FormCreate(bool registerHotKey)
+{
+    try {
+        Load();
+        if (registerHotKey) {
+            hotKey_ = std::make_unique<HotKey>();
+            connect(hotKey_.get(), &HotKey::activated, this, &TForm1::WMHotKey);
+            hotKey_->registerKey(27, 0xff1b /* Escape */);
+        }
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm1::Load()
+{
+    statusPanels_[0]->setText(QStringLiteral(" Halvane версия 2.55A (21 июля 2006г)"));
+    statusPanels_[1]->setText(QStringLiteral(" Контролируемых параметров: 124[+-]31"));
+
+    VerifyGameFolder();
+
+    const std::string folder = gameFolder_.toStdString();
+    joystick_->loadAssignments(folder + "Users/" + TrimText(activeUser_) + "/settings.ini");
+
+    TIniFile ini(folder + "conf.ini");
+    loadSection(windowSection(), this, ini);
+    loadSection(netSection(), this, ini);
+    loadSection(gameSection(), this, ini);
+    loadSection(rtsSection(), this, ini);
+    loadSection(soundSection(), this, ini);
+    loadSection(dgenSection(), this, ini);
+    joystick_->loadCurves(ini);
+    loadSection(renderOpenGLSection(), this, ini);
+}
+
+void TForm1::SAVEBtnClick()
+{
+    if (!Dialogs::confirm(QStringLiteral("Вы хотите сохранить изменения?"), QStringLiteral("Halvane")))
+        return;
+    try {
+        TIniFile ini(gameFolder_.toStdString() + "conf.ini");
+        try {
+            saveSection(windowSection(), this, ini);
+            saveSection(netSection(), this, ini);
+            saveSection(gameSection(), this, ini);
+            saveSection(soundSection(), this, ini);
+            saveSection(rtsSection(), this, ini);
+            saveSection(dgenSection(), this, ini);
+            joystick_->saveCurves(ini);
+            saveSection(renderOpenGLSection(), this, ini);
+        } catch (...) {
+            // What was written before the failing row stays written.
+            try {
+                ini.UpdateFile();
+            } catch (...) {
+            }
+            throw;
+        }
+        ini.UpdateFile();
+        VerifyGameFolder();
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm1::VerifyGameFolder()
+{
+    listBox_->clear();
+
+    // The listing and the first-line check look at the working folder's file.
+    std::string conf;
+    if (!readWholeFile("conf.ini", conf)) {
+        Dialogs::warning(QStringLiteral("Не найден \"Conf.ini\""));
+        Dialogs::endProgram();
+    }
+    const std::vector<std::string> lines = listingLines(conf);
+    if (TrimText(lines.front()) != "[il2]") {
+        Dialogs::warning(QStringLiteral("\"Conf.ini\" поврежден или не содержит данных."));
+        Dialogs::endProgram();
+    }
+    QStringList items;
+    items.reserve(int(lines.size()));
+    for (const std::string &line : lines)
+        items << decode(line);
+    listBox_->addItems(items);
+
+    const std::string folder = gameFolder_.toStdString();
+    std::string allIni;
+    if (!readWholeFile(folder + "Users/all.ini", allIni)) {
+        Dialogs::warning(QStringLiteral("Не найден \"all.ini\""));
+        Dialogs::endProgram();
+    }
+    const UserListResult users = readActiveUser(allIni);
+    if (users.outcome != UserListResult::Found) {
+        Dialogs::warning(QString::fromUtf8(users.problem.c_str()));
+        Dialogs::endProgram();
+    }
+    activeUser_ = users.user;
+
+    // A name that would lead out of Users counts as a folder that is not there.
+    const QFileInfo userFolder(gameFolder_ + QStringLiteral("Users/") + decode(activeUser_));
+    if (isUnsafeUserName(activeUser_) || !userFolder.isDir()) {
+        Dialogs::message(QStringLiteral("Верификация файловой стуктуры"),
+                         QStringLiteral("Каталога, указанного в качестве активного в Settings.ini не существует."));
+        Dialogs::endProgram();
+    }
+}
+
+void TForm1::WMHotKey()
+{
+    Dialogs::beep();
+    qApp->quit();
+}
+
+void TForm1::Image3Click()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kForumUrl)));
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Reached only when the window itself has the focus: the way out while
+    // the hot key is not registered.
+    if (event->key() == Qt::Key_Escape) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(0);
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == banner_ && event->type() == QEvent::MouseButtonRelease) {
+        Image3Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class HotKey;
+class JoystickPage;
+
+// The one window: nine pages, the save button and the status bar. It runs the
+// load pass when it is created and the save pass on "Записать".
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // gameFolder ends with a path separator.
+    explicit TForm1(const QString &gameFolder, QWidget *parent = nullptr);
+    ~TForm1() override;  // FormDestroy
+
+    // The creation handler: the load pass, then the hot key and hint timing.
+    void FormCreate(bool registerHotKey);
+
+    void Load();
+    void VerifyGameFolder();
+
+    QString gameFolder() const { return gameFolder_; }
+    QString activeUser() const;
+    JoystickPage *joystickPage() const { return joystick_; }
+    QTabWidget *pageControl() const { return pageControl_; }
+    QListWidget *listing() const { return listBox_; }
+    QStringList statusTexts() const;
+
+    static QString caption();
+
+public slots:
+    void SAVEBtnClick();
+    void WMHotKey();
+    void Image3Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;  // FormKeyDown
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *addPage(const char *name, const QString &tabCaption);
+    void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
+                    const QString &resource);
+
+    QString gameFolder_;
+    std::string activeUser_;  // Windows-1251 bytes from all.ini
+    QTabWidget *pageControl_ = nullptr;
+    QListWidget *listBox_ = nullptr;
+    QPushButton *saveButton_ = nullptr;
+    QLabel *statusPanels_[2] = {nullptr, nullptr};
+    QLabel *banner_ = nullptr;
+    JoystickPage *joystick_ = nullptr;
+    std::unique_ptr<HotKey> hotKey_;
+};

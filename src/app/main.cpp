@@ -1,0 +1,86 @@
+#include "app/Automation.h"
+#include "app/Dialogs.h"
+#include "app/HintTiming.h"
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <cstdio>
+
+namespace {
+
+QStringList rawArguments(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+// The folder of the running executable, ending with a separator.
+QString executableFolder()
+{
+    QString path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (path.isEmpty())
+        path = QCoreApplication::applicationFilePath();
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const CommandLine cl = parseCommandLine(rawArguments(argc, argv));
+    if (!cl.usageError.isEmpty()) {
+        std::fprintf(stderr, "usage: %s\n", cl.usageError.toUtf8().constData());
+        std::fprintf(stderr, "usage: halvane [--game-folder DIR] [--dump] [--set NAME=VALUE] [--click NAME] "
+                             "[--type NAME=TEXT] [--key NAME=KEY] [--save] ...\n");
+        return 64;
+    }
+    const bool automation = !cl.actions.empty();
+    if (automation) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries the boxes' texts, one line each: keep Qt's
+        // own chatter out of it.
+        if (qEnvironmentVariableIsEmpty("HALVANE_DEBUG"))
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+                if (type == QtFatalMsg)
+                    std::fprintf(stderr, "fatal: %s\n", msg.toUtf8().constData());
+            });
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Halvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
+    installHintTiming(app);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    Dialogs::setAutomation(automation);
+
+    QString gameFolder;
+    if (!cl.gameFolder.isEmpty()) {
+        const QFileInfo dir(cl.gameFolder);
+        if (!dir.isDir()) {
+            std::fprintf(stderr, "usage: --game-folder %s is no folder\n", cl.gameFolder.toUtf8().constData());
+            return 64;
+        }
+        gameFolder = dir.absoluteFilePath() + QLatin1Char('/');
+        QDir::setCurrent(gameFolder);
+    } else {
+        gameFolder = executableFolder();
+    }
+
+    TForm1 form(gameFolder);
+    form.FormCreate(!automation);
+    if (automation) {
+        form.show();
+        form.activateWindow();
+        return runAutomation(form, cl.actions);
+    }
+    form.show();
+    app.exec();
+    return 0;
+}

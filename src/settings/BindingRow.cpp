@@ -1,0 +1,256 @@
+#include "settings/BindingRow.h"
+
+#include "platform/Cp1251.h"
+#include "settings/TIniFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <algorithm>
+
+QString fromFileText(const std::string &bytes)
+{
+    return QString::fromStdString(cp1251::toUtf8(bytes));
+}
+
+std::string toFileText(const QString &text)
+{
+    return cp1251::fromUtf8(text.toStdString());
+}
+
+namespace Bind {
+
+namespace {
+BindingRow row(const char *control, const char *keyRead, const char *keyWritten, BindingKind kind)
+{
+    BindingRow r;
+    r.control = control;
+    r.keyRead = keyRead;
+    r.keyWritten = keyWritten;
+    r.kind = kind;
+    return r;
+}
+} // namespace
+
+BindingRow Flag(const char *control, const char *keyRead, const char *keyWritten, bool readDefault)
+{
+    BindingRow r = row(control, keyRead, keyWritten, BindingKind::Flag);
+    r.readDefault = readDefault ? 1 : 0;
+    return r;
+}
+
+BindingRow Presence(const char *control, const char *keyRead, const char *keyWritten)
+{
+    return row(control, keyRead, keyWritten, BindingKind::Presence);
+}
+
+BindingRow TwoValue(const char *control, const char *keyRead, const char *keyWritten, int checked, int unchecked,
+                    int readDefault)
+{
+    BindingRow r = row(control, keyRead, keyWritten, BindingKind::TwoValue);
+    r.checkedValue = checked;
+    r.uncheckedValue = unchecked;
+    r.readDefault = readDefault;
+    return r;
+}
+
+BindingRow Index(const char *control, const char *keyRead, const char *keyWritten, int offset, int readDefault)
+{
+    BindingRow r = row(control, keyRead, keyWritten, BindingKind::Index);
+    r.offset = offset;
+    r.readDefault = readDefault;
+    return r;
+}
+
+BindingRow ValueList(const char *control, const char *keyRead, const char *keyWritten, std::vector<int> values,
+                     int readDefault)
+{
+    BindingRow r = row(control, keyRead, keyWritten, BindingKind::ValueList);
+    r.values = std::move(values);
+    r.readDefault = readDefault;
+    return r;
+}
+
+BindingRow Keyword(const char *control, const char *keyRead, const char *keyWritten, std::vector<std::string> words,
+                   const char *readDefault)
+{
+    BindingRow r = row(control, keyRead, keyWritten, BindingKind::Keyword);
+    r.words = std::move(words);
+    r.textDefault = readDefault;
+    return r;
+}
+
+BindingRow ItemText(const char *control, const char *keyRead, const char *keyWritten, const char *readDefault)
+{
+    BindingRow r = row(control, keyRead, keyWritten, BindingKind::ItemText);
+    r.textDefault = readDefault;
+    return r;
+}
+
+BindingRow Position(const char *control, const char *keyRead, const char *keyWritten, int readDefault)
+{
+    BindingRow r = row(control, keyRead, keyWritten, BindingKind::Position);
+    r.readDefault = readDefault;
+    return r;
+}
+
+BindingRow Text(const char *control, const char *keyRead, const char *keyWritten, const char *readDefault)
+{
+    BindingRow r = row(control, keyRead, keyWritten, BindingKind::Text);
+    r.textDefault = readDefault;
+    return r;
+}
+
+BindingRow Special(const char *control, std::function<void(const BindingContext &)> load,
+                   std::function<void(const BindingContext &)> save)
+{
+    BindingRow r = row(control, "", "", BindingKind::Special);
+    r.load = std::move(load);
+    r.save = std::move(save);
+    return r;
+}
+
+} // namespace Bind
+
+namespace {
+
+void loadRow(const BindingRow &r, const BindingContext &c)
+{
+    TIniFile &ini = c.ini;
+    const std::string &s = c.section;
+    switch (r.kind) {
+    case BindingKind::Flag:
+        c.control<QCheckBox>(r.control)->setChecked(ini.ReadBool(s, r.keyRead, r.readDefault != 0));
+        break;
+    case BindingKind::Presence:
+        c.control<QCheckBox>(r.control)->setChecked(ini.ValueExists(s, r.keyRead));
+        break;
+    case BindingKind::TwoValue:
+        c.control<QCheckBox>(r.control)->setChecked(ini.ReadInteger(s, r.keyRead, r.readDefault) == r.checkedValue);
+        break;
+    case BindingKind::Index: {
+        QComboBox *box = c.control<QComboBox>(r.control);
+        const int64_t pos = int64_t(ini.ReadInteger(s, r.keyRead, r.readDefault)) - r.offset;
+        box->setCurrentIndex(pos >= 0 && pos < box->count() ? int(pos) : -1);
+        break;
+    }
+    case BindingKind::ValueList: {
+        const int v = ini.ReadInteger(s, r.keyRead, r.readDefault);
+        auto it = std::find(r.values.begin(), r.values.end(), v);
+        if (it != r.values.end())
+            c.control<QComboBox>(r.control)->setCurrentIndex(int(it - r.values.begin()));
+        break;
+    }
+    case BindingKind::Keyword: {
+        const std::string word = ini.ReadString(s, r.keyRead, r.textDefault);
+        auto it = std::find(r.words.begin(), r.words.end(), word);
+        if (it != r.words.end())
+            c.control<QComboBox>(r.control)->setCurrentIndex(int(it - r.words.begin()));
+        break;
+    }
+    case BindingKind::ItemText: {
+        QComboBox *box = c.control<QComboBox>(r.control);
+        const QString text = fromFileText(ini.ReadString(s, r.keyRead, r.textDefault));
+        int found = -1;
+        for (int i = 0; i < box->count() && found < 0; ++i)
+            if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+                found = i;
+        box->setCurrentIndex(found);
+        break;
+    }
+    case BindingKind::Position:
+        c.control<QSlider>(r.control)->setValue(ini.ReadInteger(s, r.keyRead, r.readDefault));
+        break;
+    case BindingKind::Text:
+        c.control<QLineEdit>(r.control)->setText(fromFileText(ini.ReadString(s, r.keyRead, r.textDefault)));
+        break;
+    case BindingKind::Special:
+        if (r.load)
+            r.load(c);
+        break;
+    }
+}
+
+// A list that shows no item writes nothing: the file keeps the value it had,
+// rather than one that no item offers.
+void saveRow(const BindingRow &r, const BindingContext &c)
+{
+    TIniFile &ini = c.ini;
+    const std::string &s = c.section;
+    switch (r.kind) {
+    case BindingKind::Flag:
+        ini.WriteBool(s, r.keyWritten, c.control<QCheckBox>(r.control)->isChecked());
+        break;
+    case BindingKind::Presence:
+        if (c.control<QCheckBox>(r.control)->isChecked())
+            ini.WriteBool(s, r.keyWritten, true);
+        else if (ini.ValueExists(s, r.keyWritten))
+            ini.DeleteKey(s, r.keyWritten);
+        break;
+    case BindingKind::TwoValue:
+        ini.WriteInteger(s, r.keyWritten,
+                         c.control<QCheckBox>(r.control)->isChecked() ? r.checkedValue : r.uncheckedValue);
+        break;
+    case BindingKind::Index: {
+        const int pos = c.control<QComboBox>(r.control)->currentIndex();
+        if (pos >= 0)
+            ini.WriteInteger(s, r.keyWritten, pos + r.offset);
+        break;
+    }
+    case BindingKind::ValueList: {
+        const int pos = c.control<QComboBox>(r.control)->currentIndex();
+        if (pos >= 0 && size_t(pos) < r.values.size())
+            ini.WriteInteger(s, r.keyWritten, r.values[size_t(pos)]);
+        break;
+    }
+    case BindingKind::Keyword: {
+        const int pos = c.control<QComboBox>(r.control)->currentIndex();
+        if (pos >= 0 && size_t(pos) < r.words.size())
+            ini.WriteString(s, r.keyWritten, r.words[size_t(pos)]);
+        break;
+    }
+    case BindingKind::ItemText: {
+        QComboBox *box = c.control<QComboBox>(r.control);
+        if (box->currentIndex() >= 0)
+            ini.WriteString(s, r.keyWritten, toFileText(box->currentText()));
+        break;
+    }
+    case BindingKind::Position:
+        ini.WriteInteger(s, r.keyWritten, c.control<QSlider>(r.control)->value());
+        break;
+    case BindingKind::Text:
+        ini.WriteString(s, r.keyWritten, toFileText(c.control<QLineEdit>(r.control)->text()));
+        break;
+    case BindingKind::Special:
+        if (r.save)
+            r.save(c);
+        break;
+    }
+}
+
+} // namespace
+
+void loadSection(const SectionTable &table, QWidget *window, TIniFile &ini)
+{
+    const BindingContext c{window, ini, table.section};
+    for (const BindingRow &r : table.rows)
+        loadRow(r, c);
+}
+
+void saveSection(const SectionTable &table, QWidget *window, TIniFile &ini)
+{
+    const BindingContext c{window, ini, table.section};
+    if (table.saveOrder.empty()) {
+        for (const BindingRow &r : table.rows)
+            saveRow(r, c);
+        return;
+    }
+    for (const std::string &name : table.saveOrder) {
+        auto it = std::find_if(table.rows.begin(), table.rows.end(),
+                               [&](const BindingRow &r) { return r.control == name; });
+        if (it == table.rows.end())
+            qFatal("save order names %s, which has no row", name.c_str());
+        saveRow(*it, c);
+    }
+}

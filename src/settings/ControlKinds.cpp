@@ -1,0 +1,65 @@
+#include "settings/ControlKinds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QWidget>
+#include <cstring>
+
+namespace {
+const ControlKind kCheck{"check", "checked"};
+const ControlKind kList{"list", "currentIndex"};
+const ControlKind kBar{"bar", "value"};
+const ControlKind kEdit{"edit", "text"};
+const ControlKind kNumber{"number", "storedValue"};
+const ControlKind kListBox{"listbox", "currentRow"};
+const ControlKind kLabel{"label", "text"};
+const ControlKind kChart{"chart", nullptr};
+
+bool inherits(const QWidget *w, const char *className)
+{
+    for (const QMetaObject *m = w->metaObject(); m; m = m->superClass())
+        if (std::strcmp(m->className(), className) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
+const ControlKind *controlKindOf(const QWidget *w)
+{
+    if (!w)
+        return nullptr;
+    if (qobject_cast<const QCheckBox *>(w))
+        return &kCheck;
+    if (qobject_cast<const QComboBox *>(w))
+        return &kList;
+    if (qobject_cast<const QSlider *>(w))
+        return &kBar;
+    if (inherits(w, "TNumberEdit"))
+        return &kNumber;
+    if (qobject_cast<const QLineEdit *>(w))
+        return &kEdit;
+    if (qobject_cast<const QListWidget *>(w))
+        return &kListBox;
+    if (qobject_cast<const QLabel *>(w))
+        return &kLabel;
+    if (inherits(w, "QChartView"))
+        return &kChart;
+    return nullptr;
+}
+
+QVariant controlValue(const QWidget *w)
+{
+    const ControlKind *k = controlKindOf(w);
+    return k && k->valueProperty ? w->property(k->valueProperty) : QVariant();
+}
+
+void setControlValue(QWidget *w, const QVariant &value)
+{
+    const ControlKind *k = controlKindOf(w);
+    if (k && k->valueProperty)
+        w->setProperty(k->valueProperty, value);
+}

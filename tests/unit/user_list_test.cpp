@@ -1,0 +1,106 @@
+#include "app/TextLines.h"
+#include "app/UserList.h"
+#include "settings/AppError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct UserCase {
+    const char *name;
+    std::string allIni;
+    UserListResult::Outcome outcome;
+    std::string userOrProblem;  // the user, or a part of the problem text
+};
+
+class ActiveUser : public ::testing::TestWithParam<UserCase> {};
+
+TEST_P(ActiveUser, FindsTheUserOrSaysWhatIsWrong)
+{
+    const UserCase &c = GetParam();
+    const UserListResult r = readActiveUser(c.allIni);
+    ASSERT_EQ(r.outcome, c.outcome) << r.problem;
+    if (c.outcome == UserListResult::Found)
+        EXPECT_EQ(r.user, c.userOrProblem);
+    else
+        EXPECT_NE(r.problem.find(c.userOrProblem), std::string::npos) << r.problem;
+}
+
+const std::string k100Users = [] {
+    std::string s = "[list]\n";
+    for (int i = 0; i < 100; ++i)
+        s += "user" + std::to_string(i) + "\n";
+    return s;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    AllIni, ActiveUser,
+    ::testing::Values(
+        UserCase{"first", "[list]\r\npilot\r\n[current]\r\n0\r\n", UserListResult::Found, "pilot"},
+        UserCase{"blanksAndTwoWords", "junk\n[list]\nfirst\n   ace one\n[current]\n\n  \t1 \n",
+                 UserListResult::Found, "ace"},
+        UserCase{"tabIsNoWordBreak", "[list]\nace\tone two\n[current]\n0", UserListResult::Found, "ace\tone"},
+        UserCase{"hexIndex", "[list]\na\nb\n[current]\n$1\n", UserListResult::Found, "b"},
+        UserCase{"indexOfCurrentLine", "[list]\na\n[current]\n1\n", UserListResult::Found, "[current]"},
+        UserCase{"exactly100Users", k100Users + "[current]\n99\n", UserListResult::Found, "user99"},
+        UserCase{"noList", "[LIST]\na\n[current]\n0\n", UserListResult::Damaged, "[list]"},
+        UserCase{"empty", "", UserListResult::Damaged, "[list]"},
+        UserCase{"noCurrent", "[list]\na\nb\n", UserListResult::Damaged, "[current]"},
+        UserCase{"noNumber", "[list]\na\n[current]\n\n\n", UserListResult::Damaged, "номер"},
+        UserCase{"tooMany", k100Users + "one more\n[current]\n0\n", UserListResult::Damaged, "100"},
+        UserCase{"indexPastSlots", "[list]\na\n[current]\n2\n", UserListResult::Damaged, "номер"},
+        UserCase{"negativeIndex", "[list]\na\n[current]\n-1\n", UserListResult::Damaged, "номер"},
+        UserCase{"emptySlot", "[list]\n\na\n[current]\n0\n", UserListResult::Damaged, "имени"},
+        UserCase{"blankSlot", "[list]\n   \n[current]\n0\n", UserListResult::Damaged, "имени"}),
+    [](const ::testing::TestParamInfo<UserCase> &i) { return std::string(i.param.name); });
+
+TEST(ActiveUserNumber, NoNumberRaisesTheConversionError)
+{
+    // A line of blanks counts as the number line, and converts to nothing.
+    const std::pair<std::string, std::string> cases[] = {
+        {"[list]\na\n[current]\n one \n", "'one' is not a valid integer value"},
+        {"[list]\na\n[current]\n   \n0\n", "'' is not a valid integer value"},
+    };
+    for (const auto &[allIni, message] : cases) {
+        try {
+            readActiveUser(allIni);
+            ADD_FAILURE() << "no error raised for " << allIni;
+        } catch (const AppError &e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+TEST(UserName, NamesThatLeaveTheUsersFolderAreUnsafe)
+{
+    for (const char *bad : {".", "..", "../x", "a/b", "a\\b"})
+        EXPECT_TRUE(isUnsafeUserName(bad)) << bad;
+    for (const char *good : {"pilot", "...", "a.b"})
+        EXPECT_FALSE(isUnsafeUserName(good)) << good;
+}
+
+struct ListingCase {
+    const char *name;
+    std::string content;
+    std::vector<std::string> items;
+};
+
+class Listing : public ::testing::TestWithParam<ListingCase> {};
+
+TEST_P(Listing, ListsLineByLine)
+{
+    EXPECT_EQ(listingLines(GetParam().content), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConfIni, Listing,
+    ::testing::Values(ListingCase{"oneLine", "[il2]", {"[il2]", ""}},
+                      ListingCase{"oneLineWithEnd", "[il2]\r\n", {"[il2]", ""}},
+                      ListingCase{"crlf", "[il2]\r\na=1\r\n", {"[il2]", "a=1"}},
+                      ListingCase{"emptyLastLine", "[il2]\r\na=1\r\n\r\n", {"[il2]", "a=1", ""}},
+                      ListingCase{"blanksKept", "[il2]\n  a = 1 \nb", {"[il2]", "  a = 1 ", "b"}},
+                      ListingCase{"loneCrDropped", "[il2]\ra\rb\n", {"[il2]ab", ""}},
+                      ListingCase{"empty", "", {"", ""}}),
+    [](const ::testing::TestParamInfo<ListingCase> &i) { return std::string(i.param.name); });
+
+} // namespace

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Draws the window's decorative pictures (our own art: sky, clouds and a
+# simple aircraft silhouette) into src/app/pictures/. Needs ImageMagick.
+# Run again after changing a picture; the results are committed.
+set -euo pipefail
+out="$(cd "$(dirname "$0")/.." && pwd)/src/app/pictures"
+mkdir -p "$out"
+
+# An aircraft seen from above-side, in a 100x40 box, scaled and placed by the caller.
+plane() { # scale x y colour
+  local s=$1 x=$2 y=$3 c=$4
+  local pts="0,18 40,16 52,2 60,2 56,16 92,17 100,12 100,22 92,23 56,24 60,38 52,38 40,24 0,22"
+  local moved=""
+  for p in $pts; do
+    local px=${p%,*} py=${p#*,}
+    moved+="$(( x + px * s / 100 )),$(( y + py * s / 100 )) "
+  done
+  echo "fill $c polygon $moved"
+}
+
+make_picture() { # name w h top bottom seed draw...
+  local name=$1 w=$2 h=$3 top=$4 bottom=$5 seed=$6; shift 6
+  local args=()
+  for d in "$@"; do args+=(-draw "$d"); done
+  convert -size "${w}x${h}" "gradient:$top-$bottom" \
+    \( -size "${w}x${h}" -seed "$seed" plasma:fractal -colorspace Gray -blur 0x6 -level 60%,100% \) \
+    -compose screen -composite "${args[@]}" -quality 85 "$out/$name"
+}
+
+make_picture banner.jpg 577 281 '#2f5f9e' '#d8e8f6' 7 \
+  "$(plane 260 150 90 '#20262e')" \
+  "fill #1d2a3a font-size 28 text 20,250 'Halvane'"
+make_picture clouds.jpg 228 169 '#5b86c0' '#f0f4f8' 11 "$(plane 90 120 40 '#2a2f36')"
+make_picture horizon.jpg 574 149 '#3d6fae' '#e9d9b8' 23 "$(plane 120 380 30 '#23282e')" "$(plane 70 470 80 '#2b3037')"
+make_picture climb.jpg 272 423 '#1f4f8f' '#cfe0f0' 31 "$(plane 160 50 180 '#22272d')"
+make_picture formation.jpg 481 297 '#34679f' '#dfeaf4' 43 \
+  "$(plane 110 180 100 '#1f242a')" "$(plane 80 80 150 '#262b31')" "$(plane 80 300 150 '#262b31')"
+
+convert -size 32x32 gradient:'#3f78c0'-'#cde2f5' -draw "$(plane 30 1 10 '#1a1f25')" "$out/icon.png"
+convert -size 16x16 xc:none -fill '#2d5f9a' -draw 'rectangle 1,1 14,14' -fill '#e8eef5' \
+  -draw 'rectangle 4,2 11,7' -fill '#1b2430' -draw 'rectangle 5,10 10,14' "$out/save.png"
+
+cat > "$out/pictures.qrc" <<QRC
+<RCC>
+  <qresource prefix="/pictures">
+    <file>banner.jpg</file>
+    <file>clouds.jpg</file>
+    <file>horizon.jpg</file>
+    <file>climb.jpg</file>
+    <file>formation.jpg</file>
+    <file>icon.png</file>
+    <file>save.png</file>
+  </qresource>
+</RCC>
+QRC
+echo "pictures written to $out"
