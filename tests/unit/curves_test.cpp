@@ -223,8 +223,10 @@ TEST(JoystickCurves, RealConfIniRoundTrip)
     if (!samples)
         GTEST_SKIP() << "HALVANE_SAMPLES_DIR not set";
     TempFolder folder;
-    std::filesystem::copy_file(std::string(samples) + "/open-sturmovik/conf.ini", folder.file("conf.ini"));
-    const std::string before = folder.read("conf.ini");
+    std::ifstream sample(std::string(samples) + "/open-sturmovik/conf.ini", std::ios::binary);
+    const std::string before(std::istreambuf_iterator<char>(sample), {});
+    ASSERT_FALSE(before.empty());
+    folder.write("conf.ini", before);
 
     JoystickCurves curves;
     {
