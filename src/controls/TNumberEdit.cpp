@@ -1,0 +1,194 @@
+#include "controls/TNumberEdit.h"
+
+#include "app/Dialogs.h"
+#include "settings/AppError.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+TNumberEdit::TNumberEdit(QWidget *parent)
+    : QLineEdit(parent),
+      rules_([this](const std::string &text) { setText(QString::fromStdString(text)); },
+             [this] { emit OnChaged(this); })
+{
+    Redisplay();
+}
+
+TNumberEdit *TNumberEdit::createWindowBox(QWidget *parent, const QString &objectName, int max)
+{
+    auto *box = new TNumberEdit(parent);
+    box->setObjectName(objectName);
+    box->setTolerance(1);
+    box->setStep(1);
+    box->setLargeStep(5);
+    box->setErrorBeep(true);
+    box->setIntValue(0);
+    box->setMin(0);
+    box->setMax(max);
+    box->setMaxLength(3);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+    box->setPalette(palette);
+    // No raised frame: paintEvent draws a one-pixel line instead.
+    box->setFrame(false);
+    box->setTextMargins(2, 0, 2, 0);
+    return box;
+}
+
+double TNumberEdit::Value() const
+{
+    return NumberRules::valueOfText(text().toStdString());
+}
+
+int TNumberEdit::IntValue() const
+{
+    return NumberRules::intValueOfText(text().toStdString());
+}
+
+void TNumberEdit::setValue(double value) { rules_.setValue(value); }
+void TNumberEdit::setIntValue(int value) { rules_.setIntValue(value); }
+void TNumberEdit::setMin(double value) { rules_.setMin(value); }
+void TNumberEdit::setMax(double value) { rules_.setMax(value); }
+void TNumberEdit::setTolerance(double value) { rules_.setTolerance(value); }
+void TNumberEdit::setStep(double value) { rules_.setStep(value); }
+void TNumberEdit::setLargeStep(double value) { rules_.setLargeStep(value); }
+void TNumberEdit::setShift(double value) { rules_.setShift(value); }
+void TNumberEdit::Redisplay() { rules_.Redisplay(); }
+
+void TNumberEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return stepBy(rules_.Step());
+    case Qt::Key_Down:
+        return stepBy(-rules_.Step());
+    case Qt::Key_PageUp:
+        return stepBy(rules_.LargeStep());
+    case Qt::Key_PageDown:
+        return stepBy(-rules_.LargeStep());
+    default:
+        break;
+    }
+
+    emit KeyDown(event);
+
+    // The characters a key press produces; keys that produce none (caret
+    // movement, Delete, the Insert clipboard keys) get the usual handling.
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return typeCharacter(u'\r');
+    if (key == Qt::Key_Escape)
+        return typeCharacter(u'\x1b');
+    if (key == Qt::Key_Backspace)
+        return typeCharacter(control ? u'\x7f' : u'\b');
+    if (control && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return typeCharacter(static_cast<char16_t>(key - Qt::Key_A + 1));  // Ctrl+C, Ctrl+V...
+    const QString typed = event->text();
+    if (typed.isEmpty() || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7f) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    for (const QChar character : typed)
+        typeCharacter(character.unicode());
+}
+
+void TNumberEdit::typeCharacter(char16_t character)
+{
+    if (character >= u'0' && character <= u'9') {
+        insert(QString(QChar(character)));  // within MaxLength, over the selection
+    } else if (character == u'\b') {
+        backspace();
+    } else if (character == u'-') {
+        toggleSign();
+    } else if (character == u'.' || character == u',') {
+        insertDecimalSeparator();
+    } else if (character == u'\r') {
+        if (commit())
+            selectAll();
+    } else if (character == u'\x1b') {
+        Redisplay();
+        selectAll();
+    } else {
+        reject();
+    }
+}
+
+void TNumberEdit::toggleSign()
+{
+    if (rules_.Min() >= 0)
+        return reject();
+    std::u16string edited = text().toStdU16String();
+    int caret = cursorPosition();
+    if (!NumberRules::toggleSign(edited, caret, maxLength()))
+        return reject();
+    setText(QString::fromStdU16String(edited));
+    setCursorPosition(caret);
+}
+
+void TNumberEdit::insertDecimalSeparator()
+{
+    if (!rules_.decimalsAllowed())
+        return reject();
+    std::u16string edited = text().toStdU16String();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    int caret = start;
+    if (!NumberRules::insertDecimalSeparator(edited, start, selectionLength(), caret, maxLength()))
+        return reject();
+    setText(QString::fromStdU16String(edited));
+    setCursorPosition(caret);
+}
+
+void TNumberEdit::stepBy(double delta)
+{
+    try {
+        rules_.stepBy(text().toStdString(), delta);
+        selectAll();
+    } catch (const AppError &error) {
+        showError(error.what());
+    }
+}
+
+bool TNumberEdit::commit()
+{
+    try {
+        rules_.commit(text().toStdString());
+        return true;
+    } catch (const AppError &error) {
+        showError(error.what());
+        return false;
+    }
+}
+
+void TNumberEdit::showError(const char *message)
+{
+    reportingError_ = true;
+    Dialogs::error(QString::fromUtf8(message));
+    reportingError_ = false;
+}
+
+void TNumberEdit::reject()
+{
+    if (errorBeep_)
+        Dialogs::beep();
+}
+
+void TNumberEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A context menu or another popup does not take the focus for good.
+    if (event->reason() == Qt::PopupFocusReason || reportingError_)
+        return;
+    commit();
+}
+
+void TNumberEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (hasFrame())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
