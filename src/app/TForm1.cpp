@@ -6,6 +6,7 @@
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
 #include "platform/HotKey.h"
+#include "platform/WindowFinder.h"
 #include "settings/AppError.h"
 #include "settings/IntegerText.h"
 #include "settings/TIniFile.h"
@@ -305,7 +306,14 @@ void TForm1::VerifyGameFolder()
 void TForm1::WMHotKey()
 {
     Dialogs::beep();
-    qApp->quit();
+    // The window with our caption that is found first may be another running
+    // copy's: that one is asked to close, which ends it. Our own window, or
+    // none, ends this program (quit also ends a box's loop, a close would not).
+    const WId found = findTopLevelWindowTitled(windowTitle());
+    if (found && found != winId())
+        askWindowToClose(found);
+    else
+        qApp->quit();
 }
 
 void TForm1::Image3Click()

@@ -59,19 +59,27 @@ std::vector<xcb_window_t> childrenTopmostFirst(xcb_connection_t *c, xcb_window_t
 }
 
 // A window manager puts each client window into a frame of its own, so the
-// titled window is a child of the root or one level further down.
+// titled window is a child of the root or one level further down. The
+// frame's children are looked at first: a frame that copies its client's
+// title must not be taken for the client.
 xcb_window_t findTitled(xcb_connection_t *c, const Atoms &atoms, const QString &title)
 {
     for (xcb_window_t root : XcbConnection::rootWindows(c)) {
         for (xcb_window_t topLevel : childrenTopmostFirst(c, root)) {
-            if (titleOf(c, atoms, topLevel) == title)
-                return topLevel;
             for (xcb_window_t client : childrenTopmostFirst(c, topLevel))
                 if (titleOf(c, atoms, client) == title)
                     return client;
+            if (titleOf(c, atoms, topLevel) == title)
+                return topLevel;
         }
     }
     return XCB_WINDOW_NONE;
+}
+
+Atoms internAtoms(xcb_connection_t *c)
+{
+    return {internAtom(c, "_NET_WM_NAME"), internAtom(c, "UTF8_STRING"), internAtom(c, "WM_PROTOCOLS"),
+            internAtom(c, "WM_DELETE_WINDOW")};
 }
 
 bool takesDeleteRequest(xcb_connection_t *c, const Atoms &atoms, xcb_window_t window)
@@ -99,21 +107,25 @@ void sendDeleteRequest(xcb_connection_t *c, const Atoms &atoms, xcb_window_t win
 
 } // namespace
 
-bool closeTopLevelWindowTitled(const QString &title)
+WId findTopLevelWindowTitled(const QString &title)
 {
     xcb_connection_t *c = XcbConnection::connection();
     // An empty title would match any untitled helper window.
     if (!c || title.isEmpty())
-        return false;
-    const Atoms atoms{internAtom(c, "_NET_WM_NAME"), internAtom(c, "UTF8_STRING"), internAtom(c, "WM_PROTOCOLS"),
-                      internAtom(c, "WM_DELETE_WINDOW")};
-    const xcb_window_t window = findTitled(c, atoms, title);
-    if (window == XCB_WINDOW_NONE)
-        return false;
-    if (takesDeleteRequest(c, atoms, window))
-        sendDeleteRequest(c, atoms, window);
+        return 0;
+    return findTitled(c, internAtoms(c), title);
+}
+
+void askWindowToClose(WId window)
+{
+    xcb_connection_t *c = XcbConnection::connection();
+    if (!c || !window)
+        return;
+    const Atoms atoms = internAtoms(c);
+    const auto xWindow = xcb_window_t(window);
+    if (takesDeleteRequest(c, atoms, xWindow))
+        sendDeleteRequest(c, atoms, xWindow);
     else
-        xcb_kill_client(c, window);
+        xcb_kill_client(c, xWindow);
     xcb_flush(c);
-    return true;
 }

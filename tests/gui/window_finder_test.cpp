@@ -6,10 +6,15 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
+const QString kTitle = QString::fromUtf8("Окно проверки [halvane]");
+
 std::unique_ptr<QWidget> shownWindow(const QString &title)
 {
     auto window = std::make_unique<QWidget>();
@@ -19,6 +24,17 @@ std::unique_ptr<QWidget> shownWindow(const QString &title)
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
     return window;
+}
+
+// Polls until a program started just now has mapped its window.
+WId waitForWindowTitled(const QString &title)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        if (WId found = findTopLevelWindowTitled(title))
+            return found;
+        QTest::qWait(100);
+    }
+    return 0;
 }
 } // namespace
 
@@ -31,62 +47,75 @@ private slots:
             QSKIP("needs an X server: Xvfb was not found or did not start");
     }
 
-    void onlyTheExactTitleIsClosed_data()
+    void onlyTheExactTitleIsFound_data()
     {
         QTest::addColumn<QString>("searched");
-        QTest::addColumn<bool>("closes");
-        const QString title = QString::fromUtf8("Окно проверки [halvane]");
-        QTest::newRow("exact") << title << true;
-        QTest::newRow("prefix") << title.left(5) << false;
-        QTest::newRow("trailing blank") << title + " " << false;
-        QTest::newRow("other letter case") << title.toUpper() << false;
+        QTest::addColumn<bool>("found");
+        QTest::newRow("exact") << kTitle << true;
+        QTest::newRow("prefix") << kTitle.left(5) << false;
+        QTest::newRow("trailing blank") << kTitle + " " << false;
+        QTest::newRow("other letter case") << kTitle.toUpper() << false;
         QTest::newRow("empty") << QString() << false;
     }
-    void onlyTheExactTitleIsClosed()
+    void onlyTheExactTitleIsFound()
     {
         QFETCH(QString, searched);
-        QFETCH(bool, closes);
-        auto window = shownWindow(QString::fromUtf8("Окно проверки [halvane]"));
+        QFETCH(bool, found);
+        auto window = shownWindow(kTitle);
         QVERIFY(window);
-        QCOMPARE(closeTopLevelWindowTitled(searched), closes);
-        if (closes) {
-            QTRY_VERIFY(!window->isVisible());
-        } else {
-            QTest::qWait(200);
-            QVERIFY(window->isVisible());
-        }
+        QCOMPARE(findTopLevelWindowTitled(searched), found ? window->winId() : WId(0));
     }
 
-    void topmostOfTwoEqualTitlesGoesFirst()
+    void topmostOfTwoEqualTitlesIsFoundFirst()
     {
-        const QString title = "twin";
-        auto lower = shownWindow(title);
-        auto upper = shownWindow(title); // mapped last, so on top
+        auto lower = shownWindow(kTitle);
+        auto upper = shownWindow(kTitle); // mapped last, so on top
         QVERIFY(lower && upper);
-        QVERIFY(closeTopLevelWindowTitled(title));
-        QTRY_VERIFY(!upper->isVisible());
-        QVERIFY(lower->isVisible());
-        QVERIFY(closeTopLevelWindowTitled(title));
-        QTRY_VERIFY(!lower->isVisible());
-        QVERIFY(!closeTopLevelWindowTitled(title));
+        QCOMPARE(findTopLevelWindowTitled(kTitle), upper->winId());
+        upper.reset();
+        QCOMPARE(findTopLevelWindowTitled(kTitle), lower->winId());
     }
 
-    void anotherProgramsWindowEndsThatProgram()
+    void closeRequestClosesAQtWindow()
+    {
+        auto window = shownWindow(kTitle);
+        QVERIFY(window);
+        askWindowToClose(window->winId());
+        QTRY_VERIFY(!window->isVisible());
+    }
+
+    void closeRequestEndsAnotherProgram()
     {
         if (QStandardPaths::findExecutable("xmessage").isEmpty())
             QSKIP("needs xmessage (x11-utils) as the other program");
         QProcess other;
         other.start("xmessage", {"-title", "halvane other program", "probe"});
         QVERIFY(other.waitForStarted());
-        // The call has an effect, so no QTRY (it evaluates the expression again).
-        bool closed = false;
-        for (int tries = 0; tries < 100 && !closed; ++tries) {
-            closed = closeTopLevelWindowTitled("halvane other program");
-            if (!closed)
-                QTest::qWait(100); // until xmessage has mapped its window
-        }
-        QVERIFY(closed);
+        const WId window = waitForWindowTitled("halvane other program");
+        QVERIFY(window);
+        askWindowToClose(window);
         QVERIFY(other.waitForFinished(5000));
+    }
+
+    void windowWithoutCloseProtocolLosesItsConnection()
+    {
+        xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
+        const xcb_window_t window = xcb_generate_id(other);
+        xcb_create_window(other, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 50, 50, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const char title[] = "bare client";
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            strlen(title), title);
+        xcb_map_window(other, window);
+        free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip
+        QCOMPARE(findTopLevelWindowTitled(title), WId(window));
+        askWindowToClose(window);
+        QTRY_VERIFY([other] {
+            free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+            return xcb_connection_has_error(other) != 0;
+        }());
+        xcb_disconnect(other);
     }
 };
 
