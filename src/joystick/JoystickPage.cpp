@@ -1,9 +1,418 @@
 #include "joystick/JoystickPage.h"
 
-JoystickPage::JoystickPage(QWidget *parent) : QWidget(parent) {}
+#include "controls/TNumberEdit.h"
+#include "joystick/CurveChart.h"
+#include "joystick/CurvePresets.h"
+#include "settings/AppError.h"
+#include "settings/BindingRow.h"
+#include "settings/TIniFile.h"
 
-void JoystickPage::loadAssignments(const std::string &) {}
-void JoystickPage::loadCurves(TIniFile &) {}
-void JoystickPage::saveCurves(TIniFile &) {}
-void JoystickPage::dump(QJsonObject &) const {}
-void JoystickPage::XX0NumChaged() {}
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNormalMax = 100;
+constexpr int kWideMax = 200;
+
+// Columns of the ten curve points: boxes above, bars below.
+constexpr int kBoxX[10] = {253, 282, 317, 353, 390, 428, 464, 500, 532, 563};
+constexpr int kBarX[10] = {253, 282, 317, 352, 389, 424, 459, 494, 529, 563};
+
+QString entryName(const char *prefix, int n, const char *suffix = "")
+{
+    return QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(n).arg(QLatin1String(suffix));
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QCheckBox *addCheckBox(QWidget *parent, const char *name, const QString &text, const QRect &place, bool bold)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    if (bold) {
+        QFont font = box->font();
+        font.setBold(true);
+        box->setFont(font);
+    }
+    return box;
+}
+
+// Col's two formulas give a colour value in the 0x00BBGGRR form: yellow-green
+// up to 100, dark red above.
+QColor curveBoxColor(int value)
+{
+    const int bgr = value <= kNormalMax ? 0x0002F29A + value : 0x00000D62 - value;
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+} // namespace
+
+JoystickPage::JoystickPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("JoystickPage"));
+    buildCanal();
+    buildEditor();
+    buildPresets();
+    buildSwitches();
+    setEditorEnabled(false);
+}
+
+void JoystickPage::buildCanal()
+{
+    canal_ = new QListWidget(this);
+    canal_->setObjectName(QStringLiteral("Canal"));
+    canal_->setGeometry(0, 0, 249, 200);
+    canal_->setSelectionMode(QAbstractItemView::SingleSelection);
+    canal_->setUniformItemSizes(true);
+    // Only a user's selection shows another axis: the load selects the first
+    // one with signals blocked and calls CanalClick itself.
+    connect(canal_, &QListWidget::currentRowChanged, this, &JoystickPage::CanalClick);
+}
+
+void JoystickPage::buildEditor()
+{
+    chart_ = new CurveChart(this);
+    chart_->setObjectName(QStringLiteral("Graph"));
+    chart_->setGeometry(256, 0, 337, 129);
+
+    for (int n = 0; n < Entries; ++n) {
+        auto *bar = new QSlider(this);
+        bar->setObjectName(entryName("XX", n));
+        bar->setRange(0, kNormalMax);
+        bar->setTickInterval(5);
+        bar->setSingleStep(1);
+        bar->setPageStep(2);
+        bars_[n] = bar;
+
+        TNumberEdit *box = TNumberEdit::createWindowBox(this, entryName("XX", n, "Num"), kNormalMax);
+        boxes_[n] = box;
+
+        connect(bar, &QSlider::valueChanged, this, [this, n] { barChange(n); });
+        connect(box, &TNumberEdit::OnChaged, this, [this, n] { numberChaged(n); });
+    }
+
+    for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n) {
+        const bool edge = n == CurveRow::FirstPoint || n == CurveRow::LastPoint;
+        boxes_[n]->setGeometry(kBoxX[n - 1], 133, edge ? 30 : 40, 19);
+        QSlider *bar = bars_[n];
+        bar->setOrientation(Qt::Vertical);
+        // Position 0 at the top, and the arrow keys move the thumb the way
+        // they point.
+        bar->setInvertedAppearance(true);
+        bar->setInvertedControls(true);
+        bar->setGeometry(kBarX[n - 1], 152, n == CurveRow::FirstPoint ? 33 : 40, 320);
+        bar->setTickPosition(n == CurveRow::FirstPoint  ? QSlider::TicksRight
+                             : n == CurveRow::LastPoint ? QSlider::TicksLeft
+                                                        : QSlider::TicksBothSides);
+    }
+
+    addLabel(this, "Label53", QStringLiteral("Мёртвая зона:"), 40, 200);
+    addLabel(this, "Label54", QStringLiteral("Сглаживание:"), 40, 243);
+    for (int n : {int(CurveRow::DeadZone), int(CurveRow::Smoothing)}) {
+        const int y = n == CurveRow::DeadZone ? 212 : 255;
+        bars_[n]->setOrientation(Qt::Horizontal);
+        bars_[n]->setTickPosition(QSlider::TicksAbove);
+        bars_[n]->setGeometry(4, y, 197, 30);
+        boxes_[n]->setGeometry(208, y + 8, 41, 19);
+    }
+    boxes_[CurveRow::DeadZone]->setToolTip(QStringLiteral(
+        "Мертвая зона. Это 'нечувствительное пятно' в центре хода джойстика. Ограничивает чувствительность "
+        "при скачках на оси возле нулевого положения джойстика."));
+    boxes_[CurveRow::Smoothing]->setToolTip(QStringLiteral(
+        "Сглаживание. Фильтр, сглаживающий резкие рывки джойстика. Замедляет реакцию устройства."));
+}
+
+void JoystickPage::buildPresets()
+{
+    auto *group = new QGroupBox(QStringLiteral(" Управление кривыми "), this);
+    group->setObjectName(QStringLiteral("GroupBox2"));
+    group->setGeometry(0, 304, 249, 161);
+    presets_ = group;
+
+    struct Preset {
+        const char *name;
+        QString caption, hint;
+        void (JoystickPage::*handler)();
+    };
+    const Preset presets[] = {
+        {"Btn1", QStringLiteral("Стандартная"), QStringLiteral("1 4 9 16 25 36 49 64 81 100"),
+         &JoystickPage::Btn1Click},
+        {"Btn2", QStringLiteral("Линейная"), QStringLiteral("10 20 30 40 50 60 70 80 90 100"),
+         &JoystickPage::Btn2Click},
+        {"Btn3", QStringLiteral("Все по 100"), QStringLiteral("100 100 100 100 100 100 100 100 100 100"),
+         &JoystickPage::Btn3Click},
+        {"BitBtn1", QStringLiteral("Все по 0"), QStringLiteral("0 0 0 0 0 0 0 0 0 0"),
+         &JoystickPage::BitBtn1Click},
+    };
+    int y = 20;
+    for (const Preset &p : presets) {
+        auto *button = new QPushButton(p.caption, group);
+        button->setObjectName(QLatin1String(p.name));
+        button->setToolTip(p.hint);
+        button->setGeometry(8, y, 233, 25);
+        connect(button, &QPushButton::clicked, this, p.handler);
+        y += 24;
+    }
+
+    addLabel(group, "Label52", QStringLiteral("Коэффициент линейности:"), 8, 120);
+    linearity_ = new QComboBox(group);
+    linearity_->setObjectName(QStringLiteral("KL"));
+    linearity_->setGeometry(8, 134, 233, 21);
+    linearity_->setToolTip(QStringLiteral("Задать ось"));
+    for (int level = 0; level <= CurvePresets::MaxLinearityLevel; ++level)
+        linearity_->addItem(QStringLiteral("Линейная кривая %1%").arg(level * 10));
+    linearity_->setMaxVisibleItems(linearity_->count());
+    linearity_->setCurrentIndex(-1);
+    connect(linearity_, &QComboBox::activated, this, &JoystickPage::KLChange);
+}
+
+void JoystickPage::buildSwitches()
+{
+    // joyUse belongs to [rts]; the game page's key table binds it by name.
+    addCheckBox(this, "joyUse", QStringLiteral("Использовать джойстик."), QRect(8, 288, 169, 17), false)
+        ->setToolTip(QStringLiteral("joyUse"));
+
+    forceFeedback_ = addCheckBox(this, "FF", QStringLiteral("Включить Force Feedback."), QRect(8, 473, 185, 17), true);
+    forceFeedback_->setToolTip(QStringLiteral("FF - включение обратной связи джойстика."));
+
+    maxK_ = addCheckBox(this, "MaxK", QStringLiteral("Значения кривых могут быть выше 100"),
+                        QRect(320, 473, 265, 17), true);
+    maxK_->setToolTip(QStringLiteral("Дает возможность выставить значения кривых до 200."));
+    connect(maxK_, &QCheckBox::toggled, this, &JoystickPage::MaxKClick);
+}
+
+void JoystickPage::setEditorEnabled(bool on)
+{
+    for (int n = 0; n < Entries; ++n) {
+        bars_[n]->setEnabled(on);
+        boxes_[n]->setEnabled(on);
+    }
+    presets_->setEnabled(on);
+    maxK_->setEnabled(on);
+}
+
+// ---- load and save passes
+
+void JoystickPage::loadAssignments(const std::string &settingsIniPath)
+{
+    descriptions_ = AxisAssignments::readFile(settingsIniPath);
+}
+
+void JoystickPage::loadCurves(TIniFile &conf)
+{
+    forceFeedback_->setChecked(conf.ReadBool(JoystickCurves::Section, "FF", false));
+    for (int slot : AxisAssignments::assignedSlots(descriptions_)) {
+        auto *item = new QListWidgetItem(fromFileText(descriptions_[slot]), canal_);
+        item->setSizeHint(QSize(canal_->fontMetrics().horizontalAdvance(item->text()) + 8, 13));
+    }
+    curves_.load(conf, descriptions_);
+    if (curves_.listedCount() > 0) {
+        {
+            const QSignalBlocker quiet(canal_);
+            canal_->setCurrentRow(0);
+        }
+        CanalClick();
+    }
+    Col();
+    Graphic();
+}
+
+void JoystickPage::saveCurves(TIniFile &conf)
+{
+    conf.WriteBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
+    // The selected axis is saved as the editor shows it, even where a typed
+    // value has not been committed yet.
+    if (CurveRow *row = selectedCurve()) {
+        for (int n = 0; n < Entries; ++n)
+            (*row)[n] = boxes_[n]->IntValue();
+    }
+    curves_.save(conf);
+}
+
+void JoystickPage::dump(QJsonObject &root) const
+{
+    QJsonArray table;
+    for (int k = 0; k < curves_.listedCount(); ++k) {
+        QJsonArray row;
+        for (int32_t entry : curves_.row(k).entries)
+            row.append(entry);
+        table.append(row);
+    }
+    root[QStringLiteral("CurveTable")] = table;
+
+    QJsonArray texts;
+    for (const std::string &text : curves_.texts())
+        texts.append(fromFileText(text));
+    root[QStringLiteral("AxisCurveTexts")] = texts;
+}
+
+// ---- the editor
+
+int JoystickPage::selectedRow() const
+{
+    const int row = canal_->currentRow();
+    return curves_.isListed(row) ? row : -1;
+}
+
+CurveRow *JoystickPage::selectedCurve()
+{
+    const int row = selectedRow();
+    return row < 0 ? nullptr : &curves_.row(row);
+}
+
+// What box n shows, for the colours, the chart and the row. A text that is
+// no number (pasted in) would raise inside a handler of another control; the
+// box's last committed value stands in for it there.
+int JoystickPage::shownValue(int n) const
+{
+    try {
+        return boxes_[n]->IntValue();
+    } catch (const AppError &) {
+        return qRound(boxes_[n]->storedValueAsDouble());
+    }
+}
+
+void JoystickPage::ShowCurveRow()
+{
+    CurveRow *row = selectedCurve();
+    if (!row)
+        return;
+    // Unset entries leave their bar and box as they are. Every bar is set
+    // before any box: a bar that moves brings its box along.
+    for (int n = 0; n < Entries; ++n) {
+        if ((*row)[n] != CurveRow::Unset)
+            bars_[n]->setValue(bars_[n]->maximum() - (*row)[n]);
+    }
+    for (int n = 0; n < Entries; ++n) {
+        if ((*row)[n] != CurveRow::Unset)
+            boxes_[n]->setIntValue((*row)[n]);
+    }
+}
+
+void JoystickPage::CanalClick()
+{
+    const CurveRow *row = selectedCurve();
+    if (!row)
+        return;
+    setEditorEnabled(true);
+    const bool wide = std::any_of(row->entries.begin(), row->entries.end(),
+                                  [](int32_t v) { return v > kNormalMax; });
+    maxK_->setChecked(wide);  // MaxKClick runs here when the state changes
+    ShowCurveRow();
+}
+
+void JoystickPage::MaxKClick()
+{
+    CurveRow *row = selectedCurve();
+    if (!row)
+        return;
+    // Clamping bars and boxes into the new range runs their handlers, which
+    // store clamped values into the row; the copy puts the row back.
+    const CurveRow copy = *row;
+    const int max = maxK_->isChecked() ? kWideMax : kNormalMax;
+    for (QSlider *bar : bars_)
+        bar->setMaximum(max);
+    for (TNumberEdit *box : boxes_)
+        box->setMax(max);
+    chart_->setAxisMax(max);
+    *row = copy;
+    ShowCurveRow();
+}
+
+void JoystickPage::barChange(int n)
+{
+    if (!selectedCurve())
+        return;
+    boxes_[n]->setIntValue(bars_[n]->maximum() - bars_[n]->value());
+    Col();
+    if (n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint)
+        Graphic();
+}
+
+void JoystickPage::numberChaged(int n)
+{
+    if (!selectedCurve())
+        return;
+    bars_[n]->setValue(bars_[n]->maximum() - shownValue(n));
+    // The bar's handler may have run; the row is looked up again after it.
+    (*selectedCurve())[n] = shownValue(n);
+}
+
+void JoystickPage::XX0NumChaged()
+{
+    numberChaged(CurveRow::DeadZone);
+}
+
+void JoystickPage::applyPreset(const std::function<void(CurveRow &)> &preset)
+{
+    CurveRow *row = selectedCurve();
+    if (!row)
+        return;
+    preset(*row);
+    ShowCurveRow();
+}
+
+void JoystickPage::Btn1Click()
+{
+    applyPreset(CurvePresets::standard);
+}
+
+void JoystickPage::Btn2Click()
+{
+    applyPreset(CurvePresets::linear);
+}
+
+void JoystickPage::Btn3Click()
+{
+    applyPreset(CurvePresets::all100);
+}
+
+void JoystickPage::BitBtn1Click()
+{
+    applyPreset(CurvePresets::all0);
+}
+
+void JoystickPage::KLChange(int index)
+{
+    if (index < 0 || index > CurvePresets::MaxLinearityLevel)
+        return;
+    applyPreset([index](CurveRow &row) { CurvePresets::linearity(row, index); });
+}
+
+void JoystickPage::Col()
+{
+    for (int n = 0; n < Entries; ++n) {
+        const QColor color = curveBoxColor(shownValue(n));
+        QPalette palette = boxes_[n]->palette();
+        if (palette.color(QPalette::Base) == color)
+            continue;  // a drag recolours all twelve boxes at every step
+        palette.setColor(QPalette::Base, color);
+        boxes_[n]->setPalette(palette);
+    }
+}
+
+void JoystickPage::Graphic()
+{
+    QVector<int> points;
+    for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n)
+        points.append(shownValue(n));
+    chart_->showPoints(points);
+}

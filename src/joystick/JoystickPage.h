@@ -1,15 +1,41 @@
 #pragma once
+#include "joystick/AxisAssignments.h"
+#include "joystick/JoystickCurves.h"
+
 #include <QJsonObject>
 #include <QWidget>
+#include <functional>
 #include <string>
 
+class CurveChart;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QSlider;
 class TIniFile;
+class TNumberEdit;
 
-// The page "Джойстики": the axis list, the curve editor and its chart. It
-// owns AxisDescriptions, AxisCurveTexts and CurveTable.
+// The page "Джойстики": the list of assigned axes (Canal) and the editor of
+// the selected axis's curve: twelve track bars and twelve number boxes (dead
+// zone, ten points, smoothing), the chart, the presets and the 100/200 range
+// switch. Every edit goes at once into the selected row of the curve table;
+// the file is written only by the save pass. Owns AxisDescriptions,
+// AxisCurveTexts and CurveTable.
+//
+// Bar n and box n show entry n of the row: bar position = bar maximum - value,
+// so a vertical bar is highest at its top and XX0/XX11 at their left end.
+// Setting a bar or a box from code raises its handler only on a real change,
+// which is what ends the chains between them.
+//
+// With no axis selected (none assigned, or the load stopped before one was
+// selected) the editor is disabled and its handlers change nothing: there is
+// no row to store into.
 class JoystickPage : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int Entries = CurveRow::Size;
+
     explicit JoystickPage(QWidget *parent = nullptr);
 
     // Load pass: the axis assignments of settings.ini [HotKey move], with the
@@ -18,12 +44,56 @@ public:
     // Load pass, section [rts_joystick]: "FF", the axis list, the curves of
     // the listed axes, the first axis shown in the editor.
     void loadCurves(TIniFile &conf);
-    // Save pass, section [rts_joystick].
+    // Save pass, section [rts_joystick]: "FF", the editor's boxes into the
+    // selected row, then the rows of the listed axes.
     void saveCurves(TIniFile &conf);
 
-    // Adds "CurveTable" and "AxisCurveTexts" to the automation dump.
+    // Adds "CurveTable" (rows of the listed axes) and "AxisCurveTexts" (32
+    // texts) to the automation dump.
     void dump(QJsonObject &root) const;
 
+    const JoystickCurves &curves() const { return curves_; }
+    // The row of the selected item of Canal, -1 when there is none.
+    int selectedRow() const;
+
 public slots:
+    // The dead-zone box's handler; the address octets of the network page
+    // raise it too. It always reads XX0Num, whoever raised it.
     void XX0NumChaged();
+    void CanalClick();
+    void MaxKClick();
+    void Btn1Click();
+    void Btn2Click();
+    void Btn3Click();
+    void BitBtn1Click();
+    void KLChange(int index);
+
+    void ShowCurveRow();
+    void Col();
+    void Graphic();
+
+private:
+    void buildCanal();
+    void buildEditor();
+    void buildPresets();
+    void buildSwitches();
+
+    void barChange(int n);      // XX0Change .. XX11Change
+    void numberChaged(int n);   // XX0NumChaged .. XX11NumChaged
+    void applyPreset(const std::function<void(CurveRow &)> &preset);
+    CurveRow *selectedCurve();
+    int shownValue(int n) const;
+    void setEditorEnabled(bool on);
+
+    QListWidget *canal_ = nullptr;
+    QSlider *bars_[Entries] = {};
+    TNumberEdit *boxes_[Entries] = {};
+    CurveChart *chart_ = nullptr;
+    QComboBox *linearity_ = nullptr;
+    QCheckBox *maxK_ = nullptr;
+    QCheckBox *forceFeedback_ = nullptr;
+    QWidget *presets_ = nullptr;
+
+    AxisDescriptions descriptions_;
+    JoystickCurves curves_;
 };

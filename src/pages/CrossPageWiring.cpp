@@ -1,6 +1,20 @@
 #include "pages/Pages.h"
 
+#include "controls/TNumberEdit.h"
+#include "joystick/JoystickPage.h"
+
+#include <QWidget>
+
 void wireCrossPageHandlers(QWidget *window)
 {
-    (void)window;
+    // The address octets run the curve editor's dead-zone handler on every
+    // change, as the game's own configuration tool always did. The handler
+    // reads only the dead-zone box, so an octet never changes a curve value.
+    auto *joystick = window->findChild<JoystickPage *>();
+    if (!joystick)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        if (auto *octet = window->findChild<TNumberEdit *>(QStringLiteral("IP%1").arg(i)))
+            QObject::connect(octet, &TNumberEdit::OnChaged, joystick, &JoystickPage::XX0NumChaged);
+    }
 }

@@ -1,0 +1,116 @@
+#include "joystick/CurveChart.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QValueAxis>
+
+CurveChart::CurveChart(QWidget *parent)
+    : QChartView(parent), upper_(new QLineSeries), axisX_(new QValueAxis), axisY_(new QValueAxis)
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setAnimationOptions(QChart::NoAnimation);
+
+    area_ = new QAreaSeries(upper_);
+    area_->setName(QStringLiteral("Series1"));
+    area_->setColor(Qt::red);
+    area_->setBorderColor(Qt::red);
+    area_->setPointsVisible(false);
+    area_->setPointLabelsVisible(false);
+    chart->addSeries(area_);
+
+    axisX_->setRange(0, 9);
+    axisY_->setRange(0, axisMax_);
+    for (QValueAxis *axis : {axisX_, axisY_})
+        axis->setVisible(false);
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY_, Qt::AlignLeft);
+    area_->attachAxis(axisX_);
+    area_->attachAxis(axisY_);
+
+    chart->setPlotAreaBackgroundVisible(true);
+    connect(chart, &QChart::plotAreaChanged, this, &CurveChart::paintSky);
+
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRubberBand(QChartView::NoRubberBand);
+    setInteractive(false);
+}
+
+void CurveChart::showPoints(const QVector<int> &values)
+{
+    values_ = values;
+    QList<QPointF> points;
+    points.reserve(values.size());
+    for (int i = 0; i < values.size(); ++i)
+        points.append(QPointF(i, values[i]));
+    upper_->replace(points);  // one update instead of one per point
+    axisX_->setRange(0, qMax(1, int(values.size()) - 1));
+}
+
+void CurveChart::setAxisMax(int max)
+{
+    axisMax_ = max;
+    axisY_->setRange(0, max);
+}
+
+QVariantList CurveChart::points() const
+{
+    QVariantList list;
+    for (int i = 0; i < values_.size(); ++i)
+        list.append(QVariant(QVariantList{QString::number(i + 1), values_[i]}));
+    return list;
+}
+
+// The decorative picture behind the series: a sky over a distant horizon,
+// painted to the size of the plot area.
+void CurveChart::paintSky(const QRectF &plotArea)
+{
+    const QSize size = plotArea.size().toSize();
+    if (size.isEmpty())
+        return;
+    QImage sky(size, QImage::Format_RGB32);
+    QPainter painter(&sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient air(0, 0, 0, size.height());
+    air.setColorAt(0.0, QColor(58, 110, 190));
+    air.setColorAt(0.75, QColor(170, 205, 240));
+    air.setColorAt(1.0, QColor(225, 235, 245));
+    painter.fillRect(sky.rect(), air);
+
+    // A few soft clouds, placed by fractions of the picture so they scale.
+    const QPointF clouds[] = {{0.18, 0.30}, {0.26, 0.26}, {0.62, 0.45}, {0.72, 0.40}, {0.85, 0.22}};
+    painter.setPen(Qt::NoPen);
+    for (const QPointF &c : clouds) {
+        const QPointF centre(c.x() * size.width(), c.y() * size.height());
+        const qreal radius = size.height() * 0.22;
+        QRadialGradient puff(centre, radius);
+        puff.setColorAt(0.0, QColor(255, 255, 255, 200));
+        puff.setColorAt(1.0, QColor(255, 255, 255, 0));
+        painter.setBrush(puff);
+        painter.drawEllipse(centre, radius * 1.6, radius);
+    }
+
+    QLinearGradient land(0, size.height() * 0.9, 0, size.height());
+    land.setColorAt(0.0, QColor(120, 140, 110));
+    land.setColorAt(1.0, QColor(80, 100, 70));
+    painter.fillRect(QRectF(0, size.height() * 0.9, size.width(), size.height() * 0.1), land);
+    painter.end();
+
+    QBrush brush(sky);
+    brush.setTransform(QTransform::fromTranslate(plotArea.x(), plotArea.y()));
+    chart()->setPlotAreaBackgroundBrush(brush);
+}
