@@ -1,14 +1,169 @@
+#include "pages/PageBuilder.h"
 #include "pages/Pages.h"
 
+#include <QLabel>
+#include <QSlider>
 #include <QWidget>
+
+namespace {
+
+// A track bar whose position the label above it shows after a fixed prefix.
+struct LabelledBar {
+    const char *bar;
+    const char *label;
+    const char *prefix;
+};
+
+const LabelledBar kMissionDistance{"MissionDistance", "Label19", "Среднее растояние до цели в миссиях (км) = "};
+const LabelledBar kMaxFLAK{"MaxFLAK", "Label21", "Среднее кол-во ЗА на маршруте и в районе цели = "};
+
+void showPosition(QLabel *label, const LabelledBar &bar, int position)
+{
+    label->setText(QString::fromUtf8(bar.prefix) + QString::number(position));
+}
+
+// The change handlers of the two bars.
+void MissionDistanceChange(QLabel *label, int position)
+{
+    showPosition(label, kMissionDistance, position);
+}
+
+void MaxFLAKChange(QLabel *label, int position)
+{
+    showPosition(label, kMaxFLAK, position);
+}
+
+// After the bar's row: a position equal to the form's raises no change
+// event, yet the label must show it.
+BindingRow labelRow(const LabelledBar &bar)
+{
+    return Bind::Special(
+        bar.label,
+        [&bar](const BindingContext &ctx) {
+            showPosition(ctx.control<QLabel>(bar.label), bar, ctx.control<QSlider>(bar.bar)->value());
+        },
+        nullptr);
+}
+
+struct ListSpec {
+    const char *name;
+    const char *caption;
+    int y;
+    QStringList items;
+    int formDefault;
+    const char *hint;
+    int visibleRows = 8;  // rows shown when dropped down
+};
+
+} // namespace
 
 void buildDGenPage(QWidget *sheet)
 {
-    (void)sheet;
+    PageBuilder page(sheet);
+    page.check("NoBadWeather",
+               QStringLiteral("В течении кампании не будут появляться миссии с плохими погодными условиями"),
+               QRect(8, 0, 577, 17), QStringLiteral("NoBadWeather - запрещает грозы, дождь, снег, сильный туман."));
+    page.check("NoAirfieldHighlight",
+               QStringLiteral("Без зенитной артиллерии (и подсветки) на неиспользуемых в миссии аэродромах."),
+               QRect(8, 16, 577, 17),
+               QStringLiteral("NoAirfieldHighlight - не задействованные аэродромы не будут иметь зениток, что убирает "
+                              "их подсветку на карте."));
+    page.check("UseParachutes", QStringLiteral("Японские пилоты берут в полёт парашют."), QRect(8, 32, 577, 17),
+               QStringLiteral("UseParachutes"));
+
+    QLabel *distanceLabel = page.label(QStringLiteral("Среднее растояние до цели в миссиях (км)"), 8, 48, "Label19");
+    QSlider *distance = page.bar("MissionDistance", 10, 300, 10, QRect(8, 64, 297, 25), QStringLiteral("MissionDistance"));
+    QLabel *flakLabel = page.label(QStringLiteral("Среднее кол-во ЗА на маршруте и в районе цели."), 8, 128, "Label21");
+    QSlider *flak = page.bar("MaxFLAK", 0, 100, 0, QRect(8, 144, 297, 25), QStringLiteral("MaxFLAK"));
+    for (auto [bar, interval] : {std::pair{distance, 10}, std::pair{flak, 5}}) {
+        bar->setTickPosition(QSlider::TicksAbove);
+        bar->setTickInterval(interval);
+    }
+    // The labels grow with the number they show.
+    distanceLabel->setMinimumWidth(297);
+    flakLabel->setMinimumWidth(297);
+    QObject::connect(distance, &QSlider::valueChanged, distanceLabel,
+                     [distanceLabel](int position) { MissionDistanceChange(distanceLabel, position); });
+    QObject::connect(flak, &QSlider::valueChanged, flakLabel,
+                     [flakLabel](int position) { MaxFLAKChange(flakLabel, position); });
+
+    const ListSpec lists[] = {
+        {"RandomFlights", "Кол-во \"случайных групп\", не связанных с миссией", 104,
+         {QStringLiteral("0 = Не надо"), QStringLiteral("1 = Одна случайная группа"),
+          QStringLiteral("2 = Две случайных группы"), QStringLiteral("3 = Три случайных группы"),
+          QStringLiteral("4 = Четыре случайных группы"), QStringLiteral("5 = Пять случайных групп")},
+         2, "RandomFlights - устанавливает количество групп самолетов не связанных непосредственно с миссией."},
+        {"AirIntensity", "Количество случайных самолетов или групп в воздухе.", 184,
+         {QStringLiteral("Low  = не надо, игнорировать RandomFlights."), QStringLiteral("Medium = по умолчанию"),
+          QStringLiteral("High = много")},
+         1, "AirIntensity"},
+        {"GroundIntensity", "Уровень насыщенности миссии наземными целями.", 224,
+         {QStringLiteral("Low  = только в районе цели и активных аэродромов"), QStringLiteral("Medium = по умолчанию"),
+          QStringLiteral("High = доп. наземные цели по всей карте")},
+         1, "GroundIntensity"},
+        {"Maxbomberskill", "Ограничение уровня AI для стрелков бомбардировщиков.", 264,
+         {QStringLiteral("0 = Курсант"), QStringLiteral("1 = Новичок"), QStringLiteral("2 = Ветеран"),
+          QStringLiteral("3 = Ас")},
+         2, "Maxbomberskill"},
+        {"CampaignMissions", "Уровень трудности заданий в миссии.", 304,
+         {QStringLiteral("Easy = Врагов меньше чем своих"), QStringLiteral("Normal  = по умолчанию"),
+          QStringLiteral("Hard  = Врагов больше чем своих")},
+         1, "CampaignMissions"},
+        {"CampaignAI", "Уровень AI вражеских пилотов. ", 344,
+         {QStringLiteral("Easy = Враги - новички, свои - асы"), QStringLiteral("Normal  = по умолчанию"),
+          QStringLiteral("Hard = Враги - асы, свои - новички")},
+         1, "CampaignAI"},
+        {"CampaignLength", "Длительность кампаний.", 384,
+         {QStringLiteral("VeryShort = Очень короткие"), QStringLiteral("Short = Короткие"),
+          QStringLiteral("Medium = Средние"), QStringLiteral("Long = Длинные"),
+          QStringLiteral("VeryLong  = по умолчанию")},
+         2, "CampaignLength - не действует на картах Тихого океана."},
+        {"SlowFire", "Замедление скорости огня ЗА кораблей. Для IL-2: PF.", 424,
+         QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 0,
+         "SlowFire - регулирует время перезарядки зенитных пушек и пулеметов. Чем больше значение - тем медленней "
+         "перезарядка.",
+         10},
+        {"PromotionRate", "Коэффициент карьерного роста.", 464,
+         QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.1", "1.2", "1.3",
+                     "1.4", "1.5", "1.6", "1.7", "1.8", "1.9", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0"},
+         9, "Чем ниже коэффициент - тем труднее продвижение по службе, званиям. По умолчанию 1.0."},
+    };
+    for (const ListSpec &l : lists) {
+        page.label(QString::fromUtf8(l.caption), 8, l.y - 16);
+        page.list(l.name, l.items, l.formDefault, QRect(8, l.y, 297, 0), QString::fromUtf8(l.hint), l.visibleRows);
+    }
+
+    page.tabOrder({"NoBadWeather", "NoAirfieldHighlight", "RandomFlights", "AirIntensity", "GroundIntensity",
+                   "Maxbomberskill", "CampaignMissions", "CampaignAI", "CampaignLength", "UseParachutes", "MaxFLAK",
+                   "SlowFire", "MissionDistance", "PromotionRate"});
 }
 
+// Load and save go through the keys in the same order.
 const SectionTable &dgenSection()
 {
-    static const SectionTable table{"DGen", {}, {}};
+    static const SectionTable table{
+        "DGen",
+        {
+            Bind::Presence("NoBadWeather", "NoBadWeather", "NoBadWeather"),
+            Bind::Presence("NoAirfieldHighlight", "NoAirfieldHighlight", "NoAirfieldHighlight"),
+            Bind::Presence("UseParachutes", "UseParachutes", "UseParachutes"),
+            Bind::Position("MissionDistance", "MissionDistance", "MissionDistance", 40),
+            labelRow(kMissionDistance),
+            Bind::Index("RandomFlights", "RandomFlights", "RandomFlights", 0, 1),
+            Bind::Position("MaxFLAK", "MaxFLAK", "MaxFLAK", 5),
+            labelRow(kMaxFLAK),
+            Bind::Keyword("AirIntensity", "AirIntensity", "AirIntensity", {"Low", "Medium", "High"}, "Medium"),
+            Bind::Keyword("GroundIntensity", "GroundIntensity", "GroundIntensity", {"Low", "Medium", "High"}, "Medium"),
+            Bind::Index("Maxbomberskill", "Maxbomberskill", "Maxbomberskill", 0, 1),
+            Bind::Keyword("CampaignMissions", "CampaignMissions", "CampaignMissions", {"Easy", "Normal", "Hard"},
+                          "Normal"),
+            Bind::Keyword("CampaignAI", "CampaignAI", "CampaignAI", {"Easy", "Normal", "Hard"}, "Normal"),
+            Bind::Keyword("CampaignLength", "CampaignLength", "CampaignLength",
+                          {"VeryShort", "Short", "Medium", "Long", "VeryLong"}, "VeryLong"),
+            Bind::Index("SlowFire", "SlowFire", "SlowFire", 1, 1),  // item "1" is value 1
+            Bind::ItemText("PromotionRate", "PromotionRate", "PromotionRate", "1.0"),
+        },
+        {},
+    };
     return table;
 }

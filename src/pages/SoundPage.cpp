@@ -1,14 +1,163 @@
+#include "pages/PageBuilder.h"
 #include "pages/Pages.h"
 
+#include <QCheckBox>
+#include <QSlider>
 #include <QWidget>
+
+namespace {
+
+struct CheckSpec {
+    const char *name;
+    const char *caption;
+    int y;
+    const char *hint;
+};
+
+// One column at x 8; the first box stands alone above the speaker list.
+// "ЕАХ" in SEextrender's caption (and in a SoundSetupId item) is Cyrillic;
+// everywhere else EAX is Latin.
+const CheckSpec kChecks[] = {
+    {"SoundUse", "Звук включен.", 0, "SoundUse"},
+    {"SFreversestereo", "Инвертировать стерео.", 56, "SoundFlags.reversestereo"},
+    {"RFEnabled", "Встроенный в игру сетевой телефон включен.", 72, "RadioFlags.Enabled"},
+    {"MStakeoff", "Проигрывать музыку на взлёте.", 88, "MusState.takeoff"},
+    {"MSinflight", "Проигрывать музыку в полёте.", 104, "MusState.inflight"},
+    {"MScrash", "Проигрывать музыку после падения.", 120, "MusState.crash"},
+    {"MFplay", "Проигрывать музыку в меню.", 136, "MusFlags.play"},
+    {"SamplingRate", "Улучшенное качество звука. Вкл = 44100 Гц, Выкл=22050 Гц.", 152, "SamplingRate"},
+    {"SEocclusions", "EAX \u2013 use occlusions (object in the way of sound path).", 208, "SoundExt.occlusions"},
+    {"SFhardware", "Использовать аппаратное ускорение EAX.", 224, "SoundFlags.hardware"},
+    {"SFstreams", "Использовать потоковое аудио.", 240, "SoundFlags.streams"},
+    {"SFduplex", "Включить полнодуплексный режим аудио.", 256, "SoundFlags.duplex"},
+    {"SEacoustics", "Использовать EAX-акустику (отражения звука). ", 272, "SoundExt.acoustics"},
+    {"SEvolumefx", "Включить амплитудные эффекты.", 288, "SoundExt.volumefx"},
+    {"SEextrender", "Использовать внешний рендер для \u0415\u0410\u0425.", 304, "SoundExt.extrender"},
+    {"AGC", "Использовать AGC (Automatic Gain Control) для микрофона.", 320, "AGC"},
+    {"PTTMode", "PTT - \"Push To Talk\" \u2013 включать \"сетевой телефон\" на передачу нажатием кнопки.", 336,
+     "PTTMode"},
+    {"SFAutoActivation", "Авто-активация микрофона голосом.", 352, "SoundFlags.AutoActivation"},
+    {"RFPlayClicks", "Включить звуки щелчков радио.", 368, "RadioFlags.PlayClicks"},
+    {"SFforceEAX1", "Принудительное включение эффектов EAX1.", 384, "SoundFlags.forceEAX1"},
+};
+
+struct BarSpec {
+    const char *name;
+    const char *caption;
+    int x;
+    int y;
+    int formPosition;
+    const char *hint;
+};
+
+// Two rows of four volume bars at the foot of the page, captions above.
+const BarSpec kBars[] = {
+    {"MusicVolume", "Громкость музыки", 0, 416, 8, "MusicVolume"},
+    {"ObjectVolume", "Громкость объектов", 144, 416, 14,
+     "ObjectVolume - Громкость объектов. Если у Вас проблемы со слышимостью ТС, то убавьте именно это значение."},
+    {"MasterVolume", "Общая громкость", 288, 416, 10, "MasterVolume"},
+    {"VoiceVolume", "Громкость AI голоса", 440, 416, 12, "VoiceVolume"},
+    {"RadioEngine", "Громкость радио", 0, 464, 2, "RadioEngine"},
+    {"ActLevel", "Акт.Уровень радио", 144, 464, 2, "ActLevel"},
+    {"MicLevel", "Громкость микрофона", 288, 464, 2, "MicLevel"},
+    {"Attenuation", "Ослабление сигнала", 440, 464, 7, "Attenuation"},
+};
+
+constexpr int kBarMax = 14;
+constexpr int kBarWidth = 150;
+constexpr int kBarHeight = 25;
+
+} // namespace
 
 void buildSoundPage(QWidget *sheet)
 {
-    (void)sheet;
+    PageBuilder page(sheet);
+    for (const CheckSpec &c : kChecks)
+        page.check(c.name, QString::fromUtf8(c.caption), QRect(8, c.y, 569, 17), QString::fromUtf8(c.hint));
+    PageBuilder::makeBold(sheet->findChild<QCheckBox *>(QStringLiteral("SoundUse")), Qt::red);
+    PageBuilder::makeBold(sheet->findChild<QCheckBox *>(QStringLiteral("SFhardware")));
+
+    page.label(QStringLiteral("Тип используемых динамиков"), 8, 16);
+    page.list("Speakers",
+              {QStringLiteral("0 = по умолчанию"), QStringLiteral("1 = головные телефоны"),
+               QStringLiteral("2 = настольные стереоколонки"), QStringLiteral("3 = квадрофонические колонки"),
+               QStringLiteral("4 = система dolby-surround")},
+              2, QRect(8, 32, 249, 0), QStringLiteral("Speakers"), 7);
+
+    page.label(QStringLiteral("Количество каналов воспроизведения звука"), 8, 168);
+    page.list("NumChannels",
+              {QStringLiteral("0 = по умолчанию"), QStringLiteral("1 = 8 каналов"), QStringLiteral("2 = 16 каналов"),
+               QStringLiteral("3 = 32 канала")},
+              0, QRect(8, 184, 249, 0), QStringLiteral("NumChannels"), 4);
+
+    page.label(QStringLiteral("Пресет для звуковой карты"), 352, 168);
+    page.list("SoundSetupId",
+              {QStringLiteral("0 = звук выключен"), QStringLiteral("1 = звук без аппаратного ускорения"),
+               QStringLiteral("2 = звуковая карта SB Live!"), QStringLiteral("3 = звуковая карта Sensaura"),
+               QStringLiteral("4 = минимальные установки DirectX"),
+               QStringLiteral("5 = максимальные установки DirectX"),
+               QStringLiteral("6 = безопасные установки DirectX"),
+               QStringLiteral("7 = только \u0415\u0410\u04251 (встроенные звуковые карты)"),
+               QStringLiteral("8 = настройки пользователя")},
+              8, QRect(264, 184, 321, 0), QStringLiteral("SoundSetupId"), 9);
+
+    for (const BarSpec &b : kBars) {
+        page.centredLabel(QString::fromUtf8(b.caption), b.x, b.y - 16, kBarWidth);
+        page.bar(b.name, 0, kBarMax, b.formPosition, QRect(b.x, b.y, kBarWidth, kBarHeight),
+                 QString::fromUtf8(b.hint));
+    }
+
+    page.tabOrder({"SoundUse", "SFreversestereo", "RFEnabled", "MStakeoff", "MSinflight", "MScrash", "MFplay",
+                   "SamplingRate", "SEocclusions", "SFhardware", "SFstreams", "SFduplex", "SEacoustics",
+                   "SEvolumefx", "SEextrender", "RFPlayClicks", "Speakers", "RadioEngine", "MusicVolume",
+                   "MasterVolume", "VoiceVolume", "ObjectVolume", "NumChannels", "SFforceEAX1", "SFAutoActivation",
+                   "PTTMode", "AGC", "SoundSetupId", "ActLevel", "MicLevel", "Attenuation"});
 }
 
+// Rows in the order the load pass reads them; the save pass writes the keys
+// in another order (new keys are appended in that order).
 const SectionTable &soundSection()
 {
-    static const SectionTable table{"Sound", {}, {}};
+    static const SectionTable table{
+        "Sound",
+        {
+            Bind::Flag("SoundUse", "SoundUse", "SoundUse", true),
+            Bind::Index("Speakers", "Speakers", "Speakers", 0, 3),
+            Bind::Flag("SFreversestereo", "SoundFlags.ReverseStereo", "SoundFlags.reversestereo", true),
+            Bind::Flag("RFEnabled", "RadioFlags.Enabled", "RadioFlags.Enabled", true),
+            Bind::Flag("MStakeoff", "MusState.TakeOff", "MusState.TakeOff", false),
+            Bind::Flag("MSinflight", "MusState.InFlight", "MusState.InFlight", false),
+            Bind::Flag("MScrash", "MusState.Crash", "MusState.Crash", true),
+            Bind::Flag("MFplay", "MusFlags.Play", "MusFlags.Play", true),
+            Bind::TwoValue("SamplingRate", "SamplingRate", "SamplingRate", 2, 1, 2),  // 44100 Hz : 22050 Hz
+            Bind::Index("NumChannels", "NumChannels", "NumChannels", 0, 1),
+            Bind::Index("SoundSetupId", "SoundSetupId", "SoundSetupId", 0, 8),
+            Bind::Flag("SEocclusions", "SoundExt.Occlusions", "SoundExt.Occlusions", false),
+            Bind::Flag("SFhardware", "SoundFlags.Hardware", "SoundFlags.Hardware", true),
+            Bind::Flag("SFstreams", "SoundFlags.Streams", "SoundFlags.Streams", true),
+            Bind::Flag("SFduplex", "SoundFlags.Duplex", "SoundFlags.Duplex", true),
+            Bind::Flag("SEacoustics", "SoundExt.Acoustics", "SoundExt.Acoustics", true),
+            Bind::Flag("SEvolumefx", "SoundExt.VolumeFX", "SoundExt.VolumeFX", true),
+            Bind::Flag("SEextrender", "SoundExt.ExtRender", "SoundExt.ExtRender", false),
+            Bind::Flag("AGC", "AGC", "AGC", true),
+            Bind::Flag("PTTMode", "PTTMode", "PTTMode", true),
+            Bind::Flag("SFAutoActivation", "SoundFlags.AutoActivation", "SoundFlags.AutoActivation", true),
+            Bind::Flag("RFPlayClicks", "RadioFlags.PlayClicks", "RadioFlags.PlayClicks", true),
+            Bind::Flag("SFforceEAX1", "SoundFlags.ForceEAX1", "SoundFlags.forceEAX1", true),
+            Bind::Position("Attenuation", "Attenuation", "Attenuation", 7),
+            Bind::Position("MusicVolume", "MusicVolume", "MusicVolume", 8),
+            Bind::Position("ObjectVolume", "ObjectVolume", "ObjectVolume", 8),
+            Bind::Position("MasterVolume", "MasterVolume", "MasterVolume", 8),
+            Bind::Position("VoiceVolume", "VoiceVolume", "VoiceVolume", 8),
+            Bind::Position("RadioEngine", "RadioEngine", "RadioEngine", 8),
+            Bind::Position("ActLevel", "ActLevel", "ActLevel", 8),
+            Bind::Position("MicLevel", "MicLevel", "MicLevel", 8),
+        },
+        {"SoundUse", "Speakers", "SFreversestereo", "RFEnabled", "RadioEngine", "MusicVolume", "ObjectVolume",
+         "MStakeoff", "MSinflight", "MScrash", "MFplay", "MasterVolume", "Attenuation", "SamplingRate",
+         "NumChannels", "SEocclusions", "SFhardware", "SFstreams", "SFduplex", "SEacoustics", "SEvolumefx",
+         "VoiceVolume", "SEextrender", "SoundSetupId", "AGC", "PTTMode", "SFAutoActivation", "RFPlayClicks",
+         "ActLevel", "MicLevel", "SFforceEAX1"},
+    };
     return table;
 }

@@ -1,0 +1,100 @@
+#include "pages/PageBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+namespace {
+constexpr int kListHeight = 21;
+constexpr int kEditHeight = 21;
+} // namespace
+
+QCheckBox *PageBuilder::check(const char *name, const QString &caption, const QRect &place, const QString &hint)
+{
+    auto *box = new QCheckBox(caption, sheet_);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->setToolTip(hint);
+    return box;
+}
+
+QComboBox *PageBuilder::list(const char *name, const QStringList &items, int formDefault, const QRect &place,
+                             const QString &hint, int visibleRows)
+{
+    auto *box = new QComboBox(sheet_);
+    box->setObjectName(QLatin1String(name));
+    box->addItems(items);
+    box->setMaxVisibleItems(visibleRows > 0 ? visibleRows : int(items.size()));
+    box->setCurrentIndex(formDefault);
+    box->setGeometry(place.x(), place.y(), place.width(), place.height() > 0 ? place.height() : kListHeight);
+    box->setToolTip(hint);
+    return box;
+}
+
+QSlider *PageBuilder::bar(const char *name, int min, int max, int position, const QRect &place, const QString &hint)
+{
+    auto *bar = new QSlider(Qt::Horizontal, sheet_);
+    bar->setObjectName(QLatin1String(name));
+    bar->setRange(min, max);
+    bar->setTickPosition(QSlider::TicksBelow);
+    bar->setTickInterval(1);
+    bar->setValue(position);
+    bar->setGeometry(place);
+    bar->setToolTip(hint);
+    return bar;
+}
+
+QLineEdit *PageBuilder::edit(const char *name, const QString &text, const QRect &place, const QString &hint)
+{
+    auto *box = new QLineEdit(text, sheet_);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place.x(), place.y(), place.width(), place.height() > 0 ? place.height() : kEditHeight);
+    box->setToolTip(hint);
+    return box;
+}
+
+QLabel *PageBuilder::label(const QString &text, int x, int y, const char *name)
+{
+    auto *label = new QLabel(text, sheet_);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel *PageBuilder::centredLabel(const QString &text, int x, int y, int width)
+{
+    QLabel *label = this->label(text, x, y);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(x, y, width, label->height());
+    return label;
+}
+
+void PageBuilder::tabOrder(std::initializer_list<const char *> names) const
+{
+    QWidget *previous = nullptr;
+    for (const char *name : names) {
+        QWidget *next = sheet_->findChild<QWidget *>(QLatin1String(name));
+        if (!next)
+            qFatal("tab order names %s, which is not on the page", name);
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void PageBuilder::makeBold(QWidget *control, const QColor &colour)
+{
+    QFont font = control->font();
+    font.setBold(true);
+    control->setFont(font);
+    if (colour.isValid()) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::ButtonText, colour);
+        control->setPalette(palette);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QWidget;
+
+// Places the controls of a settings page at fixed positions, each with its
+// objectName, caption or items, hint and form default, so that a page's build
+// function reads as one line per control.
+class PageBuilder {
+public:
+    explicit PageBuilder(QWidget *sheet) : sheet_(sheet) {}
+
+    QCheckBox *check(const char *name, const QString &caption, const QRect &place, const QString &hint);
+    // A list limited to its items that shows them all when dropped down
+    // unless `visibleRows` says otherwise.
+    QComboBox *list(const char *name, const QStringList &items, int formDefault, const QRect &place,
+                    const QString &hint, int visibleRows = 0);
+    // Horizontal, one tick per step below the slider; callers change that.
+    QSlider *bar(const char *name, int min, int max, int position, const QRect &place, const QString &hint);
+    QLineEdit *edit(const char *name, const QString &text, const QRect &place, const QString &hint);
+    // Labels stay unnamed unless another part of the program looks them up.
+    QLabel *label(const QString &text, int x, int y, const char *name = nullptr);
+    // A label centred over `width` pixels starting at x.
+    QLabel *centredLabel(const QString &text, int x, int y, int width);
+
+    // Focus moves through the named controls in this order.
+    void tabOrder(std::initializer_list<const char *> names) const;
+
+    // Bold caption, optionally in a colour of its own.
+    static void makeBold(QWidget *control, const QColor &colour = QColor());
+
+private:
+    QWidget *sheet_;
+};
