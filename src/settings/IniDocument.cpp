@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kLf = "\n";
-constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kNoEnding = "";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -83,10 +80,14 @@ bool IniDocument::CaseBlindEqual::operator()(std::string_view a, std::string_vie
 
 IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes))
 {
+    size_t lineCount = 1;
+    for (const char *p = buffer_.data(), *end = p + buffer_.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))) != nullptr; ++p)
+        ++lineCount;
+    lines_.reserve(lineCount + 1);
     lines_.emplace_back();
     lines_[0].removed = true;
 
-    Section *current = nullptr;  // null outside sections and in repeated ones
     size_t pos = 0;
     while (pos < buffer_.size()) {
         Line line;
@@ -94,15 +95,14 @@ IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes))
         const void *found = std::memchr(buffer_.data() + pos, '\n', buffer_.size() - pos);
         if (!found) {
             line.size = buffer_.size() - pos;
-            line.ending = kNoEnding;
             pos = buffer_.size();
         } else {
             const size_t lf = size_t(static_cast<const char *>(found) - buffer_.data());
             const bool crlf = lf > pos && buffer_[lf - 1] == '\r';
             line.size = lf - pos - (crlf ? 1 : 0);
-            line.ending = crlf ? kCrLf : kLf;
+            line.ending = crlf ? Ending::CrLf : Ending::Lf;
             pos = lf + 1;
-            if (newLineEnding_.empty())
+            if (newLineEnding_ == Ending::None)
                 newLineEnding_ = line.ending;
         }
 
@@ -112,37 +112,52 @@ IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes))
             text.remove_prefix(kByteOrderMark.size());
         std::string_view name;
         if (sectionName(text, name)) {
-            line.kind = LineKind::Section;
-            const auto inserted = sections_.emplace(name, Section{index, {}});
-            current = inserted.second ? &inserted.first->second : nullptr;
-        } else if (!(name = entryKey(text)).empty()) {
-            line.kind = LineKind::Entry;
-            if (current) {
-                current->entries.emplace(name, index);
-                current->lastLine = index;
-            }
+            line.startsSection = true;
+            Section section;
+            section.header = index;
+            sections_.emplace(name, std::move(section));  // a repeated section keeps the first
         }
         lines_[tail_].next = index;
         tail_ = index;
-        lines_.push_back(std::move(line));
+        lines_.push_back(line);
     }
-    if (newLineEnding_.empty())
-        newLineEnding_ = kCrLf;  // a new file gets the game's Windows line ends
+    if (newLineEnding_ == Ending::None)
+        newLineEnding_ = Ending::CrLf;  // a new file gets the game's Windows line ends
 }
 
 std::string_view IniDocument::body(size_t line) const
 {
     const Line &l = lines_[line];
-    return l.owned ? std::string_view(l.text) : std::string_view(buffer_.data() + l.start, l.size);
+    return l.text != kNoText ? std::string_view(texts_[l.text]) : std::string_view(buffer_.data() + l.start, l.size);
 }
 
-bool IniDocument::read(std::string_view section, std::string_view key, std::string &value) const
+IniDocument::Section *IniDocument::findSection(std::string_view name)
 {
-    const auto s = sections_.find(trim(section));
-    if (s == sections_.end())
+    const auto found = sections_.find(trim(name));
+    if (found == sections_.end())
+        return nullptr;
+    Section &section = found->second;
+    if (!section.indexed) {
+        section.indexed = true;
+        section.lastLine = section.header;
+        for (size_t i = lines_[section.header].next; i != kNone && !lines_[i].startsSection; i = lines_[i].next) {
+            const std::string_view key = entryKey(body(i));
+            if (key.empty())
+                continue;
+            section.entries.emplace(key, i);  // a repeated key keeps the first
+            section.lastLine = i;
+        }
+    }
+    return &section;
+}
+
+bool IniDocument::read(std::string_view section, std::string_view key, std::string &value)
+{
+    const Section *s = findSection(section);
+    if (!s)
         return false;
-    const auto e = s->second.entries.find(trim(key));
-    if (e == s->second.entries.end())
+    const auto e = s->entries.find(trim(key));
+    if (e == s->entries.end())
         return false;
     const std::string_view line = body(e->second);
     size_t begin, end;
@@ -154,17 +169,18 @@ bool IniDocument::read(std::string_view section, std::string_view key, std::stri
 bool IniDocument::write(std::string_view section, std::string_view key, std::string_view value)
 {
     value = value.substr(0, value.find_first_of("\r\n"));
-    const std::string_view sectionKey = trim(section);
     const std::string_view entryName = trim(key);
 
-    auto s = sections_.find(sectionKey);
-    if (s == sections_.end()) {
-        const size_t header = insertAfter(tail_, "[" + std::string(section) + "]", LineKind::Section);
-        s = sections_.emplace(keep(sectionKey), Section{header, {}}).first;
+    Section *target = findSection(section);
+    if (!target) {
+        Section added;
+        added.header = insertAfter(tail_, "[" + std::string(section) + "]", true);
+        added.indexed = true;
+        added.lastLine = added.header;
+        target = &sections_.emplace(keep(trim(section)), std::move(added)).first->second;
     }
-    Section &target = s->second;
-    const auto e = target.entries.find(entryName);
-    if (e != target.entries.end()) {
+    const auto e = target->entries.find(entryName);
+    if (e != target->entries.end()) {
         size_t begin, end;
         const std::string_view line = body(e->second);
         valueSpan(line, begin, end);
@@ -173,26 +189,26 @@ bool IniDocument::write(std::string_view section, std::string_view key, std::str
         replaceValue(e->second, value);
         return true;
     }
-    const size_t added = insertAfter(target.lastLine, std::string(key) + "=" + std::string(value), LineKind::Entry);
-    target.lastLine = added;
-    target.entries.emplace(keep(entryName), added);
+    const size_t added = insertAfter(target->lastLine, std::string(key) + "=" + std::string(value), false);
+    target->lastLine = added;
+    target->entries.emplace(keep(entryName), added);
     return true;
 }
 
 bool IniDocument::remove(std::string_view section, std::string_view key)
 {
-    const auto s = sections_.find(trim(section));
-    if (s == sections_.end())
+    Section *s = findSection(section);
+    if (!s)
         return false;
-    NameIndex &entries = s->second.entries;
+    NameIndex &entries = s->entries;
     const auto e = entries.find(trim(key));
     if (e == entries.end())
         return false;
     lines_[e->second].removed = true;
 
     // A later duplicate of the key in the same section is now the one seen.
-    for (size_t i = lines_[e->second].next; i != kNone && lines_[i].kind != LineKind::Section; i = lines_[i].next) {
-        if (!lines_[i].removed && lines_[i].kind == LineKind::Entry && CaseBlindEqual()(entryKey(body(i)), e->first)) {
+    for (size_t i = lines_[e->second].next; i != kNone && !lines_[i].startsSection; i = lines_[i].next) {
+        if (!lines_[i].removed && CaseBlindEqual()(entryKey(body(i)), e->first)) {
             e->second = i;
             return true;
         }
@@ -209,24 +225,37 @@ std::string IniDocument::bytes() const
         if (lines_[i].removed)
             continue;
         out.append(body(i));
-        out.append(lines_[i].ending);
+        if (lines_[i].ending == Ending::CrLf)
+            out.append("\r\n");
+        else if (lines_[i].ending == Ending::Lf)
+            out.push_back('\n');
     }
     return out;
 }
 
-size_t IniDocument::insertAfter(size_t anchor, std::string text, LineKind kind)
+void IniDocument::setText(size_t line, std::string text)
+{
+    Line &l = lines_[line];
+    if (l.text == kNoText) {
+        l.text = uint32_t(texts_.size());
+        texts_.push_back(std::move(text));
+    } else {
+        texts_[l.text] = std::move(text);
+    }
+}
+
+size_t IniDocument::insertAfter(size_t anchor, std::string text, bool startsSection)
 {
     // Only the file's last line can lack an ending; it gains one before a new line follows.
-    if (anchor != 0 && lines_[anchor].ending.empty())
+    if (anchor != 0 && lines_[anchor].ending == Ending::None)
         lines_[anchor].ending = newLineEnding_;
     Line line;
-    line.text = std::move(text);
-    line.owned = true;
-    line.kind = kind;
+    line.startsSection = startsSection;
     line.ending = newLineEnding_;
     line.next = lines_[anchor].next;
     const size_t index = lines_.size();
-    lines_.push_back(std::move(line));
+    lines_.push_back(line);
+    setText(index, std::move(text));
     lines_[anchor].next = index;
     if (tail_ == anchor)
         tail_ = index;
@@ -241,9 +270,7 @@ void IniDocument::replaceValue(size_t line, std::string_view value)
     std::string text;
     text.reserve(old.size() + value.size());
     text.append(old.substr(0, begin)).append(value).append(old.substr(end));
-    Line &l = lines_[line];
-    l.text = std::move(text);
-    l.owned = true;
+    setText(line, std::move(text));
 }
 
 std::string_view IniDocument::keep(std::string_view name)

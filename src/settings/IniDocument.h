@@ -27,7 +27,7 @@ public:
     IniDocument &operator=(const IniDocument &) = delete;
 
     // The entry's value, blanks trimmed; false when there is no entry.
-    bool read(std::string_view section, std::string_view key, std::string &value) const;
+    bool read(std::string_view section, std::string_view key, std::string &value);
 
     // Sets the entry's value; returns whether the bytes changed. An existing
     // entry changes only its value; a new entry goes after the last entry of
@@ -41,19 +41,21 @@ public:
     std::string bytes() const;
 
 private:
-    enum class LineKind : uint8_t { Other, Section, Entry };
     static constexpr size_t kNone = size_t(-1);
 
+    enum class Ending : uint8_t { None, Lf, CrLf };
+
+    // Kept small: a 50 MB file has millions of lines.
     struct Line {
         size_t start = 0;        // an unchanged line: its bytes in buffer_
         size_t size = 0;
-        std::string text;        // a changed or added line: its bytes here
-        bool owned = false;
-        bool removed = false;
-        LineKind kind = LineKind::Other;
-        std::string_view ending; // "", "\n" or "\r\n"
         size_t next = kNone;     // lines form a list, so inserts stay cheap
+        uint32_t text = kNoText; // a changed or added line: its bytes in texts_
+        Ending ending = Ending::None;
+        bool removed = false;
+        bool startsSection = false;
     };
+    static constexpr uint32_t kNoText = uint32_t(-1);
 
     struct CaseBlindHash {
         size_t operator()(std::string_view text) const;
@@ -63,20 +65,27 @@ private:
     };
     using NameIndex = std::unordered_map<std::string_view, size_t, CaseBlindHash, CaseBlindEqual>;
 
+    // Entries are indexed on the first look into the section: a save pass
+    // touches eight sections of files that may hold thousands.
     struct Section {
-        size_t lastLine;         // where a new entry goes after
+        size_t header;
+        bool indexed = false;
+        size_t lastLine = 0;     // where a new entry goes after
         NameIndex entries;       // key -> line of its first entry
     };
 
     std::string_view body(size_t line) const;
-    size_t insertAfter(size_t anchor, std::string text, LineKind kind);
+    Section *findSection(std::string_view name);
+    void setText(size_t line, std::string text);
+    size_t insertAfter(size_t anchor, std::string text, bool startsSection);
     void replaceValue(size_t line, std::string_view value);
     std::string_view keep(std::string_view name);
 
     std::string buffer_;
     std::vector<Line> lines_;    // lines_[0] is the head of the list, never written
     size_t tail_ = 0;
-    std::string_view newLineEnding_;
+    Ending newLineEnding_ = Ending::None;
+    std::vector<std::string> texts_;
     std::unordered_map<std::string_view, Section, CaseBlindHash, CaseBlindEqual> sections_;
     std::deque<std::string> names_;  // names of added sections and keys (the index points into them)
 };

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -238,6 +240,50 @@ TEST_F(IniFileTest, EditsChangeOnlyTheirOwnLines)
             }
         }
         EXPECT_EQ(readBytes(path), c.after);
+    }
+}
+
+// Whatever the file holds, a new section is added after it and every byte before stays.
+TEST_F(IniFileTest, HostileContentKeepsEveryByte)
+{
+    std::string garbage(65536, '\0');
+    std::mt19937 random(7);
+    for (char &c : garbage)
+        c = char(random());
+    std::string huge;
+    for (int section = 0; huge.size() < 50u * 1024 * 1024; ++section) {
+        huge += "[s" + std::to_string(section) + "]\r\n";
+        for (int key = 0; key < 100; ++key)
+            huge += "key" + std::to_string(key) + " = value of key " + std::to_string(key) + "\r\n";
+    }
+    const struct {
+        const char *name;
+        std::string content, ending;
+    } cases[] = {
+        {"binary garbage", garbage, "\n"},
+        {"NUL bytes", std::string("[il2]\0\0\n\0=\0\n", 12), "\n"},
+        {"CR-only line ends", "[il2]\rk=1\r[b]\r", "\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBF[il2]\r\n", "\r\n"},
+        {"no line end at all", "[il2]", "\r\n"},
+        {"100,000-character line", "[il2]\n" + std::string(100000, 'x') + "=" + std::string(10, 'y'), "\n"},
+        {"50 MB file", huge, "\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.content);
+        const auto started = std::chrono::steady_clock::now();
+        {
+            TIniFile ini(path);
+            EXPECT_EQ(ini.ReadString("zz", "k", "none"), "none");
+            ini.WriteString("zz", "k", "v");
+            EXPECT_EQ(ini.ReadString("zz", "k", ""), "v");
+            ini.UpdateFile();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        const std::string lineEnd = c.content.back() == '\n' ? "" : c.ending;
+        EXPECT_TRUE(readBytes(path) == c.content + lineEnd + "[zz]" + c.ending + "k=v" + c.ending);
+        TIniFile reread(path);
+        EXPECT_EQ(reread.ReadString("zz", "k", ""), "v");
     }
 }
 
