@@ -41,7 +41,8 @@ public:
     void releaseEscape()
     {
         xcb_ungrab_key(m_connection, m_escape, m_root, 0);
-        xcb_flush(m_connection);
+        // A round trip: the server has done the ungrab before we go on.
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
 
 private:
