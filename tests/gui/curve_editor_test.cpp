@@ -1,0 +1,444 @@
+// The joystick page driven through its real widgets: the axis list, the
+// bars and boxes of the curve editor, the presets and the [rts_joystick]
+// load and save steps.
+#include "app/Dialogs.h"
+#include "controls/TNumberEdit.h"
+#include "joystick/JoystickPage.h"
+#include "pages/Pages.h"
+#include "settings/AppError.h"
+#include "settings/TIniFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kSquares = "0 1 4 9 16 25 36 49 64 81 100 0";
+const QByteArray kUnsetText = "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1";
+
+// A page loaded from a settings.ini [HotKey move] and a conf.ini
+// [rts_joystick] written for the test.
+class LoadedPage {
+public:
+    LoadedPage(const QByteArray &hotKeys, const QByteArray &curves, QWidget *window = nullptr)
+        : page(new JoystickPage(window))
+    {
+        write("settings.ini", "[HotKey move]\n" + hotKeys);
+        write("conf.ini", "[rts_joystick]\n" + curves + "[Render_OpenGL]\nTexQual=3\n");
+        page->loadAssignments(path("settings.ini"));
+        TIniFile conf(path("conf.ini"));
+        try {
+            page->loadCurves(conf);
+        } catch (const AppError &e) {
+            loadError = QString::fromUtf8(e.what());
+        }
+    }
+    ~LoadedPage()
+    {
+        if (!page->parent())
+            delete page;
+    }
+
+    QSlider *bar(int n) const { return page->findChild<QSlider *>(QStringLiteral("XX%1").arg(n)); }
+    TNumberEdit *box(int n) const { return page->findChild<TNumberEdit *>(QStringLiteral("XX%1Num").arg(n)); }
+    template <class T> T *control(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
+    QListWidget *canal() const { return control<QListWidget>("Canal"); }
+    QCheckBox *maxK() const { return control<QCheckBox>("MaxK"); }
+    CurveRow row(int k) const { return page->curves().row(k); }
+
+    // The user picks an axis: the selection changes through the list itself.
+    void selectAxis(int k) { canal()->setCurrentRow(k); }
+
+    // Selects the whole text, types it and presses Enter.
+    void commit(int n, const QString &text)
+    {
+        box(n)->selectAll();
+        QTest::keyClicks(box(n), text);
+        QTest::keyClick(box(n), Qt::Key_Return);
+    }
+
+    QByteArray save()
+    {
+        {
+            TIniFile conf(path("conf.ini"));
+            page->saveCurves(conf);
+        }
+        QFile file(dir.filePath(QStringLiteral("conf.ini")));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    QVariantList chartValues() const
+    {
+        QVariantList values;
+        for (const QVariant &point : control<QWidget>("Graph")->property("points").toList())
+            values << point.toList().at(1);
+        return values;
+    }
+
+    JoystickPage *page;
+    QString loadError;
+
+private:
+    std::string path(const char *name) const { return dir.filePath(QLatin1String(name)).toStdString(); }
+    void write(const char *name, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    QTemporaryDir dir;
+};
+
+QString rowText(const CurveRow &row)
+{
+    QStringList parts;
+    for (int32_t v : row.entries)
+        parts << QString::number(v);
+    return parts.join(' ');
+}
+
+QVariantList pointsOf(const CurveRow &row)
+{
+    QVariantList values;
+    for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n)
+        values << row[n];
+    return values;
+}
+
+} // namespace
+
+class CurveEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Dialogs::setAutomation(true); }
+
+    void loadShowsTheFirstAxis()
+    {
+        LoadedPage p("AXE_U JoystickDevice0=-power\nAXE_Y JoystickDevice0=elevator\n",
+                     "FF=1\n1Y=" + kSquares + "\n1U=5 10 20 30 40 50 60 70 80 90 100 7\n");
+
+        QCOMPARE(p.canal()->count(), 2);
+        QCOMPARE(p.canal()->item(0)->text(), QStringLiteral("elevator (Y) на устройстве 0"));
+        QCOMPARE(p.canal()->item(1)->text(), QStringLiteral("-power (U) на устройстве 0 (инверсно)"));
+        QCOMPARE(p.canal()->currentRow(), 0);
+        QVERIFY(p.control<QCheckBox>("FF")->isChecked());
+        QVERIFY(!p.maxK()->isChecked());
+        QCOMPARE(p.control<QComboBox>("KL")->currentIndex(), -1);
+        QCOMPARE(p.control<QComboBox>("KL")->count(), 11);
+        for (int n = 0; n < CurveRow::Size; ++n) {
+            QCOMPARE(p.box(n)->IntValue(), p.row(0)[n]);
+            QCOMPARE(p.bar(n)->value(), 100 - p.row(0)[n]);
+            QVERIFY(p.bar(n)->isEnabled());
+        }
+        QCOMPARE(rowText(p.row(1)), QStringLiteral("5 10 20 30 40 50 60 70 80 90 100 7"));
+        QCOMPARE(p.chartValues(), pointsOf(p.row(0)));
+        QCOMPARE(p.control<QWidget>("Graph")->property("points").toList().at(9).toList().at(0).toString(),
+                 QStringLiteral("10"));
+    }
+
+    void saveWritesListedAxes_data()
+    {
+        QTest::addColumn<QByteArray>("hotKeys");
+        QTest::addColumn<QByteArray>("curves");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QByteArrayList>("linesInOrder");
+
+        const QByteArray xy = "AXE_X JoystickDevice0=aileron\nAXE_Y JoystickDevice0=elevator\n";
+        QTest::newRow("second axis selected: the unset first row goes back as -1")
+            << xy << "1Y=" + kSquares + "\n" << 1 << QByteArrayList{"1Y=" + kSquares, "1X=" + kUnsetText};
+        QTest::newRow("first axis selected: its row is what the editor shows")
+            << xy << "1Y=" + kSquares + "\n" << 0 << QByteArrayList{"1Y=" + kSquares, "1X=0 0 0 0 0 0 0 0 0 0 0 0"};
+        QTest::newRow("slot order, unassigned keys untouched")
+            << QByteArray("AXE_RX JoystickDevice2=zoom\nAXE_X JoystickDevice1=radiator\n")
+            << QByteArray("1X2=7 7 7\n1X=1 2 3\n") << 0
+            << QByteArrayList{"1X2=7 7 7", "1X=1 2 3", "FF=0", "1X1=0 0 0 0 0 0 0 0 0 0 0 0", "1RX2=" + kUnsetText};
+    }
+
+    void saveWritesListedAxes()
+    {
+        QFETCH(QByteArray, hotKeys);
+        QFETCH(QByteArray, curves);
+        QFETCH(int, selected);
+        QFETCH(QByteArrayList, linesInOrder);
+
+        LoadedPage p(hotKeys, curves);
+        p.selectAxis(selected);
+        const QByteArray file = p.save();
+        qsizetype at = 0;
+        for (const QByteArray &line : linesInOrder) {
+            const qsizetype found = file.indexOf(line + "\n", at);
+            QVERIFY2(found >= at, (line + " missing or out of order in\n" + file).constData());
+            at = found + line.size();
+        }
+    }
+
+    // Dragging or keying a bar: the box follows, the row takes the value,
+    // the colours and (for the curve points) the chart are redrawn.
+    void barMovesTheChain_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("value");
+
+        QTest::newRow("XX3 to the top end") << 3 << int(Qt::Key_Home) << 100;
+        QTest::newRow("XX3 to the bottom end") << 3 << int(Qt::Key_End) << 0;
+        QTest::newRow("XX3 arrow up") << 3 << int(Qt::Key_Up) << 10;
+        QTest::newRow("XX3 page up") << 3 << int(Qt::Key_PageUp) << 11;
+        QTest::newRow("XX0 to the left end") << 0 << int(Qt::Key_Home) << 100;
+        QTest::newRow("XX0 to the right end") << 0 << int(Qt::Key_End) << 0;
+        QTest::newRow("XX11 to the left end") << 11 << int(Qt::Key_Home) << 100;
+    }
+
+    void barMovesTheChain()
+    {
+        QFETCH(int, n);
+        QFETCH(int, key);
+        QFETCH(int, value);
+
+        LoadedPage p("AXE_X JoystickDevice0=aileron\n", "1X=0 1 4 9 16 25 36 49 64 81 100 5\n");
+        CurveRow expected = p.row(0);
+        expected[n] = value;
+
+        QTest::keyClick(p.bar(n), Qt::Key(key));
+
+        QCOMPARE(p.box(n)->text(), QString::number(value));
+        QCOMPARE(rowText(p.row(0)), rowText(expected));
+        QCOMPARE(p.chartValues(), pointsOf(expected));
+        QCOMPARE(p.box(n)->palette().color(QPalette::Base), QColor(154 + value, 242, 2));
+    }
+
+    void typedValueAboveTheRange_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("saved");
+
+        QTest::newRow("box held 36: clamped to 100") << 6 << "100" << 100 << 100;
+        QTest::newRow("box held 100: nothing raised, 150 stays") << 10 << "150" << 100 << 150;
+    }
+
+    void typedValueAboveTheRange()
+    {
+        QFETCH(int, n);
+
+        LoadedPage p("AXE_X JoystickDevice0=aileron\n", "1X=" + kSquares + "\n");
+        p.commit(n, QStringLiteral("150"));
+
+        QTEST(p.box(n)->text(), "shown");
+        QTEST(p.row(0)[n], "entry");
+        QCOMPARE(p.bar(n)->value(), 0);
+        p.save();
+        QTEST(p.row(0)[n], "saved");
+    }
+
+    void rowAbove100SwitchesTheRange()
+    {
+        LoadedPage p("AXE_X JoystickDevice0=aileron\nAXE_Y JoystickDevice0=elevator\n",
+                     "1X=" + kSquares + "\n1Y=0 10 20 150 40 50 60 70 80 90 100 0\n");
+        QWidget *chart = p.control<QWidget>("Graph");
+
+        p.selectAxis(1);
+        QVERIFY(p.maxK()->isChecked());
+        QCOMPARE(chart->property("axisMax").toInt(), 200);
+        for (int n = 0; n < CurveRow::Size; ++n) {
+            QCOMPARE(p.bar(n)->maximum(), 200);
+            QCOMPARE(p.box(n)->Max(), 200.0);
+        }
+        QCOMPARE(p.box(3)->text(), QStringLiteral("150"));
+        QCOMPARE(p.bar(3)->value(), 50);
+        QCOMPARE(rowText(p.row(1)), QStringLiteral("0 10 20 150 40 50 60 70 80 90 100 0"));
+
+        // Unticking shows 100 but keeps 150 in the row until the save.
+        p.maxK()->click();
+        QCOMPARE(chart->property("axisMax").toInt(), 100);
+        QCOMPARE(p.box(3)->text(), QStringLiteral("100"));
+        QCOMPARE(p.bar(3)->value(), 0);
+        QCOMPARE(p.row(1)[3], 150);
+
+        p.selectAxis(0);
+        QVERIFY(!p.maxK()->isChecked());
+        QCOMPARE(QByteArray(rowText(p.row(0)).toLatin1()), kSquares);
+        QCOMPARE(p.row(1)[3], 150);
+    }
+
+    void unsetRowKeepsWhatIsShown()
+    {
+        LoadedPage p("AXE_X JoystickDevice0=aileron\nAXE_Y JoystickDevice0=elevator\n", "1X=" + kSquares + "\n");
+        p.selectAxis(1);
+        for (int n = 0; n < CurveRow::Size; ++n)
+            QCOMPARE(p.box(n)->IntValue(), p.row(0)[n]);
+        QCOMPARE(rowText(p.row(1)), QString::fromLatin1(kUnsetText));
+
+        p.commit(2, QStringLiteral("33"));
+        QCOMPARE(rowText(p.row(1)), QStringLiteral("-1 -1 33 -1 -1 -1 -1 -1 -1 -1 -1 -1"));
+        QCOMPARE(QByteArray(rowText(p.row(0)).toLatin1()), kSquares);
+    }
+
+    void unsetFirstRowKeepsTheStartState()
+    {
+        LoadedPage p("AXE_X JoystickDevice0=aileron\n", "");
+        for (int n = 0; n < CurveRow::Size; ++n) {
+            QCOMPARE(p.box(n)->text(), QStringLiteral("0"));
+            QCOMPARE(p.bar(n)->value(), 0);  // reads as 100
+        }
+        QCOMPARE(p.chartValues(), QVariantList(10, 0));
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QColor>("colour");
+
+        QTest::newRow("0") << "0" << QColor(154, 242, 2);
+        QTest::newRow("100") << "100" << QColor(254, 242, 2);
+        QTest::newRow("101") << "101" << QColor(253, 12, 0);
+        QTest::newRow("200") << "200" << QColor(154, 12, 0);
+    }
+
+    void colours()
+    {
+        QFETCH(QString, typed);
+
+        LoadedPage p("AXE_X JoystickDevice0=aileron\n", "1X=" + kSquares + "\n");
+        p.maxK()->click();
+        p.commit(4, typed);
+        QTEST(p.box(4)->palette().color(QPalette::Base), "colour");
+    }
+
+    void presets_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("item");  // of KL; -1 for a button
+        QTest::addColumn<QString>("row");
+
+        QTest::newRow("Стандартная") << "Btn1" << -1 << "5 1 4 9 16 25 36 49 64 81 100 7";
+        QTest::newRow("Линейная") << "Btn2" << -1 << "5 10 20 30 40 50 60 70 80 90 100 7";
+        QTest::newRow("Все по 100") << "Btn3" << -1 << "5 100 100 100 100 100 100 100 100 100 100 7";
+        QTest::newRow("Все по 0") << "BitBtn1" << -1 << "5 0 0 0 0 0 0 0 0 0 0 7";
+        QTest::newRow("linearity 0%") << "KL" << 0 << "5 10 20 30 40 50 60 70 80 90 100 7";
+        QTest::newRow("linearity 30%") << "KL" << 3 << "5 37 44 51 58 65 72 79 86 93 100 7";
+        QTest::newRow("linearity 100%") << "KL" << 10 << "5 100 100 100 100 100 100 100 100 100 100 7";
+    }
+
+    void presets()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, item);
+
+        LoadedPage p("AXE_X JoystickDevice0=aileron\n", "1X=5 50 50 50 50 50 50 50 50 50 50 7\n");
+        if (item < 0) {
+            p.page->findChild<QPushButton *>(control)->click();
+        } else {
+            auto *kl = p.page->findChild<QComboBox *>(control);
+            kl->setCurrentIndex(item);
+            emit kl->activated(item);
+            QCOMPARE(kl->currentIndex(), item);
+        }
+        QTEST(rowText(p.row(0)), "row");
+        for (int n = 0; n < CurveRow::Size; ++n)
+            QCOMPARE(p.box(n)->IntValue(), p.row(0)[n]);
+        QCOMPARE(p.chartValues(), pointsOf(p.row(0)));
+    }
+
+    void noAxisListed()
+    {
+        LoadedPage p("", "FF=1\n1X=" + kSquares + "\n");
+        QCOMPARE(p.canal()->count(), 0);
+        QCOMPARE(p.page->selectedRow(), -1);
+        for (int n = 0; n < CurveRow::Size; ++n) {
+            QVERIFY(!p.bar(n)->isEnabled());
+            QVERIFY(!p.box(n)->isEnabled());
+        }
+        QVERIFY(!p.control<QGroupBox>("GroupBox2")->isEnabled());
+        QVERIFY(!p.maxK()->isEnabled());
+
+        // Handlers reached from code change nothing.
+        p.page->Btn3Click();
+        p.page->KLChange(5);
+        p.box(0)->setIntValue(40);  // runs XX0NumChaged
+        QCOMPARE(p.bar(0)->value(), 0);
+        p.bar(5)->setValue(30);     // runs XX5Change
+        QCOMPARE(p.box(5)->text(), QStringLiteral("0"));
+        QCOMPARE(p.box(1)->text(), QStringLiteral("0"));
+
+        const QByteArray file = p.save();
+        QCOMPARE(file, "[rts_joystick]\nFF=1\n1X=" + kSquares + "\n[Render_OpenGL]\nTexQual=3\n");
+    }
+
+    // The address octets raise the dead-zone handler: before the axes are
+    // listed it stores nothing; afterwards it re-applies XX0Num.
+    void octetsRunTheDeadZoneHandler()
+    {
+        QWidget window;
+        auto *octet = TNumberEdit::createWindowBox(&window, QStringLiteral("IP0"), 255);
+        LoadedPage p("AXE_X JoystickDevice0=aileron\n", "1X=" + kSquares + "\n", &window);
+
+        QWidget early;
+        auto *earlyOctet = TNumberEdit::createWindowBox(&early, QStringLiteral("IP0"), 255);
+        auto *earlyPage = new JoystickPage(&early);
+        wireCrossPageHandlers(&early);
+        earlyPage->findChild<TNumberEdit *>(QStringLiteral("XX0Num"))->setText(QStringLiteral("30"));
+        earlyOctet->setIntValue(192);
+        QCOMPARE(earlyPage->findChild<QSlider *>(QStringLiteral("XX0"))->value(), 0);
+
+        wireCrossPageHandlers(&window);
+        p.box(0)->setText(QStringLiteral("30"));  // typed, not committed
+        octet->setIntValue(10);
+        QCOMPARE(p.row(0)[0], 30);
+        QCOMPARE(p.bar(0)->value(), 70);
+        QCOMPARE(octet->IntValue(), 10);
+    }
+
+    // A text that is no number can only be pasted in. The editor keeps
+    // working with the box's committed value; the save reports the text.
+    void pastedTextIsNoNumber()
+    {
+        LoadedPage p("AXE_X JoystickDevice0=aileron\n", "1X=" + kSquares + "\n");
+        const QColor before = p.box(2)->palette().color(QPalette::Base);
+        p.box(2)->setText(QStringLiteral("4x"));
+
+        QTest::keyClick(p.bar(3), Qt::Key_Home);
+        QCOMPARE(p.row(0)[3], 100);
+        QCOMPARE(p.box(2)->palette().color(QPalette::Base), before);
+        QCOMPARE(p.chartValues().at(1).toInt(), 4);
+
+        try {
+            p.save();
+            QFAIL("no error raised");
+        } catch (const AppError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'4x' is not a valid floating point value"));
+        }
+    }
+
+    void badCurveTextStopsTheLoad()
+    {
+        LoadedPage p("AXE_X JoystickDevice0=aileron\nAXE_Y JoystickDevice0=elevator\n",
+                     "1X=0 1,4 9\n1Y=" + kSquares + "\n");
+        QCOMPARE(p.loadError, QStringLiteral("'1,4' is not a valid integer value"));
+        QCOMPARE(p.canal()->count(), 2);
+        QCOMPARE(p.page->selectedRow(), -1);
+        QVERIFY(!p.bar(1)->isEnabled());
+        p.page->XX0NumChaged();
+        p.page->Btn1Click();
+        QCOMPARE(rowText(p.row(0)), QStringLiteral("0 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1"));
+        QCOMPARE(rowText(p.row(1)), QString::fromLatin1(kUnsetText));
+
+        // Picking an axis brings the editor up.
+        p.selectAxis(0);
+        QVERIFY(p.bar(1)->isEnabled());
+        QCOMPARE(p.box(0)->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(CurveEditorTest)
+#include "curve_editor_test.moc"
