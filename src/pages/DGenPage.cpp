@@ -45,6 +45,18 @@ BindingRow labelRow(const LabelledBar &bar)
         nullptr);
 }
 
+// The column left of the picture.
+constexpr int kColumnWidth = 302;
+
+// Wide enough for the prefix and the bar's largest position.
+QLabel *barLabel(PageBuilder &page, const LabelledBar &bar, const QString &formText, int y, int largest)
+{
+    QLabel *label = page.label(formText, 8, y, bar.label);
+    PageBuilder::fitText(label, QString::fromUtf8(bar.prefix) + QString::number(largest), kColumnWidth);
+    label->resize(kColumnWidth, label->sizeHint().height());
+    return label;
+}
+
 struct ListSpec {
     const char *name;
     const char *caption;
@@ -71,17 +83,17 @@ void buildDGenPage(QWidget *sheet)
     page.check("UseParachutes", QStringLiteral("Японские пилоты берут в полёт парашют."), QRect(8, 32, 577, 17),
                QStringLiteral("UseParachutes"));
 
-    QLabel *distanceLabel = page.label(QStringLiteral("Среднее растояние до цели в миссиях (км)"), 8, 48, "Label19");
-    QSlider *distance = page.bar("MissionDistance", 10, 300, 10, QRect(8, 64, 297, 25), QStringLiteral("MissionDistance"));
-    QLabel *flakLabel = page.label(QStringLiteral("Среднее кол-во ЗА на маршруте и в районе цели."), 8, 128, "Label21");
+    QLabel *distanceLabel =
+        barLabel(page, kMissionDistance, QStringLiteral("Среднее растояние до цели в миссиях (км)"), 48, 300);
+    QSlider *distance =
+        page.bar("MissionDistance", 10, 300, 10, QRect(8, 64, 297, 25), QStringLiteral("MissionDistance"));
+    QLabel *flakLabel =
+        barLabel(page, kMaxFLAK, QStringLiteral("Среднее кол-во ЗА на маршруте и в районе цели."), 128, 100);
     QSlider *flak = page.bar("MaxFLAK", 0, 100, 0, QRect(8, 144, 297, 25), QStringLiteral("MaxFLAK"));
     for (auto [bar, interval] : {std::pair{distance, 10}, std::pair{flak, 5}}) {
         bar->setTickPosition(QSlider::TicksAbove);
         bar->setTickInterval(interval);
     }
-    // The labels grow with the number they show.
-    distanceLabel->setMinimumWidth(297);
-    flakLabel->setMinimumWidth(297);
     QObject::connect(distance, &QSlider::valueChanged, distanceLabel,
                      [distanceLabel](int position) { MissionDistanceChange(distanceLabel, position); });
     QObject::connect(flak, &QSlider::valueChanged, flakLabel,
@@ -129,7 +141,7 @@ void buildDGenPage(QWidget *sheet)
          9, "Чем ниже коэффициент - тем труднее продвижение по службе, званиям. По умолчанию 1.0."},
     };
     for (const ListSpec &l : lists) {
-        page.label(QString::fromUtf8(l.caption), 8, l.y - 16);
+        page.label(QString::fromUtf8(l.caption), 8, l.y - 16, nullptr, kColumnWidth);
         page.list(l.name, l.items, l.formDefault, QRect(8, l.y, 297, 0), QString::fromUtf8(l.hint), l.visibleRows);
     }
 

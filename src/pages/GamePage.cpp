@@ -1,7 +1,10 @@
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
 
+#include <QLabel>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,10 +61,12 @@ void buildGamePage(QWidget *sheet)
                QStringLiteral("2 = использовать курсор игры")},
               2, QRect(264, 224, 249, 0), QStringLiteral("mouseUse"), 4);
 
-    page.label(QStringLiteral("Максимальное количество строк субтитров."), 8, 304);
+    // The list stands right of its caption, however wide the caption runs.
+    const QLabel *linesCaption = page.label(QStringLiteral("Максимальное количество строк субтитров."), 8, 304);
+    const int linesX = std::max(240, linesCaption->geometry().right() + 8);
     page.list("SubTitlesLines",
               QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
-              2, QRect(240, 302, 49, 0), QStringLiteral("SubTitlesLines"), 10);
+              2, QRect(linesX, 302, 49, 0), QStringLiteral("SubTitlesLines"), 10);
 
     page.tabOrder({"Arcade", "HighGore", "Intro", "NoSubTitles", "NoChatter", "NoLensFlare", "HakenAllowed",
                    "a3dgunners", "ClearCache", "iconTypes", "eventlog", "eventlogkeep", "SubTitlesLines", "NoHudLog",

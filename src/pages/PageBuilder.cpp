@@ -1,14 +1,22 @@
 #include "pages/PageBuilder.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace {
 constexpr int kListHeight = 21;
 constexpr int kEditHeight = 21;
+// Beyond these Cyrillic gets hard to read.
+constexpr int kNarrowestStretch = 85;
+constexpr int kSmallestPixels = 9;
 } // namespace
 
 QCheckBox *PageBuilder::check(const char *name, const QString &caption, const QRect &place, const QString &hint)
@@ -17,6 +25,7 @@ QCheckBox *PageBuilder::check(const char *name, const QString &caption, const QR
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
     box->setToolTip(hint);
+    fitText(box, caption, place.width());
     return box;
 }
 
@@ -55,11 +64,13 @@ QLineEdit *PageBuilder::edit(const char *name, const QString &text, const QRect 
     return box;
 }
 
-QLabel *PageBuilder::label(const QString &text, int x, int y, const char *name)
+QLabel *PageBuilder::label(const QString &text, int x, int y, const char *name, int maxWidth)
 {
     auto *label = new QLabel(text, sheet_);
     if (name)
         label->setObjectName(QLatin1String(name));
+    if (maxWidth > 0)
+        fitText(label, text, maxWidth);
     label->move(x, y);
     label->adjustSize();
     return label;
@@ -84,6 +95,28 @@ void PageBuilder::tabOrder(std::initializer_list<const char *> names) const
             QWidget::setTabOrder(previous, next);
         previous = next;
     }
+}
+
+void PageBuilder::fitText(QWidget *control, const QString &text, int width)
+{
+    QFont font = control->font();
+    // What the control needs besides its text (a check box's square).
+    int extra = 0;
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        extra = button->sizeHint().width() - QFontMetrics(font).horizontalAdvance(button->text());
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) + extra <= width; };
+    if (fits())
+        return;
+    // Narrow the letters just enough, then, if that is not enough, make them smaller.
+    int stretch = std::max(kNarrowestStretch, 100 * (width - extra) / needed);
+    font.setStretch(stretch);
+    while (!fits() && stretch > kNarrowestStretch)
+        font.setStretch(--stretch);
+    int pixels = QFontInfo(font).pixelSize();
+    while (!fits() && pixels > kSmallestPixels)
+        font.setPixelSize(--pixels);
+    control->setFont(font);
 }
 
 void PageBuilder::makeBold(QWidget *control, const QColor &colour)

@@ -19,6 +19,7 @@ class PageBuilder {
 public:
     explicit PageBuilder(QWidget *sheet) : sheet_(sheet) {}
 
+    // A caption too long for the box is narrowed to fit.
     QCheckBox *check(const char *name, const QString &caption, const QRect &place, const QString &hint);
     // A list limited to its items that shows them all when dropped down
     // unless `visibleRows` says otherwise.
@@ -28,12 +29,18 @@ public:
     QSlider *bar(const char *name, int min, int max, int position, const QRect &place, const QString &hint);
     QLineEdit *edit(const char *name, const QString &text, const QRect &place, const QString &hint);
     // Labels stay unnamed unless another part of the program looks them up.
-    QLabel *label(const QString &text, int x, int y, const char *name = nullptr);
+    // With maxWidth, the caption is narrowed to fit (see fitText).
+    QLabel *label(const QString &text, int x, int y, const char *name = nullptr, int maxWidth = 0);
     // A label centred over `width` pixels starting at x.
     QLabel *centredLabel(const QString &text, int x, int y, int width);
 
     // Focus moves through the named controls in this order.
     void tabOrder(std::initializer_list<const char *> names) const;
+
+    // Narrows the control's font (narrower letters, then smaller) until `text`
+    // fits into `width` pixels: our fonts run wider than the ones the page
+    // was laid out for, and a cut caption is unreadable.
+    static void fitText(QWidget *control, const QString &text, int width);
 
     // Bold caption, optionally in a colour of its own.
     static void makeBold(QWidget *control, const QColor &colour = QColor());

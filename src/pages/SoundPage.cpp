@@ -103,7 +103,9 @@ void buildSoundPage(QWidget *sheet)
 
     for (const BarSpec &b : kBars) {
         page.centredLabel(QString::fromUtf8(b.caption), b.x, b.y - 16, kBarWidth);
-        page.bar(b.name, 0, kBarMax, b.formPosition, QRect(b.x, b.y, kBarWidth, kBarHeight),
+        // The slots stand 144 apart: a groove drawn over the full 150 would
+        // run into its neighbour's.
+        page.bar(b.name, 0, kBarMax, b.formPosition, QRect(b.x + 5, b.y, kBarWidth - 10, kBarHeight),
                  QString::fromUtf8(b.hint));
     }
 
