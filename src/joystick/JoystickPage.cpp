@@ -48,8 +48,11 @@ QCheckBox *addCheckBox(QWidget *parent, const char *name, const QString &text, c
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
     if (bold) {
+        // Bold captions run wider than the boxes were laid out for; the
+        // condensed face keeps the whole text readable.
         QFont font = box->font();
         font.setBold(true);
+        font.setStretch(QFont::Condensed);
         box->setFont(font);
     }
     return box;
