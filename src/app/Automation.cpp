@@ -19,7 +19,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QSlider>
-#include <QTabWidget>
+#include "app/PageControl.h"
 #include <cstdio>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/Dialogs.h"
+#include "app/PageControl.h"
 #include "app/TextLines.h"
 #include "app/UserList.h"
 #include "joystick/JoystickPage.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -76,6 +76,7 @@ QString TForm1::caption()
 
 TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), gameFolder_(gameFolder)
 {
+    Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(caption());
     // Fixed frame without a maximize command.
@@ -84,7 +85,7 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     setFixedSize(602, 587);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 
-    pageControl_ = new QTabWidget(this);
+    pageControl_ = new PageControl(this);
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
     pageControl_->setGeometry(0, 0, 601, 537);
 
@@ -97,6 +98,7 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     QWidget *joystick = addPage("TabSheet9", QStringLiteral("Джойстики"));
     QWidget *network = addPage("TabSheet8", QStringLiteral("Сеть"));
     QWidget *conf = addPage("TabSheet7", QStringLiteral("Conf.ini"));
+    pageControl_->setTabHighlighted(1, true);
 
     addPicture(video, "Panel5", "Image3", QRect(8, 208, 577, 281), QStringLiteral(":/pictures/banner.jpg"));
     addPicture(quality, "Panel1", "Image2", QRect(322, 290, 228, 169), QStringLiteral(":/pictures/clouds.jpg"));

@@ -7,7 +7,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTabWidget;
+class PageControl;
 class HotKey;
 class JoystickPage;
 
@@ -29,7 +29,7 @@ public:
     QString gameFolder() const { return gameFolder_; }
     QString activeUser() const;
     JoystickPage *joystickPage() const { return joystick_; }
-    QTabWidget *pageControl() const { return pageControl_; }
+    PageControl *pageControl() const { return pageControl_; }
     QListWidget *listing() const { return listBox_; }
     QStringList statusTexts() const;
 
@@ -51,7 +51,7 @@ private:
 
     QString gameFolder_;
     std::string activeUser_;  // Windows-1251 bytes from all.ini
-    QTabWidget *pageControl_ = nullptr;
+    PageControl *pageControl_ = nullptr;
     QListWidget *listBox_ = nullptr;
     QPushButton *saveButton_ = nullptr;
     QLabel *statusPanels_[2] = {nullptr, nullptr};

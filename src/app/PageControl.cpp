@@ -1,0 +1,222 @@
+#include "app/PageControl.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+namespace {
+constexpr int kTabPadding = 10;  // each side of a caption
+constexpr int kFrameMargin = 3;
+}
+
+PageControl::PageControl(QWidget *parent) : QWidget(parent), stack_(new QStackedWidget(this))
+{
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+int PageControl::addTab(QWidget *page, const QString &caption)
+{
+    tabs_.push_back({page, caption});
+    stack_->addWidget(page);
+    if (current_ < 0)
+        setCurrentIndex(0);
+    layoutTabs();
+    return count() - 1;
+}
+
+QWidget *PageControl::widget(int index) const
+{
+    return index >= 0 && index < count() ? tabs_[size_t(index)].page : nullptr;
+}
+
+QString PageControl::tabText(int index) const
+{
+    return index >= 0 && index < count() ? tabs_[size_t(index)].caption : QString();
+}
+
+QWidget *PageControl::currentWidget() const
+{
+    return widget(current_);
+}
+
+void PageControl::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count() || index == current_)
+        return;
+    current_ = index;
+    stack_->setCurrentWidget(tabs_[size_t(index)].page);
+    layoutTabs();
+    update();
+    emit currentChanged(index);
+}
+
+void PageControl::setCurrentWidget(QWidget *page)
+{
+    for (int i = 0; i < count(); ++i)
+        if (tabs_[size_t(i)].page == page)
+            setCurrentIndex(i);
+}
+
+void PageControl::setTabHighlighted(int index, bool on)
+{
+    if (index >= 0 && index < count()) {
+        tabs_[size_t(index)].highlighted = on;
+        layoutTabs();
+        update();
+    }
+}
+
+QSize PageControl::sizeHint() const
+{
+    return QSize(600, 500);
+}
+
+int PageControl::naturalWidth(const Tab &tab) const
+{
+    QFont f = font();
+    f.setBold(tab.highlighted);
+    return QFontMetrics(f).horizontalAdvance(tab.caption) + 2 * kTabPadding;
+}
+
+int PageControl::rowHeight() const
+{
+    return fontMetrics().height() + 8;
+}
+
+void PageControl::layoutTabs()
+{
+    if (tabs_.empty())
+        return;
+    const int available = width() - 4;
+    // Fill rows from the left; a tab that does not fit starts a new row.
+    std::vector<std::vector<int>> rows(1);
+    int used = 0;
+    for (int i = 0; i < count(); ++i) {
+        const int w = naturalWidth(tabs_[size_t(i)]);
+        if (!rows.back().empty() && used + w > available) {
+            rows.emplace_back();
+            used = 0;
+        }
+        rows.back().push_back(i);
+        used += w;
+    }
+    rows_ = int(rows.size());
+    // The selected tab's row is drawn last, next to the page.
+    int selectedRow = 0;
+    for (int r = 0; r < rows_; ++r)
+        for (int i : rows[size_t(r)])
+            if (i == current_)
+                selectedRow = r;
+    std::vector<int> order;
+    for (int r = 0; r < rows_; ++r)
+        if (r != selectedRow)
+            order.push_back(r);
+    order.push_back(selectedRow);
+
+    const int h = rowHeight();
+    for (int line = 0; line < rows_; ++line) {
+        const std::vector<int> &row = rows[size_t(order[size_t(line)])];
+        int natural = 0;
+        for (int i : row)
+            natural += naturalWidth(tabs_[size_t(i)]);
+        // Stretch every row but a lone one to the full width.
+        const int extra = rows_ > 1 ? std::max(0, available - natural) : 0;
+        int x = 2;
+        int given = 0;
+        for (size_t k = 0; k < row.size(); ++k) {
+            Tab &t = tabs_[size_t(row[k])];
+            int w = naturalWidth(t) + extra * int(k + 1) / int(row.size()) - given;
+            given += w - naturalWidth(t);
+            t.rect = QRect(x, 2 + line * h, w, h);
+            t.row = line;
+            x += w;
+        }
+    }
+    const int top = 2 + rows_ * h;
+    stack_->setGeometry(kFrameMargin, top + kFrameMargin, width() - 2 * kFrameMargin,
+                        height() - top - 2 * kFrameMargin);
+}
+
+void PageControl::resizeEvent(QResizeEvent *)
+{
+    layoutTabs();
+}
+
+int PageControl::tabAt(const QPoint &pos) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (tabs_[size_t(i)].rect.contains(pos))
+            return i;
+    return -1;
+}
+
+void PageControl::mousePressEvent(QMouseEvent *event)
+{
+    const int i = tabAt(event->position().toPoint());
+    if (i >= 0 && event->button() == Qt::LeftButton)
+        setCurrentIndex(i);
+}
+
+void PageControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        const int step = event->key() == Qt::Key_Right ? 1 : -1;
+        setCurrentIndex((current_ + step + count()) % count());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PageControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int top = 2 + rows_ * rowHeight();
+
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, top, width(), height() - top);
+    frame.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+
+    // The selected tab last, so that it overlaps its neighbours.
+    std::vector<int> order;
+    for (int i = 0; i < count(); ++i)
+        if (i != current_)
+            order.push_back(i);
+    if (current_ >= 0)
+        order.push_back(current_);
+    for (int i : order) {
+        const Tab &t = tabs_[size_t(i)];
+        QStyleOptionTab opt;
+        opt.initFrom(this);
+        opt.rect = t.rect;
+        opt.text = t.caption;
+        opt.shape = QTabBar::RoundedNorth;
+        opt.row = t.row;
+        opt.position = QStyleOptionTab::Middle;
+        if (i == current_)
+            opt.state |= QStyle::State_Selected;
+        else
+            opt.state &= ~QStyle::State_Selected;
+        if (hasFocus() && i == current_)
+            opt.state |= QStyle::State_HasFocus;
+        if (t.highlighted)
+            opt.palette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+        // Some styles paint a selected tab into the page below: keep it to its row.
+        p.setClipRect(t.rect.adjusted(-2, -2, 2, 1));
+        style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, this);
+        if (t.highlighted) {
+            QFont bold = font();
+            bold.setBold(true);
+            p.setFont(bold);
+        }
+        style()->drawControl(QStyle::CE_TabBarTabLabel, &opt, &p, this);
+        p.setFont(font());
+        p.setClipping(false);
+    }
+}
