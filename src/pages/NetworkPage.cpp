@@ -1,14 +1,138 @@
+#include "controls/TNumberEdit.h"
+#include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "platform/LocalAddress.h"
+#include "settings/IntegerText.h"
+#include "settings/TIniFile.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int kOctets = 4;
+const char kEmptyAddress[] = "0.0.0.0";
+
+TNumberEdit *octetBox(QWidget *root, int n)
+{
+    auto *box = root->findChild<TNumberEdit *>(QStringLiteral("IP%1").arg(n));
+    if (!box)
+        qFatal("no octet box IP%d", n);
+    return box;
+}
+
+// Fills the octet boxes from a dotted address, part by part. An empty part
+// ends the split, so does the fourth part: the page has no box for a fifth.
+// A part that is no integer raises the integer conversion error; the boxes
+// before it keep what they were given.
+void SplitAddress(QWidget *root, const std::string &text)
+{
+    size_t place = 0;
+    for (int n = 0; n < kOctets && place < text.size() && text[place] != '.'; ++n) {
+        const size_t end = std::min(text.find('.', place), text.size());
+        const std::string part = text.substr(place, end - place);
+        place = end + 1;
+        octetBox(root, n)->setIntValue(StrToInt(part));
+    }
+}
+
+// The address the boxes show. A text beyond the box's bounds (typed but not
+// committed) is brought into them, so that no octet above 255 is written.
+std::string JoinAddress(QWidget *root)
+{
+    std::string address;
+    for (int n = 0; n < kOctets; ++n) {
+        const TNumberEdit *box = octetBox(root, n);
+        const int octet = std::clamp(box->IntValue(), int(box->Min()), int(box->Max()));
+        address += (n ? "." : "") + std::to_string(octet);
+    }
+    return address;
+}
+
+// IP0KeyDown .. IP3KeyDown: Enter or Space moves the focus to the next box
+// (from IP3 back to IP0). The key is not consumed: the box it was pressed in
+// still handles its character.
+void IPKeyDown(QKeyEvent *event, TNumberEdit *next)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        next->setFocus(Qt::OtherFocusReason);
+}
+
+void GetIpBtnClick(QWidget *sheet)
+{
+    SplitAddress(sheet, GetLocalAddress());
+}
+
+} // namespace
 
 void buildNetworkPage(QWidget *sheet)
 {
-    (void)sheet;
+    PageBuilder page(sheet);
+    page.label(QStringLiteral("Скорость соединения, под которую игра оптимизирует пакеты."), 8, 8);
+    page.list("speed",
+              {QStringLiteral("900 = 9600"), QStringLiteral("1500 = 14400"), QStringLiteral("3000 = 28800"),
+               QStringLiteral("5000 = 56000"), QStringLiteral("10000 = ISDN"), QStringLiteral("25000 = xDSL"),
+               QStringLiteral("100000 = LAN")},
+              2, QRect(8, 24, 329, 0), QStringLiteral("speed"), 7);
+    page.check("SkinDownload",
+               QStringLiteral("Подгружать скины других игроков. Не рекомендуется на соединениях ниже xDSL."),
+               QRect(8, 48, 569, 17), QStringLiteral("SkinDownload"));
+    page.check("checkServerTimeSpeed",
+               QStringLiteral("Проверка синхронности протекания времени со стороны сервера. Защита от Спидхака."),
+               QRect(8, 64, 569, 17), QStringLiteral("checkServerTimeSpeed"));
+    page.check("checkClientTimeSpeed",
+               QStringLiteral("Проверка синхронности протекания времени со стороны клиента. Защита от Спидхака."),
+               QRect(8, 80, 569, 17), QStringLiteral("checkClientTimeSpeed"));
+
+    page.label(QStringLiteral("Локальный IP-адрес:"), 8, 96);
+    TNumberEdit *octets[kOctets];
+    for (int n = 0; n < kOctets; ++n) {
+        octets[n] = TNumberEdit::createWindowBox(sheet, QStringLiteral("IP%1").arg(n), 255);
+        octets[n]->setGeometry(8 + 40 * n, 112, 41, 19);  // each overlaps the next by a pixel
+    }
+    for (int n = 0; n < kOctets; ++n) {
+        TNumberEdit *next = octets[(n + 1) % kOctets];
+        QObject::connect(octets[n], &TNumberEdit::KeyDown, next,
+                         [next](QKeyEvent *event) { IPKeyDown(event, next); });
+    }
+
+    auto *getIp = new QPushButton(QStringLiteral("Подставить текущий"), sheet);
+    getIp->setObjectName(QStringLiteral("GetIpBtn"));
+    getIp->setGeometry(176, 112, 200, 19);
+    QObject::connect(getIp, &QPushButton::clicked, sheet, [sheet] { GetIpBtnClick(sheet); });
+
+    page.tabOrder({"speed", "SkinDownload", "checkServerTimeSpeed", "checkClientTimeSpeed", "IP0", "IP1", "IP2",
+                   "IP3", "GetIpBtn"});
 }
 
+// Load and save go through the keys in the same order.
 const SectionTable &netSection()
 {
-    static const SectionTable table{"Net", {}, {}};
+    static const SectionTable table{
+        "Net",
+        {
+            Bind::ValueList("speed", "speed", "Speed", {900, 1500, 3000, 5000, 10000, 25000, 100000}, 3000),
+            Bind::Special(
+                "IP0",
+                [](const BindingContext &ctx) {
+                    SplitAddress(ctx.window, ctx.ini.ReadString(ctx.section, "localHost", kEmptyAddress));
+                },
+                [](const BindingContext &ctx) {
+                    // All zeros means no address: the file keeps the one it has.
+                    const std::string address = JoinAddress(ctx.window);
+                    if (address != kEmptyAddress)
+                        ctx.ini.WriteString(ctx.section, "localHost", address);
+                }),
+            Bind::Flag("SkinDownload", "SkinDownload", "SkinDownload", false),
+            Bind::Flag("checkServerTimeSpeed", "CheckServerTimeSpeed", "CheckServerTimeSpeed", true),
+            Bind::Flag("checkClientTimeSpeed", "CheckClientTimeSpeed", "CheckClientTimeSpeed", true),
+        },
+        {},
+    };
     return table;
 }

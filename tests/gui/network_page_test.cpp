@@ -1,0 +1,245 @@
+// The page "Сеть": its [Net] rows through the real passes, the local address
+// split into the octet boxes and joined again, and the octet keys.
+#include "app/Dialogs.h"
+#include "controls/TNumberEdit.h"
+#include "pages/Pages.h"
+#include "platform/LocalAddress.h"
+#include "settings/AppError.h"
+#include "settings/TIniFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class NetworkPageTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<QWidget> sheet;
+
+    QString confPath() const { return dir.path() + "/conf.ini"; }
+    TNumberEdit *octet(int n) const { return sheet->findChild<TNumberEdit *>(QStringLiteral("IP%1").arg(n)); }
+    QStringList octetTexts() const
+    {
+        QStringList texts;
+        for (int n = 0; n < 4; ++n)
+            texts << octet(n)->text();
+        return texts;
+    }
+
+    void writeConf(const QByteArray &net)
+    {
+        QFile f(confPath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[il2]\r\n[Net]\r\n" + net);
+    }
+    // The load pass over [Net]; the error text, or "" when there was none.
+    QString load()
+    {
+        TIniFile ini(confPath().toStdString());
+        try {
+            loadSection(netSection(), sheet.get(), ini);
+        } catch (const AppError &error) {
+            return QString::fromUtf8(error.what());
+        }
+        return {};
+    }
+    void save()
+    {
+        TIniFile ini(confPath().toStdString());
+        saveSection(netSection(), sheet.get(), ini);
+        ini.UpdateFile();
+    }
+    QByteArray fileText() const
+    {
+        QFile f(confPath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    QString saved(const char *key) const
+    {
+        TIniFile ini(confPath().toStdString());
+        return ini.ValueExists("Net", key) ? QString::fromStdString(ini.ReadString("Net", key, "")) : "<missing>";
+    }
+
+private slots:
+    void initTestCase() { Dialogs::setAutomation(true); }
+
+    void init()
+    {
+        sheet = std::make_unique<QWidget>();
+        buildNetworkPage(sheet.get());
+    }
+
+    void formDefaults()
+    {
+        auto *speed = sheet->findChild<QComboBox *>(QStringLiteral("speed"));
+        QVERIFY(speed);
+        QCOMPARE(speed->count(), 7);
+        QCOMPARE(speed->currentText(), QStringLiteral("3000 = 28800"));
+        QCOMPARE(speed->itemText(6), QStringLiteral("100000 = LAN"));
+        QCOMPARE(speed->toolTip(), QStringLiteral("speed"));
+        for (const char *name : {"SkinDownload", "checkServerTimeSpeed", "checkClientTimeSpeed"}) {
+            auto *box = sheet->findChild<QCheckBox *>(QLatin1String(name));
+            QVERIFY2(box && !box->isChecked(), name);
+            QCOMPARE(box->toolTip(), QLatin1String(name));
+        }
+        QCOMPARE(octetTexts(), (QStringList{"0", "0", "0", "0"}));
+        for (int n = 0; n < 4; ++n) {
+            QCOMPARE(octet(n)->Max(), 255.0);
+            QCOMPARE(octet(n)->maxLength(), 3);
+            QCOMPARE(octet(n)->geometry(), QRect(8 + 40 * n, 112, 41, 19));
+            QVERIFY(octet(n)->toolTip().isEmpty());
+        }
+        auto *button = sheet->findChild<QPushButton *>(QStringLiteral("GetIpBtn"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Подставить текущий"));
+    }
+
+    void localHost_data()
+    {
+        QTest::addColumn<QByteArray>("line");       // the [Net] lines after SkinDownload=1
+        QTest::addColumn<QStringList>("octets");    // after the load pass
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("saved");         // localHost after a save ("" when no save: the load failed)
+
+        const QStringList zeros{"0", "0", "0", "0"};
+        QTest::newRow("missing") << QByteArray() << zeros << "" << "<missing>";
+        QTest::newRow("complete") << QByteArray("localHost=192.168.0.10\r\n") << QStringList{"192", "168", "0", "10"}
+                                  << "" << "192.168.0.10";
+        QTest::newRow("short") << QByteArray("localHost=10.0.0\r\n") << QStringList{"10", "0", "0", "0"} << ""
+                               << "10.0.0.0";
+        QTest::newRow("trailing dot") << QByteArray("localHost=10.1.2.\r\n") << QStringList{"10", "1", "2", "0"}
+                                      << "" << "10.1.2.0";
+        QTest::newRow("empty part") << QByteArray("localHost=1..2.3\r\n") << QStringList{"1", "0", "0", "0"} << ""
+                                    << "1.0.0.0";
+        QTest::newRow("leading dot") << QByteArray("localHost=.1.2.3\r\n") << zeros << "" << ".1.2.3";
+        QTest::newRow("above 255") << QByteArray("localHost=300.1.1.1\r\n") << QStringList{"255", "1", "1", "1"}
+                                   << "" << "255.1.1.1";
+        QTest::newRow("five parts") << QByteArray("localHost=1.2.3.4.x\r\n") << QStringList{"1", "2", "3", "4"}
+                                    << "" << "1.2.3.4";
+        QTest::newRow("all zeros") << QByteArray("localHost=0.0.0.0\r\n") << zeros << "" << "0.0.0.0";
+        QTest::newRow("host name") << QByteArray("localHost=game.host.net\r\n") << zeros
+                                   << "'game' is not a valid integer value" << "";
+        QTest::newRow("no integer further on") << QByteArray("localHost=10.20.x.1\r\n")
+                                               << QStringList{"10", "20", "0", "0"}
+                                               << "'x' is not a valid integer value" << "";
+    }
+
+    void localHost()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, error);
+        QFETCH(QString, saved);
+        // SkinDownload comes after localHost: a failed split never reaches it.
+        writeConf(line + "SkinDownload=1\r\n");
+
+        QCOMPARE(load(), error);
+        QTEST(octetTexts(), "octets");
+        QCOMPARE(sheet->findChild<QCheckBox *>(QStringLiteral("SkinDownload"))->isChecked(), error.isEmpty());
+        if (saved.isEmpty())
+            return;
+        save();
+        QCOMPARE(this->saved("localHost"), saved);
+    }
+
+    void noAddressRaisesNoChange()
+    {
+        writeConf("");
+        QList<QSignalSpy *> spies;
+        for (int n = 0; n < 4; ++n)
+            spies << new QSignalSpy(octet(n), &TNumberEdit::OnChaged);
+        QCOMPARE(load(), QString());
+        for (QSignalSpy *spy : spies) {
+            QCOMPARE(spy->count(), 0);
+            delete spy;
+        }
+    }
+
+    void joinOnSave()
+    {
+        writeConf("localHost=192.168.0.10\r\n");
+        QCOMPARE(load(), QString());
+        for (int n = 0; n < 4; ++n)
+            octet(n)->setIntValue(0);
+        save();
+        QCOMPARE(saved("localHost"), QStringLiteral("192.168.0.10"));  // zeros write nothing
+
+        octet(0)->setIntValue(255);
+        octet(3)->setText(QStringLiteral("999"));  // typed, not committed
+        save();
+        QCOMPARE(saved("localHost"), QStringLiteral("255.0.0.255"));
+
+        octet(1)->setText(QStringLiteral("abc"));  // pasted
+        QVERIFY_THROWS_EXCEPTION(AppError, save());
+    }
+
+    void speed_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("missing") << QByteArray() << "3000 = 28800" << "3000";
+        QTest::newRow("in the list") << QByteArray("speed=25000\r\n") << "25000 = xDSL" << "25000";
+        QTest::newRow("not in the list") << QByteArray("speed=2400\r\n") << "3000 = 28800" << "3000";
+        QTest::newRow("written in its own case") << QByteArray("Speed=900\r\n") << "900 = 9600" << "900";
+    }
+
+    void speed()
+    {
+        QFETCH(QByteArray, line);
+        writeConf(line);
+        QCOMPARE(load(), QString());
+        QTEST(sheet->findChild<QComboBox *>(QStringLiteral("speed"))->currentText(), "shown");
+        save();
+        QTEST(saved("speed"), "saved");
+        if (line.isEmpty())
+            QVERIFY(fileText().contains("\nSpeed=3000"));  // added under the name it is written as
+    }
+
+    void getIpButtonFillsTheOctets()
+    {
+        for (int n = 0; n < 4; ++n)
+            octet(n)->setIntValue(n + 1);
+        const QString address = QString::fromStdString(GetLocalAddress());
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("GetIpBtn")), Qt::LeftButton);
+        const QStringList expected = address.isEmpty() ? QStringList{"1", "2", "3", "4"} : address.split('.');
+        QCOMPARE(octetTexts(), expected);
+    }
+
+    void enterAndSpaceMoveTheFocusOn()
+    {
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
+        octet(0)->setFocus();
+        QTRY_VERIFY(octet(0)->hasFocus());
+
+        QTest::keyClicks(octet(0), "12");
+        QTest::keyClick(octet(0), Qt::Key_Return);
+        QTRY_VERIFY(octet(1)->hasFocus());
+        QCOMPARE(octet(0)->storedValueAsDouble(), 12.0);
+        QCOMPARE(octet(0)->selectedText(), QStringLiteral("12"));  // Enter still reached the box
+
+        QTest::keyClick(octet(1), Qt::Key_Space);
+        QTRY_VERIFY(octet(2)->hasFocus());
+        QCOMPARE(octet(1)->text(), QStringLiteral("0"));  // a blank is no digit
+        QTest::keyClick(octet(2), Qt::Key_Enter);
+        QTRY_VERIFY(octet(3)->hasFocus());
+        QTest::keyClick(octet(3), Qt::Key_Return);
+        QTRY_VERIFY(octet(0)->hasFocus());
+
+        QTest::keyClick(octet(0), Qt::Key_A);
+        QVERIFY(octet(0)->hasFocus());
+        octet(3)->setFocus();
+        QTRY_VERIFY(octet(3)->hasFocus());
+        QTest::keyClick(octet(3), Qt::Key_Tab);
+        QTRY_VERIFY(sheet->findChild<QPushButton *>(QStringLiteral("GetIpBtn"))->hasFocus());
+    }
+};
+
+QTEST_MAIN(NetworkPageTest)
+#include "network_page_test.moc"
