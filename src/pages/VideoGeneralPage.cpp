@@ -1,14 +1,112 @@
+// "Видео: общие": the screen mode of section [window].
+#include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/TIniFile.h"
 
-#include <QWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+// Each item's text is the number it stands for, so writing the number writes
+// the item's text.
+const std::vector<int> kWidths{640, 800, 1024, 1152, 1280, 1600};
+const std::vector<int> kHeights{480, 600, 768, 864, 960, 1024, 1200};
+const std::vector<int> kColourBits{16, 32};
+
+QStringList itemsOf(const std::vector<int> &values)
+{
+    QStringList items;
+    for (int v : values)
+        items << QString::number(v);
+    return items;
+}
+
+struct SwitchCaption {
+    const char *name;
+    const char *caption;
+};
+
+// One line each, in the order of the key table.
+const SwitchCaption kSwitches[] = {
+    {"DepthBits", "Глубина цвета текстур и Z-буффера - 32 бит."},
+    {"StencilBits", "Включить стенсил-буфер. Необходим для \"превосходного\" режима."},
+    {"ChangeScreenRes", "Разрешить смену разрешений экрана в игре."},
+    {"FullScreen", "Вкл. полноэкранный режим."},
+    {"DrawIfNotFocused", "Всё равно прорисовывать картинку, когда пользователь в другой задаче."},
+    {"EnableResize", "Разрешить изменять размер окна (для «оконного» режима)."},
+    {"EnableClose", "Разрешить кнопку закрытия окна (для «оконного» режима)."},
+    {"SaveAspect", "Вкл. режим с геометрическими пропорциями экрана 4:3 (для 1280х1024 на ЖК)."},
+    // "\?" keeps the three question marks from reading as a trigraph.
+    {"Use3Renders", "Включить использование трёхэкранного видео (?\?\?)"},
+};
+
+// The game knows only 16 and 32 bits: anything but 32 shows as 16.
+void loadColourBits(const BindingContext &ctx)
+{
+    const bool full = ctx.ini.ReadInteger(ctx.section, "colourbits", 32) == 32;
+    ctx.control<QComboBox>("ColourBits")->setCurrentIndex(full ? 1 : 0);
+}
+
+void saveColourBits(const BindingContext &ctx)
+{
+    const QComboBox *list = ctx.control<QComboBox>("ColourBits");
+    if (list->currentIndex() >= 0)
+        ctx.ini.WriteString(ctx.section, "colourbits", toFileText(list->currentText()));
+}
+
+} // namespace
 
 void buildVideoGeneralPage(QWidget *sheet)
 {
-    (void)sheet;
+    auto *frame = new QGroupBox(QStringLiteral(" РАЗРЕШЕНИЕ В ИГРЕ "), sheet);
+    frame->setToolTip(QStringLiteral("Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; "
+                                     "1600x1200. При иных установках Ил не запустится."));
+    frame->setGeometry(8, 4, 577, 50);
+
+    // One line: each list right after its caption.
+    PageBuilder line(frame);
+    const int top = 21;
+    auto after = [](const QWidget *w) { return w->geometry().right() + 6; };
+    const QLabel *xCaption = line.label(QStringLiteral("X ="), 12, top + 3);
+    const QComboBox *width =
+        line.list("width", itemsOf(kWidths), 4, QRect(after(xCaption), top, 64, 0),
+                  QStringLiteral("width (Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; "
+                                 "1600x1200. При иных установках Ил не запустится)."));
+    const QLabel *yCaption = line.label(QStringLiteral("Y ="), after(width) + 18, top + 3);
+    const QComboBox *height = line.list("height", itemsOf(kHeights), 5, QRect(after(yCaption), top, 64, 0),
+                                        QStringLiteral("1280x1024; 1600x1200. При иных установках Ил не запустится)."));
+    const QLabel *bitsCaption = line.label(QStringLiteral("Цвет, бит на пиксел = "), after(height) + 18, top + 3);
+    line.list("ColourBits", itemsOf(kColourBits), 1, QRect(after(bitsCaption), top, 52, 0), QStringLiteral("ColourBits"));
+
+    // Nine lines between the frame and the banner below (at y 208).
+    PageBuilder page(sheet);
+    int row = 58;
+    for (const SwitchCaption &s : kSwitches) {
+        page.check(s.name, QString::fromUtf8(s.caption), QRect(8, row, 569, 17), QString::fromLatin1(s.name));
+        row += 16;
+    }
 }
 
 const SectionTable &windowSection()
 {
-    static const SectionTable table{"window", {}, {}};
+    static const SectionTable table{
+        "window",
+        {
+            Bind::ValueList("width", "width", "width", kWidths, 4),
+            Bind::ValueList("height", "height", "height", kHeights, 5),
+            Bind::Special("ColourBits", loadColourBits, saveColourBits),
+            Bind::TwoValue("DepthBits", "depthbits", "DepthBits", 24, 16, 24),
+            Bind::TwoValue("StencilBits", "stencilbits", "StencilBits", 8, 0, 8),
+            Bind::Flag("ChangeScreenRes", "ChangeScreenRes", "ChangeScreenRes", true),
+            Bind::Flag("FullScreen", "fullscreen", "FullScreen", true),
+            Bind::Flag("DrawIfNotFocused", "DrawIfNotFocused", "DrawIfNotFocused", false),
+            Bind::Flag("EnableResize", "enableresize", "EnableResize", false),
+            Bind::Flag("EnableClose", "enableclose", "EnableClose", false),
+            Bind::Flag("SaveAspect", "saveaspect", "SaveAspect", false),
+            Bind::Flag("Use3Renders", "use3renders", "Use3Renders", false),
+        },
+        {}};
     return table;
 }

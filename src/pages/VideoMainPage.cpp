@@ -1,14 +1,177 @@
+// "Видео: основные": the renderer's switches, and the one key table of
+// section [Render_OpenGL] (its lists stand on "Видео: дополнительные").
+#include "pages/PageBuilder.h"
 #include "pages/Pages.h"
 
-#include <QWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+
+namespace {
+
+struct Switch {
+    const char *name;
+    const char *caption;
+    const char *hint;  // nullptr: the control's name
+    bool bold;
+};
+
+// Page order, top to bottom.
+const Switch kSwitches[] = {
+    {"UseDither", "Использовать дизеринг (размытие). Сглаживает цветовые переходы в 16-битном цвете.",
+     "UseDither - добавление в картинку размытия, рекомендуется при использовании 16-битного цвета для "
+     "сглаживания эффекта \"ступенчатых переходов\" оттенков цвета.",
+     false},
+    {"UseAlpha", "Использовать Альфа-канал.", "UseAlpha - включает поддержку текстур с альфа-каналом.", false},
+    {"UseIndex", "Использовать индексирование цветов.",
+     "UseIndex - включает поддержку текстур с индексированной палитрой. ", false},
+    {"PolygonStipple", "Использовать полигоны со штриховкой.",
+     "PolygonStipple - эмуляция полупрозрачных теней при отсутствии работоспособного Стенсил-буфера.", false},
+    {"UseClampedSprites", "Cнижение качества спрайтовых объектов и эффектов.",
+     "UseClampedSprites - снижение качества спрайтовых объектов и эффектов, повышает производительность.", false},
+    {"DrawLandByTriangles", "Включить отрисовку 3d-ландшафта треугольниками.",
+     "DrawLandByTriangles - отрисовка ландшафта при помощи простых треугольников.", false},
+    {"UseVertexArrays", "Использовать массивы вершин.",
+     "UseVertexArrays - указывает драйверу на использование в расчетах геометрии массивов вершин.", false},
+    {"DisableAPIExtensions", "Запретить расширения драйвера.",
+     "DisableAPIExtensions - позволяет отключить все красоты в игре.", true},
+    {"ARBMultitextureExt", "Использовать аппаратное мультитекстурирование.", nullptr, false},
+    {"TexEnvCombineExt", "Улучшенное комбинирование при наложении текстур.", nullptr, false},
+    {"SecondaryColorExt", "Использовать второй вершинный цвет (при отрисовке тумана и т.д.)",
+     "SecondaryColorExt - используется при отображении тумана и освещения.", false},
+    {"VertexArrayExt", "Использовать массивы вершин.",
+     "VertexArrayExt - поддержка обработки геометрии при помощи массивов вершин.", false},
+    {"ClipHintExt", "Использовать упр. отсечением (отсечение отображения объектов за пределами сцены).",
+     "ClipHintExt - оптимизация обработки отсечения объектов за пределами отображаемой в камере сцены.", false},
+    {"UsePaletteExt", "Использовать палитровые текстуры.",
+     "UsePaletteExt - использование древнего метода сжатия текстур до 8-bit.", false},
+    {"TexAnisotropicExt", "Использовать анизотропную фильтрацию для текстур.", nullptr, false},
+    {"TexCompressARBExt",
+     "Использовать текстурную компрессию S3TC (тип компрессии см. на странице доп. настроек).", nullptr, false},
+    {"TexEnvCombine4NV", "Улучшенное мультитекстурирование на основе четырёх текстур. Только для nVidia.", nullptr,
+     false},
+    {"TexEnvCombineDot3",
+     "Попиксельный расчет освещения или бамп-маппинга. Для всех видеокарт, держащих OpenGL 1.3.", nullptr, false},
+    {"DepthClampNV", "Улучшенная прорисовка воды.  Только для nVidia", nullptr, false},
+    {"SeparateSpecular", "Включить отражения на воде.", nullptr, false},
+    {"TextureShaderNV", "Использовать nVidia-текстурные шейдеры.", "TexFlags.TextureShaderNV", false},
+    {"HardwareShaders", "Использовать аппаратные шейдеры (должно быть включено для \"превосходного\" режима)",
+     nullptr, true},
+    {"ForceShaders1x",
+     "Принудительное вкл. шейдеров v.1.0. Может помочь владельцам старых видеокарт (GF 5200-5700).", nullptr,
+     false},
+    {"TexLarge", "Вкл. высокое разрешение текстур самолётов - 1024. (Выкл - 512)", nullptr, false},
+    {"TexLandLarge", "Вкл. высокое разрешение текстур ландшафта.", nullptr, false},
+    {"DynamicalLights",
+     "\"динамический свет\" - точность/скорость изменения освещенности объектов и отражений при движении.",
+     nullptr, false},
+};
+
+// The boxes that need the driver's extensions, in the order the interlock
+// sets them.
+const char *const kExtensionBoxes[] = {
+    "ARBMultitextureExt", "TexEnvCombineExt",  "SecondaryColorExt", "VertexArrayExt",
+    "ClipHintExt",        "UsePaletteExt",     "TexAnisotropicExt", "TexCompressARBExt",
+    "TexEnvCombine4NV",   "TexEnvCombineDot3", "DepthClampNV",      "SeparateSpecular",
+    "TextureShaderNV",    "HardwareShaders",   "DynamicalLights",   "ForceShaders1x",
+};
+
+// With the extensions forbidden their boxes are greyed out; they keep their
+// check marks and are still loaded and saved.
+void DisableAPIExtensionsClick(QWidget *page)
+{
+    const bool forbidden = page->findChild<QCheckBox *>(QStringLiteral("DisableAPIExtensions"))->isChecked();
+    for (const char *name : kExtensionBoxes)
+        page->findChild<QCheckBox *>(QString::fromLatin1(name))->setEnabled(!forbidden);
+}
+
+} // namespace
 
 void buildVideoMainPage(QWidget *sheet)
 {
-    (void)sheet;
+    auto *frame = new QGroupBox(QStringLiteral(" Настройки качества "), sheet);
+    frame->setGeometry(0, 0, 593, 509);
+    // The classic active-border grey behind the boxes.
+    QPalette shade = frame->palette();
+    shade.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
+    frame->setPalette(shade);
+    frame->setAutoFillBackground(true);
+
+    PageBuilder page(frame);
+    const QRect line(8, 16, 569, 17);
+    int row = 0;
+    for (const Switch &s : kSwitches) {
+        const QString caption = QString::fromUtf8(s.caption);
+        const QRect place = line.translated(0, 16 * row++);
+        QCheckBox *box = page.check(s.name, caption, place, s.hint ? QString::fromUtf8(s.hint) : QLatin1String(s.name));
+        if (s.bold) {
+            PageBuilder::makeBold(box);
+            PageBuilder::fitText(box, caption, place.width());
+        }
+    }
+    // [Game]'s cloud switch stands here, as the last line; its row is in the game page's table.
+    page.check("TypeClouds",
+               QStringLiteral("Включение \"новых\", более густых облаков (только для версии 4.00 и выше). "
+                              "Требует мощную видеокарту."),
+               line.translated(0, 16 * row), QStringLiteral("TypeClouds"));
+
+    QCheckBox *forbid = frame->findChild<QCheckBox *>(QStringLiteral("DisableAPIExtensions"));
+    // toggled: also when the load pass changes the box, never when it sets the state the box has.
+    QObject::connect(forbid, &QCheckBox::toggled, sheet, [sheet] { DisableAPIExtensionsClick(sheet); });
 }
 
 const SectionTable &renderOpenGLSection()
 {
-    static const SectionTable table{"Render_OpenGL", {}, {}};
+    // The one order of the section's keys; the lists stand on "Видео: дополнительные".
+    static const SectionTable table{
+        "Render_OpenGL",
+        {
+            Bind::Index("TexQual", "TexQual", "TexQual", 0, 1),
+            Bind::Index("TexMipFilter", "TexMipFilter", "TexMipFilter", 0, 1),
+            Bind::Index("TexCompress", "TexCompress", "TexCompress", 0, 1),
+            Bind::Flag("UseDither", "TexFlags.UseDither", "TexFlags.UseDither", false),
+            Bind::Flag("UseAlpha", "TexFlags.UseAlpha", "TexFlags.UseAlpha", false),
+            Bind::Flag("UseIndex", "TexFlags.UseIndex", "TexFlags.UseIndex", true),
+            Bind::Flag("PolygonStipple", "TexFlags.PolygonStipple", "TexFlags.PolygonStipple", true),
+            Bind::Flag("UseClampedSprites", "TexFlags.UseClampedSprites", "TexFlags.UseClampedSprites", true),
+            Bind::Flag("DrawLandByTriangles", "TexFlags.DrawLandByTriangles", "TexFlags.DrawLandByTriangles", true),
+            Bind::Flag("UseVertexArrays", "TexFlags.UseVertexArrays", "TexFlags.UseVertexArrays", true),
+            // Read before the extension boxes, so that the interlock sees the file's state first.
+            Bind::Flag("DisableAPIExtensions", "TexFlags.DisableAPIExtensions", "TexFlags.DisableAPIExtensions",
+                       false),
+            Bind::Flag("ARBMultitextureExt", "TexFlags.ARBMultiTextureExt", "TexFlags.ARBMultitextureExt", true),
+            Bind::Flag("TexEnvCombineExt", "TexFlags.TexENVCombineExt", "TexFlags.TexEnvCombineExt", true),
+            Bind::Flag("SecondaryColorExt", "TexFlags.SecondaryColorExt", "TexFlags.SecondaryColorExt", true),
+            Bind::Flag("VertexArrayExt", "TexFlags.VertexArrayExt", "TexFlags.VertexArrayExt", true),
+            Bind::Flag("ClipHintExt", "TexFlags.ClipHintExt", "TexFlags.ClipHintExt", true),
+            Bind::Flag("UsePaletteExt", "TexFlags.UsePaletteExt", "TexFlags.UsePaletteExt", true),
+            Bind::Flag("TexAnisotropicExt", "TexFlags.TexAnisotropicExt", "TexFlags.TexAnisotropicExt", true),
+            Bind::Flag("TexCompressARBExt", "TexFlags.TexCompressARBExt", "TexFlags.TexCompressARBExt", true),
+            Bind::Flag("TexEnvCombine4NV", "TexFlags.TexENVCombine4NV", "TexFlags.TexEnvCombine4NV", true),
+            Bind::Flag("TexEnvCombineDot3", "TexFlags.TexENVCombineDot3", "TexFlags.TexEnvCombineDot3", true),
+            Bind::Flag("DepthClampNV", "TexFlags.DepthClampNV", "TexFlags.DepthClampNV", true),
+            Bind::Flag("SeparateSpecular", "TexFlags.SeparateSpecular", "TexFlags.SeparateSpecular", true),
+            Bind::Flag("TextureShaderNV", "TexFlags.TextureShaderNV", "TexFlags.TextureShaderNV", true),
+            Bind::Flag("HardwareShaders", "HardwareShaders", "HardwareShaders", true),
+            Bind::Flag("ForceShaders1x", "ForceShaders1x", "ForceShaders1x", true),
+            Bind::Index("Shadows", "Shadows", "Shadows", 0, 1),
+            Bind::Index("Specular", "Specular", "Specular", 1, 1),
+            Bind::Index("SpecularLight", "SpecularLight", "SpecularLight", 0, 1),
+            Bind::Index("DiffuseLight", "DiffuseLight", "DiffuseLight", 0, 1),
+            Bind::Flag("DynamicalLights", "DynamicalLights", "DynamicalLights", true),
+            Bind::Index("MeshDetail", "MeshDetail", "MeshDetail", 0, 1),
+            Bind::Index("VisibilityDistance", "VisibilityDistance", "VisibilityDistance", 0, 1),
+            Bind::Index("Sky", "Sky", "Sky", 1, 1),
+            Bind::Index("Forest", "Forest", "Forest", 0, 1),
+            Bind::Index("Water", "Water", "Water", 0, 1),
+            Bind::Index("LandShading", "LandShading", "LandShading", 0, 1),
+            Bind::Index("LandDetails", "LandDetails", "LandDetails", 0, 1),
+            Bind::Index("LandGeom", "LandGeom", "LandGeom", 0, 1),
+            Bind::Flag("TexLarge", "TexLarge", "TexLarge", true),
+            Bind::Index("TexLandQual", "TexLandQual", "TexLandQual", 0, 1),
+            Bind::Flag("TexLandLarge", "TexLandLarge", "TexLandLarge", true),
+            Bind::Index("VideoSetupId", "VideoSetupId", "VideoSetupId", 0, 1),
+            Bind::Index("Effects", "Effects", "Effects", 0, 1),
+        },
+        {}};
     return table;
 }
