@@ -294,6 +294,10 @@ QByteArray dumpState(const TForm1 &form)
     for (int i = 0; i < form.listing()->count(); ++i)
         listing << form.listing()->item(i)->text();
     root["listing"] = toArray(listing);
+    QJsonArray changed;
+    for (int row : form.changedRows())
+        changed.append(row);
+    root["listingChanged"] = changed;
 
     QJsonObject controls;
     const auto widgets = form.findChildren<QWidget *>();

@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/Dialogs.h"
+#include "app/LineDiff.h"
 #include "app/PageControl.h"
 #include "app/TextLines.h"
 #include "app/UserList.h"
@@ -237,7 +238,10 @@ void TForm1::SAVEBtnClick()
     if (!Dialogs::confirm(QStringLiteral("Вы хотите сохранить изменения?"), QStringLiteral("Halvane")))
         return;
     try {
-        TIniFile ini(gameFolder_.toStdString() + "conf.ini");
+        const std::string path = gameFolder_.toStdString() + "conf.ini";
+        std::string before;
+        readWholeFile(path, before);
+        TIniFile ini(path);
         try {
             saveSection(windowSection(), this, ini);
             saveSection(netSection(), this, ini);
@@ -257,6 +261,7 @@ void TForm1::SAVEBtnClick()
         }
         ini.UpdateFile();
         VerifyGameFolder();
+        markChangedLines(before);
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }
@@ -265,6 +270,7 @@ void TForm1::SAVEBtnClick()
 void TForm1::VerifyGameFolder()
 {
     listBox_->clear();
+    changedRows_.clear();
 
     // The listing and the first-line check look at the working folder's file.
     std::string conf;
@@ -302,6 +308,25 @@ void TForm1::VerifyGameFolder()
         Dialogs::message(QStringLiteral("Верификация файловой стуктуры"),
                          QStringLiteral("Каталога, указанного в качестве активного в Settings.ini не существует."));
         Dialogs::endProgram();
+    }
+}
+
+// Shows at a glance what the save wrote: the listed lines that are new or
+// changed compared with the file before the save.
+void TForm1::markChangedLines(const std::string &before)
+{
+    std::vector<std::string> after;
+    after.reserve(size_t(listBox_->count()));
+    for (int i = 0; i < listBox_->count(); ++i)
+        after.push_back(toFileText(listBox_->item(i)->text()));
+    const std::vector<bool> changed = changedLines(listingLines(before), after);
+    for (int i = 0; i < listBox_->count(); ++i) {
+        if (!changed[size_t(i)])
+            continue;
+        QListWidgetItem *item = listBox_->item(i);
+        item->setForeground(QColor(0xB0, 0x10, 0x10));
+        item->setBackground(QColor(0xFF, 0xF4, 0xC0));
+        changedRows_.push_back(i);
     }
 }
 

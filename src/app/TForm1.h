@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -32,6 +33,8 @@ public:
     PageControl *pageControl() const { return pageControl_; }
     QListWidget *listing() const { return listBox_; }
     QStringList statusTexts() const;
+    // Rows of the listing that the last save changed or added.
+    const std::vector<int> &changedRows() const { return changedRows_; }
 
     static QString caption();
 
@@ -45,6 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void markChangedLines(const std::string &before);
     QWidget *addPage(const char *name, const QString &tabCaption);
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
@@ -58,4 +62,5 @@ private:
     QLabel *banner_ = nullptr;
     JoystickPage *joystick_ = nullptr;
     std::unique_ptr<HotKey> hotKey_;
+    std::vector<int> changedRows_;
 };

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Which lines of `after` are new or changed compared with `before`: true for
+// every line of `after` that is not part of a longest common subsequence of
+// the two. Fast when the files differ in few lines (a save changes a few
+// hundred at most); past `maxEdits` differences it falls back to marking the
+// lines whose text does not occur in `before` at all.
+std::vector<bool> changedLines(const std::vector<std::string> &before, const std::vector<std::string> &after,
+                               int maxEdits = 4000);
