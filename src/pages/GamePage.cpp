@@ -5,17 +5,11 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-struct CheckSpec {
-    const char *name;
-    const char *caption;
-    int y;
-    const char *hint;
-};
-
-const CheckSpec kChecks[] = {
+const PageBuilder::CheckSpec kChecks[] = {
     {"Arcade", "Режим аркады: показывать попадания стрелками.", 0, "Arcade"},
     {"HighGore", "Показывать пятна крови в кокпите. (не на всех самолетах работает)", 16, "HighGore"},
     {"Intro", "Вкл. вступительный ролик при каждом запуске игры.", 32, "Intro"},
@@ -38,8 +32,7 @@ const CheckSpec kChecks[] = {
 void buildGamePage(QWidget *sheet)
 {
     PageBuilder page(sheet);
-    for (const CheckSpec &c : kChecks)
-        page.check(c.name, QString::fromUtf8(c.caption), QRect(8, c.y, 569, 17), QString::fromUtf8(c.hint));
+    page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 569);
 
     page.label(QStringLiteral("Тип иконок, меняется в игре кнопкой."), 8, 168);
     page.list("iconTypes",

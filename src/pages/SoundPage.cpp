@@ -5,19 +5,14 @@
 #include <QSlider>
 #include <QWidget>
 
-namespace {
+#include <iterator>
 
-struct CheckSpec {
-    const char *name;
-    const char *caption;
-    int y;
-    const char *hint;
-};
+namespace {
 
 // One column at x 8; the first box stands alone above the speaker list.
 // "ЕАХ" in SEextrender's caption (and in a SoundSetupId item) is Cyrillic;
 // everywhere else EAX is Latin.
-const CheckSpec kChecks[] = {
+const PageBuilder::CheckSpec kChecks[] = {
     {"SoundUse", "Звук включен.", 0, "SoundUse"},
     {"SFreversestereo", "Инвертировать стерео.", 56, "SoundFlags.reversestereo"},
     {"RFEnabled", "Встроенный в игру сетевой телефон включен.", 72, "RadioFlags.Enabled"},
@@ -72,8 +67,7 @@ constexpr int kBarHeight = 25;
 void buildSoundPage(QWidget *sheet)
 {
     PageBuilder page(sheet);
-    for (const CheckSpec &c : kChecks)
-        page.check(c.name, QString::fromUtf8(c.caption), QRect(8, c.y, 569, 17), QString::fromUtf8(c.hint));
+    page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 569);
     PageBuilder::makeBold(sheet->findChild<QCheckBox *>(QStringLiteral("SoundUse")), Qt::red);
     PageBuilder::makeBold(sheet->findChild<QCheckBox *>(QStringLiteral("SFhardware")));
 
