@@ -5,7 +5,20 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <iterator>
+#include <utility>
+
 namespace {
+
+// Each box stands for the mere presence of its key.
+const PageBuilder::CheckSpec kChecks[] = {
+    {"NoBadWeather", "В течении кампании не будут появляться миссии с плохими погодными условиями", 0,
+     "NoBadWeather - запрещает грозы, дождь, снег, сильный туман."},
+    {"NoAirfieldHighlight", "Без зенитной артиллерии (и подсветки) на неиспользуемых в миссии аэродромах.", 16,
+     "NoAirfieldHighlight - не задействованные аэродромы не будут иметь зениток, что убирает их подсветку на "
+     "карте."},
+    {"UseParachutes", "Японские пилоты берут в полёт парашют.", 32, "UseParachutes"},
+};
 
 // A track bar whose position the label above it shows after a fixed prefix.
 struct LabelledBar {
@@ -72,16 +85,7 @@ struct ListSpec {
 void buildDGenPage(QWidget *sheet)
 {
     PageBuilder page(sheet);
-    page.check("NoBadWeather",
-               QStringLiteral("В течении кампании не будут появляться миссии с плохими погодными условиями"),
-               QRect(8, 0, 577, 17), QStringLiteral("NoBadWeather - запрещает грозы, дождь, снег, сильный туман."));
-    page.check("NoAirfieldHighlight",
-               QStringLiteral("Без зенитной артиллерии (и подсветки) на неиспользуемых в миссии аэродромах."),
-               QRect(8, 16, 577, 17),
-               QStringLiteral("NoAirfieldHighlight - не задействованные аэродромы не будут иметь зениток, что убирает "
-                              "их подсветку на карте."));
-    page.check("UseParachutes", QStringLiteral("Японские пилоты берут в полёт парашют."), QRect(8, 32, 577, 17),
-               QStringLiteral("UseParachutes"));
+    page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 577);
 
     QLabel *distanceLabel =
         barLabel(page, kMissionDistance, QStringLiteral("Среднее растояние до цели в миссиях (км)"), 48, 300);
