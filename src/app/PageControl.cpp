@@ -39,6 +39,11 @@ QString PageControl::tabText(int index) const
     return index >= 0 && index < count() ? tabs_[size_t(index)].caption : QString();
 }
 
+QRect PageControl::tabRect(int index) const
+{
+    return index >= 0 && index < count() ? tabs_[size_t(index)].rect : QRect();
+}
+
 QWidget *PageControl::currentWidget() const
 {
     return widget(current_);

@@ -17,6 +17,7 @@ public:
     int count() const { return int(tabs_.size()); }
     QWidget *widget(int index) const;
     QString tabText(int index) const;
+    QRect tabRect(int index) const;
     int currentIndex() const { return current_; }
     QWidget *currentWidget() const;
     void setCurrentIndex(int index);

@@ -1,0 +1,105 @@
+// The main window: its frame, and the save's confirmation answered No.
+#include "TestSupport.h"
+#include "app/PageControl.h"
+#include "app/TForm1.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frameAtStart()
+    {
+        const QString game = TestSupport::copyExampleGame();
+        QDir::setCurrent(game);
+        TForm1 form(game + "/");
+        form.FormCreate(false);
+        QCOMPARE(form.size(), QSize(602, 587));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form.pageControl()->currentWidget()->objectName(), QString("TabSheet6"));
+        QCOMPARE(form.pageControl()->count(), 9);
+        QCOMPARE(form.statusTexts(),
+                 QStringList({" Halvane версия 2.55A (21 июля 2006г)", " Контролируемых параметров: 124[+-]31"}));
+        QCOMPARE(form.activeUser(), QString("pilot"));
+        QCOMPARE(form.listing()->item(0)->text(), QString("[il2]"));
+    }
+
+    void answerNoWritesNothing()
+    {
+        const QString game = TestSupport::copyExampleGame();
+        QDir::setCurrent(game);
+        TForm1 form(game + "/");
+        form.FormCreate(false);
+        const QByteArray before = readAll(game + "/conf.ini");
+        const int listed = form.listing()->count();
+        form.findChild<QCheckBox *>("FullScreen")->click();
+
+        QString text, caption;
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            caption = box->windowTitle();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->button(QMessageBox::No)->click();
+        });
+        form.findChild<QPushButton *>("SAVEBtn")->click();
+
+        QCOMPARE(text, QString("Вы хотите сохранить изменения?"));
+        QCOMPARE(caption, QString("Halvane"));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(readAll(game + "/conf.ini"), before);
+        QCOMPARE(form.listing()->count(), listed);
+    }
+
+    void tabsWrapAndKeepEveryCaptionWhole()
+    {
+        const QString game = TestSupport::copyExampleGame();
+        QDir::setCurrent(game);
+        TForm1 form(game + "/");
+        form.FormCreate(false);
+        PageControl *pages = form.pageControl();
+        QStringList captions;
+        for (int i = 0; i < pages->count(); ++i)
+            captions << pages->tabText(i);
+        QCOMPARE(captions, QStringList({"Видео: общие", "Видео: основные", "Видео: дополнительные", "Звук", "Общие",
+                                        "DGen", "Джойстики", "Сеть", "Conf.ini"}));
+        for (int i = 0; i < pages->count(); ++i) {
+            QFont font = pages->font();
+            font.setBold(i == 1);  // the highlighted tab
+            const QRect r = pages->tabRect(i);
+            QVERIFY2(r.width() >= QFontMetrics(font).horizontalAdvance(captions[i]), qPrintable(captions[i]));
+            QVERIFY2(r.left() >= 0 && r.right() < pages->width(), qPrintable(captions[i]));
+        }
+        pages->setCurrentIndex(8);
+        QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet7"));
+    }
+};
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"
