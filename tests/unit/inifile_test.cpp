@@ -341,6 +341,7 @@ TEST_F(IniFileTest, ReadOnlyTargetsFailAtTheFirstWrite)
         {"file without write bits", [&] { writeBytes(path, original); chmod(path.c_str(), 0444); }},
         {"folder without write bits", [&] { writeBytes(path, original); chmod(dir.c_str(), 0555); }},
         {"directory in the file's place", [&] { fs::create_directory(path); }},
+        {"FIFO in the file's place: reading must not wait for a writer", [&] { mkfifo(path.c_str(), 0644); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,16 +349,14 @@ TEST_F(IniFileTest, ReadOnlyTargetsFailAtTheFirstWrite)
         {
             TIniFile ini(path);
             expectWriteError([&] { ini.WriteString("a", "k", "2"); }, path);
-            EXPECT_EQ(ini.ReadString("a", "k", "def"), fs::is_directory(path) ? "def" : "1");
+            EXPECT_EQ(ini.ReadString("a", "k", "def"), fs::is_regular_file(path) ? "1" : "def");
             ini.DeleteKey("a", "k");  // never raises
         }
-        if (fs::is_directory(path)) {
-            fs::remove(path);
-        } else {
+        if (fs::is_regular_file(path)) {
             EXPECT_EQ(readBytes(path), original);
-            chmod(dir.c_str(), 0755);
-            fs::remove(path);
         }
+        chmod(dir.c_str(), 0755);
+        fs::remove(path);
         EXPECT_TRUE(strayFiles().empty());
     }
 }
