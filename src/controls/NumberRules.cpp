@@ -26,12 +26,8 @@ void NumberRules::setValue(double x)
         x = min_;
     // Compared before the grid snapping, so that a handler that sets the box
     // again with what it read ends the chain here.
-    if (x == stored_)
-        return;
-    stored_ = x;
-    Redisplay();
-    if (changed_)
-        changed_();
+    if (x != stored_)
+        store(x);
 }
 
 void NumberRules::setIntValue(int n)
@@ -41,8 +37,12 @@ void NumberRules::setIntValue(int n)
         x = std::trunc(max_);
     else if (x < min_)
         x = std::trunc(min_);
-    if (x == roundHalfEven(stored_))
-        return;
+    if (x != roundHalfEven(stored_))
+        store(x);
+}
+
+void NumberRules::store(double x)
+{
     stored_ = x;
     Redisplay();
     if (changed_)

@@ -83,6 +83,7 @@ public:
 
 private:
     double snap(double x) const;  // Shift + round((x - Shift) / Tolerance) * Tolerance
+    void store(double x);         // stores, redisplays, tells the owner
 
     ShowText show_;
     Changed changed_;

@@ -71,6 +71,28 @@ void typeSequence(QWidget *widget, const QString &sequence)
     }
 }
 
+// A shown window with two boxes; focusFirst() gives the first the focus.
+struct TwoBoxes {
+    QWidget window;
+    TNumberEdit *box = new TNumberEdit(&window);
+    TNumberEdit *other = new TNumberEdit(&window);
+
+    TwoBoxes()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+    }
+    bool focusFirst()
+    {
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        box->setFocus();
+        return QTest::qWaitFor([this] { return box->hasFocus(); });
+    }
+};
+
 } // namespace
 
 class TNumberEditTest : public QObject {
@@ -166,15 +188,10 @@ private slots:
 
     void pastedNonNumberIsReportedNotStored()
     {
-        QWidget window;
-        auto *box = new TNumberEdit(&window);
-        auto *other = new TNumberEdit(&window);
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(box);
-        layout->addWidget(other);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        box->setFocus();
+        TwoBoxes window;
+        QVERIFY(window.focusFirst());
+        TNumberEdit *box = window.box;
+        TNumberEdit *other = window.other;
         box->setIntValue(40);
 
         QApplication::clipboard()->setText(QStringLiteral("abc"));
@@ -200,14 +217,9 @@ private slots:
     // bad text again and open a second box.
     void errorBoxOpensOnce()
     {
-        QWidget window;
-        auto *box = new TNumberEdit(&window);
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(box);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        box->setFocus();
-        QTRY_VERIFY(box->hasFocus());
+        TwoBoxes window;
+        QVERIFY(window.focusFirst());
+        TNumberEdit *box = window.box;
         box->setText(QStringLiteral("abc"));
 
         int boxes = 0;
@@ -242,16 +254,10 @@ private slots:
     {
         QFETCH(int, stored);
         QFETCH(QString, keys);
-        QWidget window;
-        auto *box = new TNumberEdit(&window);
-        auto *other = new TNumberEdit(&window);
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(box);
-        layout->addWidget(other);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        box->setFocus();
-        QTRY_VERIFY(box->hasFocus());
+        TwoBoxes window;
+        QVERIFY(window.focusFirst());
+        TNumberEdit *box = window.box;
+        TNumberEdit *other = window.other;
         box->setIntValue(stored);
         box->selectAll();
         QSignalSpy changed(box, &TNumberEdit::OnChaged);
