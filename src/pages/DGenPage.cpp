@@ -11,7 +11,7 @@
 namespace {
 
 // Each box stands for the mere presence of its key.
-const PageBuilder::CheckSpec kChecks[] = {
+const PageBuilder::CheckBoxDef kChecks[] = {
     {"NoBadWeather", "В течении кампании не будут появляться миссии с плохими погодными условиями", 0,
      "NoBadWeather - запрещает грозы, дождь, снег, сильный туман."},
     {"NoAirfieldHighlight", "Без зенитной артиллерии (и подсветки) на неиспользуемых в миссии аэродромах.", 16,
@@ -70,7 +70,7 @@ QLabel *barLabel(PageBuilder &page, const LabelledBar &bar, const QString &formT
     return label;
 }
 
-struct ListSpec {
+struct ListDef {
     const char *name;
     const char *caption;
     int y;
@@ -103,7 +103,7 @@ void buildDGenPage(QWidget *sheet)
     QObject::connect(flak, &QSlider::valueChanged, flakLabel,
                      [flakLabel](int position) { MaxFLAKChange(flakLabel, position); });
 
-    const ListSpec lists[] = {
+    const ListDef lists[] = {
         {"RandomFlights", "Кол-во \"случайных групп\", не связанных с миссией", 104,
          {QStringLiteral("0 = Не надо"), QStringLiteral("1 = Одна случайная группа"),
           QStringLiteral("2 = Две случайных группы"), QStringLiteral("3 = Три случайных группы"),
@@ -144,7 +144,7 @@ void buildDGenPage(QWidget *sheet)
                      "1.4", "1.5", "1.6", "1.7", "1.8", "1.9", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0"},
          9, "Чем ниже коэффициент - тем труднее продвижение по службе, званиям. По умолчанию 1.0."},
     };
-    for (const ListSpec &l : lists) {
+    for (const ListDef &l : lists) {
         page.label(QString::fromUtf8(l.caption), 8, l.y - 16, nullptr, kColumnWidth);
         page.list(l.name, l.items, l.formDefault, QRect(8, l.y, 297, 0), QString::fromUtf8(l.hint), l.visibleRows);
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const PageBuilder::CheckSpec kChecks[] = {
+const PageBuilder::CheckBoxDef kChecks[] = {
     {"Arcade", "Режим аркады: показывать попадания стрелками.", 0, "Arcade"},
     {"HighGore", "Показывать пятна крови в кокпите. (не на всех самолетах работает)", 16, "HighGore"},
     {"Intro", "Вкл. вступительный ролик при каждом запуске игры.", 32, "Intro"},

@@ -29,9 +29,9 @@ QCheckBox *PageBuilder::check(const char *name, const QString &caption, const QR
     return box;
 }
 
-void PageBuilder::checkColumn(const CheckSpec *first, const CheckSpec *last, int x, int width)
+void PageBuilder::checkColumn(const CheckBoxDef *first, const CheckBoxDef *last, int x, int width)
 {
-    for (const CheckSpec *c = first; c != last; ++c)
+    for (const CheckBoxDef *c = first; c != last; ++c)
         check(c->name, QString::fromUtf8(c->caption), QRect(x, c->y, width, 17), QString::fromUtf8(c->hint));
 }
 

@@ -17,7 +17,7 @@ class QWidget;
 // function reads as one line per control.
 class PageBuilder {
 public:
-    struct CheckSpec {
+    struct CheckBoxDef {
         const char *name;
         const char *caption;  // UTF-8
         int y;
@@ -27,7 +27,7 @@ public:
     explicit PageBuilder(QWidget *sheet) : sheet_(sheet) {}
 
     // Check boxes one under the other at x, 17 high, at the rows they give.
-    void checkColumn(const CheckSpec *first, const CheckSpec *last, int x, int width);
+    void checkColumn(const CheckBoxDef *first, const CheckBoxDef *last, int x, int width);
 
     // A caption too long for the box is narrowed to fit.
     QCheckBox *check(const char *name, const QString &caption, const QRect &place, const QString &hint);

@@ -12,7 +12,7 @@ namespace {
 // One column at x 8; the first box stands alone above the speaker list.
 // "ЕАХ" in SEextrender's caption (and in a SoundSetupId item) is Cyrillic;
 // everywhere else EAX is Latin.
-const PageBuilder::CheckSpec kChecks[] = {
+const PageBuilder::CheckBoxDef kChecks[] = {
     {"SoundUse", "Звук включен.", 0, "SoundUse"},
     {"SFreversestereo", "Инвертировать стерео.", 56, "SoundFlags.reversestereo"},
     {"RFEnabled", "Встроенный в игру сетевой телефон включен.", 72, "RadioFlags.Enabled"},
@@ -36,7 +36,7 @@ const PageBuilder::CheckSpec kChecks[] = {
     {"SFforceEAX1", "Принудительное включение эффектов EAX1.", 384, "SoundFlags.forceEAX1"},
 };
 
-struct BarSpec {
+struct BarDef {
     const char *name;
     const char *caption;
     int x;
@@ -46,7 +46,7 @@ struct BarSpec {
 };
 
 // Two rows of four volume bars at the foot of the page, captions above.
-const BarSpec kBars[] = {
+const BarDef kBars[] = {
     {"MusicVolume", "Громкость музыки", 0, 416, 8, "MusicVolume"},
     {"ObjectVolume", "Громкость объектов", 144, 416, 14,
      "ObjectVolume - Громкость объектов. Если у Вас проблемы со слышимостью ТС, то убавьте именно это значение."},
@@ -95,7 +95,7 @@ void buildSoundPage(QWidget *sheet)
                QStringLiteral("8 = настройки пользователя")},
               8, QRect(264, 184, 321, 0), QStringLiteral("SoundSetupId"), 9);
 
-    for (const BarSpec &b : kBars) {
+    for (const BarDef &b : kBars) {
         page.centredLabel(QString::fromUtf8(b.caption), b.x, b.y - 16, kBarWidth);
         // The slots stand 144 apart: a groove drawn over the full 150 would
         // run into its neighbour's.
