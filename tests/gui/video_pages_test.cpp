@@ -1,0 +1,330 @@
+// The three video pages through the real window: what a conf.ini loads as,
+// what the save pass writes back, the extension interlock, where missing keys
+// go, and a save that is answered No.
+#include "TestSupport.h"
+#include "app/Dialogs.h"
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+const char *const kExtensionBoxes[] = {
+    "ARBMultitextureExt", "TexEnvCombineExt",  "SecondaryColorExt", "VertexArrayExt",
+    "ClipHintExt",        "UsePaletteExt",     "TexAnisotropicExt", "TexCompressARBExt",
+    "TexEnvCombine4NV",   "TexEnvCombineDot3", "DepthClampNV",      "SeparateSpecular",
+    "TextureShaderNV",    "HardwareShaders",   "DynamicalLights",   "ForceShaders1x",
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The lines of one section, without the header and without trailing blanks.
+QList<QByteArray> sectionLines(const QByteArray &text, const QByteArray &section)
+{
+    QList<QByteArray> lines;
+    bool inside = false;
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('[')) {
+            inside = line.toLower() == "[" + section.toLower() + "]";
+            continue;
+        }
+        if (inside)
+            lines << line;
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Every value the section holds under `key` (any letter case), joined by "|":
+// a second entry for the same key would show.
+QString valuesOf(const QByteArray &text, const QByteArray &section, const QByteArray &key)
+{
+    QStringList values;
+    for (const QByteArray &line : sectionLines(text, section)) {
+        const int eq = line.indexOf('=');
+        if (eq > 0 && line.left(eq).trimmed().toLower() == key.toLower())
+            values << QString::fromLatin1(line.mid(eq + 1));
+    }
+    return values.isEmpty() ? QStringLiteral("<missing>") : values.join('|');
+}
+
+} // namespace
+
+class VideoPagesTest : public QObject {
+    Q_OBJECT
+
+    QString folder;
+    std::unique_ptr<TForm1> form;
+
+    QString confPath() const { return folder + "/conf.ini"; }
+
+    // A scratch game whose conf.ini is "[il2]" followed by `sections`, loaded
+    // into a fresh window as at start.
+    void open(const QByteArray &sections)
+    {
+        folder = TestSupport::copyExampleGame();
+        QFile f(confPath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[il2]\r\n" + sections);
+        f.close();
+        openFolder();
+    }
+    void openFolder()
+    {
+        form.reset();
+        QDir::setCurrent(folder);
+        form = std::make_unique<TForm1>(folder + "/");
+        form->FormCreate(false);
+    }
+    template <class T = QWidget> T *control(const QString &name) const
+    {
+        T *w = form->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QString shown(const QString &name) const
+    {
+        QWidget *w = control(name);
+        if (auto *box = qobject_cast<QCheckBox *>(w))
+            return QString(box->isChecked() ? "[x]" : "[ ]") + (box->isEnabled() ? "" : " greyed");
+        auto *list = qobject_cast<QComboBox *>(w);
+        return list->currentIndex() < 0 ? QStringLiteral("<none>") : list->currentText();
+    }
+    QStringList greyedBoxes() const
+    {
+        QStringList names;
+        for (QCheckBox *box : form->findChildren<QCheckBox *>())
+            if (!box->isEnabled())
+                names << box->objectName();
+        names.sort();
+        return names;
+    }
+    QMap<QString, bool> checkMarks() const
+    {
+        QMap<QString, bool> marks;
+        for (QCheckBox *box : form->findChildren<QCheckBox *>())
+            marks[box->objectName()] = box->isChecked();
+        return marks;
+    }
+    static QStringList extensionBoxes()
+    {
+        QStringList names;
+        for (const char *name : kExtensionBoxes)
+            names << QLatin1String(name);
+        names.sort();
+        return names;
+    }
+
+private slots:
+    void initTestCase() { Dialogs::setAutomation(true); }
+    void cleanup() { form.reset(); }
+
+    // File value -> control state -> value written back, through the real passes.
+    void bindings_data()
+    {
+        QTest::addColumn<QByteArray>("sections");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QString>("written");
+
+        const QByteArray w = "[window]\r\n";
+        const QByteArray r = "[Render_OpenGL]\r\n";
+        auto row = [](const char *name, const QByteArray &sections, const char *control, const QString &shown,
+                      const char *section, const char *key, const char *written) {
+            QTest::newRow(name) << sections << QString::fromLatin1(control) << shown << QByteArray(section)
+                                << QByteArray(key) << QString::fromLatin1(written);
+        };
+
+        // [window]
+        row("no [window]: width", "", "width", "1280", "window", "width", "1280");
+        row("no [window]: height", "", "height", "1024", "window", "height", "1024");
+        row("no [window]: colour bits", "", "ColourBits", "32", "window", "colourbits", "32");
+        row("no [window]: depth", "", "DepthBits", "[x]", "window", "DepthBits", "24");
+        row("no [window]: stencil", "", "StencilBits", "[x]", "window", "StencilBits", "8");
+        row("no [window]: full screen", "", "FullScreen", "[x]", "window", "FullScreen", "1");
+        row("no [window]: three screens", "", "Use3Renders", "[ ]", "window", "Use3Renders", "0");
+        row("width 1920 not offered", w + "width=1920\r\n", "width", "1280", "window", "width", "1280");
+        row("height 1080 not offered", w + "height=1080\r\n", "height", "1024", "window", "height", "1024");
+        row("width 640", w + "width=640\r\nheight=1200\r\n", "width", "640", "window", "width", "640");
+        row("height 1200", w + "width=640\r\nheight=1200\r\n", "height", "1200", "window", "height", "1200");
+        row("WIDTH in capitals", w + "WIDTH=800\r\n", "width", "800", "window", "width", "800");
+        row("width no integer", w + "width=wide\r\n", "width", "1280", "window", "width", "1280");
+        row("colour bits 24", w + "ColourBits=24\r\n", "ColourBits", "16", "window", "colourbits", "16");
+        row("colour bits no integer", w + "colourbits=x\r\n", "ColourBits", "32", "window", "colourbits", "32");
+        row("depth 32", w + "DepthBits=32\r\n", "DepthBits", "[ ]", "window", "DepthBits", "16");
+        row("depth 24", w + "depthbits=24\r\n", "DepthBits", "[x]", "window", "DepthBits", "24");
+        row("stencil 4", w + "StencilBits=4\r\n", "StencilBits", "[ ]", "window", "StencilBits", "0");
+        row("fullscreen 0 lower case", w + "fullscreen=0\r\n", "FullScreen", "[ ]", "window", "FullScreen", "0");
+        row("fullscreen word true", w + "FullScreen=true\r\n", "FullScreen", "[x]", "window", "FullScreen", "1");
+        row("enable close 2", w + "EnableClose=2\r\n", "EnableClose", "[x]", "window", "EnableClose", "1");
+
+        // [Render_OpenGL]
+        row("no section: TexQual", "", "TexQual", "1 = Нормальное", "Render_OpenGL", "TexQual", "1");
+        row("no section: TexCompress", "", "TexCompress", "1 = 16Bit", "Render_OpenGL", "TexCompress", "1");
+        row("no section: Specular", "", "Specular", "1 = Низкое качество", "Render_OpenGL", "Specular", "1");
+        row("no section: Sky", "", "Sky", "1 = Низкое качество", "Render_OpenGL", "Sky", "1");
+        row("no section: VideoSetupId", "", "VideoSetupId", "1 = Установки по умолчанию", "Render_OpenGL",
+            "VideoSetupId", "1");
+        row("no section: UseDither", "", "UseDither", "[ ]", "Render_OpenGL", "TexFlags.UseDither", "0");
+        row("no section: UseIndex", "", "UseIndex", "[x]", "Render_OpenGL", "TexFlags.UseIndex", "1");
+        row("no section: DepthClampNV", "", "DepthClampNV", "[x]", "Render_OpenGL", "TexFlags.DepthClampNV", "1");
+        row("Specular 3", r + "Specular=3\r\n", "Specular", "3 = Высокое качество", "Render_OpenGL", "Specular", "3");
+        row("Sky 2", r + "Sky=2\r\n", "Sky", "2 = Высокое качество", "Render_OpenGL", "Sky", "2");
+        row("Water 4", r + "Water=4\r\n", "Water", "4 = Максимальное качество.", "Render_OpenGL", "Water", "4");
+        row("VideoSetupId 17", r + "VideoSetupId=17\r\n", "VideoSetupId", "17 = Настройки пользователя",
+            "Render_OpenGL", "VideoSetupId", "17");
+        row("TexQual in hexadecimal", r + "TexQual=0x2\r\n", "TexQual", "2 = Высокое", "Render_OpenGL", "TexQual",
+            "2");
+        row("TexQual no integer", r + "TexQual=2.5\r\n", "TexQual", "1 = Нормальное", "Render_OpenGL", "TexQual",
+            "1");
+        // A list that offers no item for the file's value keeps that value.
+        row("Water 7 past the end", r + "Water=7\r\n", "Water", "<none>", "Render_OpenGL", "Water", "7");
+        row("Water -1", r + "Water=-1\r\n", "Water", "<none>", "Render_OpenGL", "Water", "-1");
+        row("Sky 3 past the end", r + "Sky=3\r\n", "Sky", "<none>", "Render_OpenGL", "Sky", "3");
+        row("Specular 0 below the start", r + "Specular=0\r\n", "Specular", "<none>", "Render_OpenGL", "Specular",
+            "0");
+        row("TexENVCombineExt read and written in another case", r + "TexFlags.TexENVCombineExt=0\r\n",
+            "TexEnvCombineExt", "[ ]", "Render_OpenGL", "TexFlags.TexEnvCombineExt", "0");
+        row("ARBMultiTextureExt 0", r + "TexFlags.ARBMultitextureExt=0\r\n", "ARBMultitextureExt", "[ ]",
+            "Render_OpenGL", "TexFlags.ARBMultiTextureExt", "0");
+        row("UseAlpha 2 is true", r + "TexFlags.UseAlpha=2\r\n", "UseAlpha", "[x]", "Render_OpenGL",
+            "TexFlags.UseAlpha", "1");
+        row("UseDither word true", r + "TexFlags.UseDither=true\r\n", "UseDither", "[ ]", "Render_OpenGL",
+            "TexFlags.UseDither", "0");
+        row("extensions forbidden, DepthClampNV 0",
+            r + "TexFlags.DisableAPIExtensions=1\r\nTexFlags.DepthClampNV=0\r\n", "DepthClampNV", "[ ] greyed",
+            "Render_OpenGL", "TexFlags.DepthClampNV", "0");
+        row("extensions forbidden, the switch itself", r + "TexFlags.DisableAPIExtensions=1\r\n",
+            "DisableAPIExtensions", "[x]", "Render_OpenGL", "TexFlags.DisableAPIExtensions", "1");
+    }
+
+    void bindings()
+    {
+        QFETCH(QByteArray, sections);
+        QFETCH(QString, name);
+        QFETCH(QString, state);
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, key);
+        QFETCH(QString, written);
+
+        open(sections);
+        QCOMPARE(shown(name), state);
+        control<QPushButton>("SAVEBtn")->click();
+        QVERIFY(!Dialogs::errorShown());
+        QCOMPARE(valuesOf(readFile(confPath()), section, key), written);
+    }
+
+    void interlockFollowsTheLoad()
+    {
+        open("[Render_OpenGL]\r\nTexFlags.DisableAPIExtensions=1\r\nTexFlags.DepthClampNV=0\r\nHardwareShaders=1\r\n");
+        QCOMPARE(greyedBoxes(), extensionBoxes());
+        // Greyed boxes were still set from the file.
+        QVERIFY(!control<QCheckBox>("DepthClampNV")->isChecked());
+        QVERIFY(control<QCheckBox>("HardwareShaders")->isChecked());
+
+        open("[Render_OpenGL]\r\nTexFlags.DisableAPIExtensions=0\r\n");
+        QCOMPARE(greyedBoxes(), QStringList());
+    }
+
+    void interlockFollowsTheUser()
+    {
+        open("[Render_OpenGL]\r\nTexFlags.UsePaletteExt=0\r\n");
+        form->show();
+        auto *forbid = control<QCheckBox>("DisableAPIExtensions");
+        const QMap<QString, bool> before = checkMarks();
+
+        // The space bar toggles a box as a click does.
+        QTest::keyClick(forbid, Qt::Key_Space);
+        QCOMPARE(greyedBoxes(), extensionBoxes());
+        // A greyed box cannot be toggled.
+        QTest::keyClick(control("DepthClampNV"), Qt::Key_Space);
+        QVERIFY(control<QCheckBox>("DepthClampNV")->isChecked());
+
+        QTest::keyClick(forbid, Qt::Key_Space);
+        QCOMPARE(greyedBoxes(), QStringList());
+        QCOMPARE(checkMarks(), before);
+    }
+
+    // Keys the file lacks are added in the one order of each section, right
+    // under its header.
+    void missingKeysGoInTheOneOrder()
+    {
+        open("[Render_OpenGL]\r\n");
+        control<QPushButton>("SAVEBtn")->click();
+        const QByteArray text = readFile(confPath());
+
+        const QList<QByteArray> window{"width=1280",     "height=1024",         "colourbits=32",
+                                       "DepthBits=24",   "StencilBits=8",       "ChangeScreenRes=1",
+                                       "FullScreen=1",   "DrawIfNotFocused=0",  "EnableResize=0",
+                                       "EnableClose=0",  "SaveAspect=0",        "Use3Renders=0"};
+        QCOMPARE(sectionLines(text, "window"), window);
+
+        QList<QByteArray> render{"TexQual=1", "TexMipFilter=1", "TexCompress=1", "TexFlags.UseDither=0",
+                                 "TexFlags.UseAlpha=0"};
+        for (const char *key : {"TexFlags.UseIndex", "TexFlags.PolygonStipple", "TexFlags.UseClampedSprites",
+                                "TexFlags.DrawLandByTriangles", "TexFlags.UseVertexArrays"})
+            render << QByteArray(key) + "=1";
+        render << "TexFlags.DisableAPIExtensions=0";
+        for (const char *key :
+             {"TexFlags.ARBMultitextureExt", "TexFlags.TexEnvCombineExt", "TexFlags.SecondaryColorExt",
+              "TexFlags.VertexArrayExt", "TexFlags.ClipHintExt", "TexFlags.UsePaletteExt",
+              "TexFlags.TexAnisotropicExt", "TexFlags.TexCompressARBExt", "TexFlags.TexEnvCombine4NV",
+              "TexFlags.TexEnvCombineDot3", "TexFlags.DepthClampNV", "TexFlags.SeparateSpecular",
+              "TexFlags.TextureShaderNV", "HardwareShaders", "ForceShaders1x", "Shadows", "Specular",
+              "SpecularLight", "DiffuseLight", "DynamicalLights", "MeshDetail", "VisibilityDistance", "Sky",
+              "Forest", "Water", "LandShading", "LandDetails", "LandGeom", "TexLarge", "TexLandQual",
+              "TexLandLarge", "VideoSetupId", "Effects"})
+            render << QByteArray(key) + "=1";
+        QCOMPARE(render.size(), 44);
+        QCOMPARE(sectionLines(text, "Render_OpenGL"), render);
+    }
+
+    void answeringNoWritesNothing()
+    {
+        open("[window]\r\nfullscreen=1\r\n[Render_OpenGL]\r\nWater=7\r\n");
+        const QByteArray before = readFile(confPath());
+        const int listed = form->listing()->count();
+        control<QCheckBox>("FullScreen")->setChecked(false);
+
+        QString asked;
+        QTimer::singleShot(0, [&asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->windowTitle() + " | " + box->text() + " | "
+                + QString::number(int(box->standardButtons())) + " | " + QString::number(int(box->icon()));
+            box->button(QMessageBox::No)->click();
+        });
+        Dialogs::setAutomation(false);
+        control<QPushButton>("SAVEBtn")->click();
+        Dialogs::setAutomation(true);
+
+        QCOMPARE(asked, QStringLiteral("Halvane | Вы хотите сохранить изменения? | %1 | %2")
+                            .arg(int(QMessageBox::Yes | QMessageBox::No))
+                            .arg(int(QMessageBox::NoIcon)));
+        QCOMPARE(readFile(confPath()), before);
+        QCOMPARE(form->listing()->count(), listed);
+    }
+};
+
+QTEST_MAIN(VideoPagesTest)
+#include "video_pages_test.moc"
