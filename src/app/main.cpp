@@ -53,7 +53,9 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
+    // No display name of its own (it defaults to the name above): Qt would
+    // append it to the window's title, and the Escape hot key finds the
+    // window by its exact caption.
     installHintTiming(app);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
