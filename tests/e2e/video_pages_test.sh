@@ -6,7 +6,7 @@ set -euo pipefail
 : "${HALVANE_BIN:?}" "${HALVANE_EXAMPLES_DIR:?}" "${HALVANE_SAMPLES_DIR:?}"
 
 exec python3 - "$HALVANE_BIN" "$HALVANE_EXAMPLES_DIR/game" "$HALVANE_SAMPLES_DIR" <<'PYTHON'
-import json, os, shutil, stat, subprocess, sys, tempfile
+import atexit, json, os, shutil, stat, subprocess, sys, tempfile
 
 BIN, EXAMPLE, SAMPLES = sys.argv[1:4]
 # Sections the video pages write, and those other pages write (not judged here).
@@ -22,6 +22,7 @@ def check(what, got, expected):
 
 def scratch_game(conf_bytes):
     folder = tempfile.mkdtemp(prefix="video-pages-")
+    atexit.register(shutil.rmtree, folder, True)
     shutil.copytree(EXAMPLE, folder, dirs_exist_ok=True)
     with open(os.path.join(folder, "conf.ini"), "wb") as f:
         f.write(conf_bytes)
