@@ -89,7 +89,9 @@ void DisableAPIExtensionsClick(QWidget *page)
 void buildVideoMainPage(QWidget *sheet)
 {
     auto *frame = new QGroupBox(QStringLiteral(" Настройки качества "), sheet);
-    frame->setGeometry(0, 0, 593, 509);
+    // Raised a little, so that the frame's top edge runs above the first box (page y 16).
+    const int raise = 3;
+    frame->setGeometry(0, -raise, 593, 509 + raise);
     // The classic active-border grey behind the boxes.
     QPalette shade = frame->palette();
     shade.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
@@ -97,7 +99,7 @@ void buildVideoMainPage(QWidget *sheet)
     frame->setAutoFillBackground(true);
 
     PageBuilder page(frame);
-    const QRect line(8, 16, 569, 17);
+    const QRect line(8, 16 + raise, 569, 17);
     int row = 0;
     for (const Switch &s : kSwitches) {
         const QString caption = QString::fromUtf8(s.caption);
