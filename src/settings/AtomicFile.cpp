@@ -1,7 +1,10 @@
 #include "settings/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +57,30 @@ bool writeAll(int fd, const std::string &bytes)
         done += size_t(n);
     }
     return true;
+}
+
+// A save killed between creating its temporary file and the rename leaves the
+// file behind, as nothing runs after SIGKILL. The next save removes those of
+// processes that are gone; a living one may be another copy in its own save.
+void removeStaleTemporaries(const std::string &target)
+{
+    DIR *dir = opendir(folderOf(target).c_str());
+    if (!dir)
+        return;
+    const std::string prefix = target.substr(target.rfind('/') + 1) + ".tmp-";
+    while (const dirent *entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const char *digits = name.c_str() + prefix.size();
+        char *end = nullptr;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '-' || pid <= 0)
+            continue;
+        if (kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            unlinkat(dirfd(dir), name.c_str(), 0);
+    }
+    closedir(dir);
 }
 
 // Creates a new, empty temporary file next to target; -1 on failure.
@@ -134,6 +161,7 @@ bool replace(const std::string &path, const std::string &bytes)
     struct stat old;
     const bool existed = stat(target.c_str(), &old) == 0;
 
+    removeStaleTemporaries(target);
     std::string temporary;
     const int fd = createTemporary(target, temporary);
     if (fd < 0)

@@ -21,7 +21,8 @@ bool canReplace(const std::string &path);
 // file is either the old one or the complete new one: a temporary file in the
 // same folder, written, flushed to disk and renamed over it, with the old
 // file's permission bits. A symbolic link is followed and stays a link. On
-// failure the temporary file is removed and false returned.
+// failure the temporary file is removed and false returned. Temporary files
+// that killed processes left beside the file are removed first.
 bool replace(const std::string &path, const std::string &bytes);
 
 } // namespace AtomicFile
