@@ -90,7 +90,7 @@ int PageControl::naturalWidth(const Tab &tab) const
 
 int PageControl::rowHeight() const
 {
-    return fontMetrics().height() + 8;
+    return fontMetrics().height() + 6;
 }
 
 void PageControl::layoutTabs()
