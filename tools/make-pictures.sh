@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Draws the window's decorative pictures (our own art: sky, clouds and a
-# simple aircraft silhouette) into src/app/pictures/. Needs ImageMagick.
+# simple aircraft silhouette) into src/app/pictures/, and the desktop icon
+# into packaging/icons/. Needs ImageMagick.
 # Run again after changing a picture; the results are committed.
 set -euo pipefail
-out="$(cd "$(dirname "$0")/.." && pwd)/src/app/pictures"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$root/src/app/pictures"
 mkdir -p "$out"
 
 # An aircraft seen from above-side, in a 100x40 box, scaled and placed by the caller.
@@ -37,6 +39,20 @@ make_picture formation.jpg 481 297 '#34679f' '#dfeaf4' 43 \
   "$(plane 110 180 100 '#1f242a')" "$(plane 80 80 150 '#262b31')" "$(plane 80 300 150 '#262b31')"
 
 convert -size 32x32 gradient:'#3f78c0'-'#cde2f5' -draw "$(plane 30 1 10 '#1a1f25')" "$out/icon.png"
+
+# The desktop icon, drawn once at 128 pixels and scaled down for 64: an
+# aircraft over clouds on a rounded sky tile. No date chunks, so an unchanged
+# drawing gives unchanged files.
+icons="$root/packaging/icons"
+mkdir -p "$icons"
+png_plain=(-depth 8 -strip -define png:exclude-chunk=date,time)
+convert -size 128x128 gradient:'#245aa5'-'#d4e6f7' \
+  -fill '#eef4fb' -draw 'ellipse 34,92 26,9 0,360' -draw 'ellipse 58,86 20,10 0,360' \
+  -draw 'ellipse 96,100 22,7 0,360' \
+  -draw "$(plane 112 8 41 '#161b22')" \
+  \( -size 128x128 xc:black -fill white -draw 'roundrectangle 0,0 127,127 22,22' \) \
+  -alpha off -compose copy_opacity -composite "${png_plain[@]}" "$icons/halvane-128.png"
+convert "$icons/halvane-128.png" -resize 64x64 "${png_plain[@]}" "$icons/halvane-64.png"
 convert -size 16x16 xc:none -fill '#2d5f9a' -draw 'rectangle 1,1 14,14' -fill '#e8eef5' \
   -draw 'rectangle 4,2 11,7' -fill '#1b2430' -draw 'rectangle 5,10 10,14' "$out/save.png"
 
