@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Faults during a save of the real binary: an error injected into each open,
-# write, flush and rename of the save (strace), a disk that is full, and the
+# read, write, flush and rename of the save (strace), a disk that is full, and the
 # process killed at random moments of a loop of saves. Whatever happens,
 # conf.ini is byte for byte the old file or the complete new one, a failed save
 # says so ("Unable to write to <path>.", status 1), and no temporary file stays.
@@ -18,27 +18,29 @@ cp "$ref/conf.ini" "$work/old.ini"
 cp "$ref/conf.ini" "$work/new.ini"
 cmp -s "$work/old.ini" "$work/new.ini" && fail "the save changes nothing, so no fault could show"
 
-# outcome NAME DIR STATUS MAY_SUCCEED: checks what a faulty save left.
-# MAY_SUCCEED: a failed open for reading that the save can do without.
+# outcome NAME DIR STATUS KIND: checks what a faulty save left. KIND "read":
+# a failed read, which the save may do without or report as its own error.
 outcome() {
-  local name=$1 dir=$2 status=$3 may_succeed=$4 ok=1 state=""
+  local name=$1 dir=$2 status=$3 kind=$4 ok=1 state=""
   if cmp -s "$dir/conf.ini" "$work/old.ini"; then state=old
   elif cmp -s "$dir/conf.ini" "$work/new.ini"; then state=new
   else fail "$name: conf.ini is neither the old nor the new file"; ok=0
   fi
   local left; left=$(strays "$dir")
   [ -z "$left" ] || { fail "$name: left behind: $left"; ok=0; }
-  if [ "$status" = 1 ]; then
+  if [ "$status" = 1 ] && [ "$kind" = read ]; then
+    grep -q "^error: ." "$work/err" || { fail "$name: status 1 without an error: $(cat "$work/err")"; ok=0; }
+  elif [ "$status" = 1 ]; then
     grep -qxF "error: Unable to write to $dir/conf.ini." "$work/err" \
       || { fail "$name: status 1 without the store's error: $(cat "$work/err")"; ok=0; }
-  elif ! { [ "$status" = 0 ] && [ "$may_succeed" = yes ] && [ "$state" = new ] && [ ! -s "$work/err" ]; }; then
+  elif ! { [ "$status" = 0 ] && [ "$kind" = read ] && [ "$state" = new ] && [ ! -s "$work/err" ]; }; then
     fail "$name: status $status with conf.ini $state; stderr: $(cat "$work/err")"; ok=0
   fi
   [ "$ok" = 1 ] && { pass; survived=$((survived+1)); }
 }
 
 # --- Errors injected into the save's system calls --------------------------
-declare -A errnos=([openat]="EACCES EIO ENOSPC" [write]="ENOSPC EIO EDQUOT"
+declare -A errnos=([openat]="EACCES EIO ENOSPC" [read]="EIO" [write]="ENOSPC EIO EDQUOT"
                    [fsync]="EIO ENOSPC" [rename]="EIO EACCES ENOSPC")
 strace_opts=(-f -qq -y)
 strace --seccomp-bpf -f -qq -o /dev/null -e trace=none true 2>/dev/null && strace_opts+=(--seccomp-bpf)
@@ -48,13 +50,13 @@ if ! command -v strace >/dev/null; then
 else
   # Which calls are the save's: a run that only loads against one that saves.
   traced=$(fresh traced)
-  (cd / && strace "${strace_opts[@]}" -o "$work/load.log" -e trace=openat,write,fsync,rename \
+  (cd / && strace "${strace_opts[@]}" -o "$work/load.log" -e trace=openat,read,write,fsync,rename \
      "$bin" --game-folder "$traced" --set FullScreen=0) 2>/dev/null
   traced=$(fresh traced)
-  (cd / && strace "${strace_opts[@]}" -o "$work/save.log" -e trace=openat,write,fsync,rename \
+  (cd / && strace "${strace_opts[@]}" -o "$work/save.log" -e trace=openat,read,write,fsync,rename \
      "$bin" --game-folder "$traced" "${save[@]}") 2>/dev/null
   python3 "$here/strace_calls.py" plan "$work/load.log" "$work/save.log" "$traced" > "$work/plan"
-  for s in openat write fsync rename; do
+  for s in openat read write fsync rename; do
     grep -q "^$s " "$work/plan" || fail "no $s found in the save: $(cat "$work/plan")"
   done
 
@@ -69,7 +71,7 @@ else
         fail "$name: the error did not land on the save's call"; continue
       fi
       syscall_faults=$((syscall_faults+1))
-      outcome "$name" "$d" "$status" "$([ "$kind" = read ] && echo yes || echo no)"
+      outcome "$name" "$d" "$status" "$kind"
     done
   done < "$work/plan"
 fi
@@ -83,7 +85,7 @@ if mount -t tmpfs -o size=64k halvane-full "$mnt" 2>/dev/null; then
     disk_faults=$((disk_faults+1))
     cp "$mnt/g/conf.ini" "$work/old.ini"
     (cd / && "$bin" --game-folder "$mnt/g" "${save[@]}") 2>"$work/err"
-    outcome "$1" "$mnt/g" $? no
+    outcome "$1" "$mnt/g" $? write
   }
   # Room for conf.ini once but not for its new copy beside it.
   mkdir "$mnt/g"; cp -r "$examples/game/." "$mnt/g/"

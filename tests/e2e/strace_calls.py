@@ -4,7 +4,8 @@
   strace_calls.py plan LOAD_LOG SAVE_LOG GAME_DIR
       One line per call of the save: SYSCALL N KIND SIGNATURE_ID, where N
       counts that system call in the main thread (strace's when=N), KIND is
-      "read" (an open for reading, which the save may do without) or "write", and the id names the call for
+      "read" (a read or an open for reading: the save may do without it or
+      fail with an error of its own) or "write", and the id names the call for
       `hit`. LOAD_LOG is a run that only loads; the save's calls are those of
       SAVE_LOG that touch GAME_DIR beyond the ones the load made, minus the
       verification's reads that follow the save.
@@ -50,19 +51,28 @@ def calls(path):
     return out
 
 
+def without_result(rest):
+    """The arguments with their closing parenthesis: the result is what
+    follows the last ") = " (the bytes of a write may hold one)."""
+    head, sep, _ = rest.rpartition(') = ')
+    return head + ')' if sep else rest
+
+
 def signature(name, rest, game_dir):
     """The call without what differs between runs: the game folder, fd
     numbers, the return value, the temporary file's process number."""
-    rest = rest.replace(game_dir, 'GAME')
-    args = re.sub(r'\) += .*$', ')', rest)
+    args = without_result(rest.replace(game_dir, 'GAME'))
     args = re.sub(r'AT_FDCWD<[^>]*>', 'AT_FDCWD', args)
     args = re.sub(r'\b\d+<', '<', args)
     args = re.sub(r'\.tmp-\d+-\d+', '.tmp-P-N', args)
+    if name == 'read':
+        # A failed read shows its buffer's address instead of the bytes.
+        args = re.sub(r'^(<[^>]*>), .*, (\d+)\)$', r'\1, BUF, \2)', args)
     return name + '(' + args
 
 
 def touches(rest, game_dir):
-    args = re.sub(r'\) += .*$', ')', rest)
+    args = without_result(rest)
     args = re.sub(r'AT_FDCWD<[^>]*>', 'AT_FDCWD', args)
     return ('"' + game_dir) in args or ('<' + game_dir) in args
 
@@ -87,11 +97,15 @@ def numbered(log, game_dir):
 def plan(load_log, save_log, game_dir):
     loaded = sum(1 for c in numbered(load_log, game_dir) if c[3])
     ours = [c for c in numbered(save_log, game_dir) if c[3]][loaded:]
+    renamed = False
     for name, n, rest, ident, _ in ours:
         # The verification after the save reads the listing and the user list.
         if name == 'openat' and ('"conf.ini"' in rest or '/Users/' in rest):
             continue
-        reading = name == 'openat' and not re.search(r'O_WRONLY|O_RDWR|O_CREAT', rest)
+        if name == 'read' and renamed:
+            continue
+        renamed = renamed or name == 'rename'
+        reading = name == 'read' or (name == 'openat' and not re.search(r'O_WRONLY|O_RDWR|O_CREAT', rest))
         print(name, n, 'read' if reading else 'write', ident)
 
 
