@@ -30,6 +30,11 @@ end_case() {
   [ "$case_ok" = 1 ] && { pass; cases_passed=$((cases_passed+1)); }
   case_name=""
 }
+skip() {
+  echo "hostile: $case_name: $*: skipped"
+  case_ok=skipped
+  cases=$((cases-1))
+}
 
 # run STATUS STDERR_LINE ARGS...: runs the binary on $d; STDERR_LINE is a
 # line stderr must hold ("" for none at all). Keeps conf.ini as it was before
@@ -198,33 +203,34 @@ begin "conf.ini is a link to an endless device"
 rm "$d/conf.ini"; ln -s /dev/zero "$d/conf.ini"
 run 2 "$no_conf" "${save[@]}"
 
+# refused: the save fails at its first row and writes nothing.
+refused() {
+  run 1 "error: Unable to write to $d/conf.ini." --dump "${save[@]}" --dump
+  unchanged
+  verify "the listing is not refreshed" 'assert dumps[0]["listing"] == dumps[1]["listing"]'
+}
+
 begin "read-only conf.ini"
 chmod 0444 "$d/conf.ini"
-run 1 "error: Unable to write to $d/conf.ini." --dump "${save[@]}" --dump
-unchanged
+refused
 [ "$(stat -c %a "$d/conf.ini")" = 444 ] || bad "the mode changed"
-verify "the listing is not refreshed" 'assert dumps[0]["listing"] == dumps[1]["listing"]'
-
-begin "conf.ini marked immutable"
-if chattr +i "$d/conf.ini" 2>/dev/null; then
-  run 1 "error: Unable to write to $d/conf.ini." "${save[@]}"; unchanged
-  chattr -i "$d/conf.ini"
-else
-  echo "hostile: chattr +i is not supported here: immutable conf.ini skipped"
-fi
 
 begin "game folder without write bits"
 chmod 0555 "$d"
-run 1 "error: Unable to write to $d/conf.ini." "${save[@]}"; unchanged
+refused
 chmod 0755 "$d"
 
-begin "game folder marked immutable"
-if chattr +i "$d" 2>/dev/null; then
-  run 1 "error: Unable to write to $d/conf.ini." "${save[@]}"; unchanged
-  chattr -i "$d"
-else
-  echo "hostile: chattr +i is not supported here: immutable game folder skipped"
-fi
+# Root writes whatever the permission bits say; the immutable mark stops it.
+for what in conf.ini "game folder"; do
+  begin "$what marked immutable"
+  target="$d"; [ "$what" = conf.ini ] && target="$d/conf.ini"
+  if chattr +i "$target" 2>/dev/null; then
+    refused
+    chattr -i "$target"
+  else
+    skip "chattr +i is not supported here"
+  fi
+done
 
 # --- Users/all.ini ------------------------------------------------------------
 begin "all.ini of 50 MB without [list]"
