@@ -287,17 +287,19 @@ begin "settings.ini with a byte-order mark"
 run 0 "" --dump
 verify "the axes are read as without it" "$same_axes"
 
-begin "settings.ini missing"
-rm "$d/Users/pilot/settings.ini"
-run 0 "" --dump --save
-verify "no axes; the curves of the file stay" "$no_axes
+# Without a readable settings.ini no axis is listed, and a save keeps the
+# curve lines of the file as they are.
+for what in missing "a folder" "a FIFO"; do
+  begin "settings.ini is $what"
+  rm "$d/Users/pilot/settings.ini"
+  case $what in
+    "a folder") mkdir "$d/Users/pilot/settings.ini" ;;
+    "a FIFO") mkfifo "$d/Users/pilot/settings.ini" ;;
+  esac
+  run 0 "" --dump --save
+  verify "no axes; the curves of the file stay" "$no_axes
 assert new == old"
-
-begin "settings.ini is a folder"
-rm "$d/Users/pilot/settings.ini"; mkdir "$d/Users/pilot/settings.ini"
-run 0 "" --dump --save
-verify "no axes; the curves of the file stay" "$no_axes
-assert new == old"
+done
 
 begin "settings.ini of binary garbage"
 bytes "$d/Users/pilot/settings.ini" 'bytes(random.randrange(256) for _ in range(65536))'
