@@ -24,10 +24,11 @@ failures=0
 pass() { passed=$((passed+1)); }
 fail() { echo "FAIL $*"; failures=$((failures+1)); }
 
-# A sanitizer build runs several times slower: time limits stretch with it.
+# A sanitizer build runs several times slower (the 50 MB folder, all
+# allocations, about four and a half times): time limits stretch with it.
 time_factor=1
 if grep -qs '^HALVANE_SANITIZE:BOOL=ON' "$build_dir/CMakeCache.txt"; then
-  time_factor=3
+  time_factor=6
 fi
 
 # fresh NAME: a copy of the sample game folder, printed as its path.
