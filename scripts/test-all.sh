@@ -19,3 +19,7 @@ if [ -x "$root/scripts/fuzz-short.sh" ]; then
   echo "== fuzzing (short)"
   "$root/scripts/fuzz-short.sh" "${HALVANE_FUZZ_SECONDS:-30}"
 fi
+
+if [ -x "$root/scripts/reliability-figures.sh" ]; then
+  "$root/scripts/reliability-figures.sh" "$root/build" "$root/build-asan"
+fi
