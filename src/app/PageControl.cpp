@@ -21,7 +21,11 @@ PageControl::PageControl(QWidget *parent) : QWidget(parent), stack_(new QStacked
 
 int PageControl::addTab(QWidget *page, const QString &caption)
 {
-    tabs_.push_back({page, caption});
+    Tab tab;
+    tab.page = page;
+    tab.caption = caption;
+    tab.naturalWidth = measureWidth(tab);
+    tabs_.push_back(tab);
     stack_->addWidget(page);
     if (current_ < 0)
         setCurrentIndex(0);
@@ -71,6 +75,7 @@ void PageControl::setTabHighlighted(int index, bool on)
 {
     if (index >= 0 && index < count()) {
         tabs_[size_t(index)].highlighted = on;
+        tabs_[size_t(index)].naturalWidth = measureWidth(tabs_[size_t(index)]);
         layoutTabs();
         update();
     }
@@ -81,7 +86,7 @@ QSize PageControl::sizeHint() const
     return QSize(600, 500);
 }
 
-int PageControl::naturalWidth(const Tab &tab) const
+int PageControl::measureWidth(const Tab &tab) const
 {
     QFont f = font();
     f.setBold(tab.highlighted);
@@ -102,7 +107,7 @@ void PageControl::layoutTabs()
     std::vector<std::vector<int>> rows(1);
     int used = 0;
     for (int i = 0; i < count(); ++i) {
-        const int w = naturalWidth(tabs_[size_t(i)]);
+        const int w = tabs_[size_t(i)].naturalWidth;
         if (!rows.back().empty() && used + w > available) {
             rows.emplace_back();
             used = 0;
@@ -128,15 +133,15 @@ void PageControl::layoutTabs()
         const std::vector<int> &row = rows[size_t(order[size_t(line)])];
         int natural = 0;
         for (int i : row)
-            natural += naturalWidth(tabs_[size_t(i)]);
+            natural += tabs_[size_t(i)].naturalWidth;
         // Stretch every row but a lone one to the full width.
         const int extra = rows_ > 1 ? std::max(0, available - natural) : 0;
         int x = 2;
         int given = 0;
         for (size_t k = 0; k < row.size(); ++k) {
             Tab &t = tabs_[size_t(row[k])];
-            int w = naturalWidth(t) + extra * int(k + 1) / int(row.size()) - given;
-            given += w - naturalWidth(t);
+            int w = t.naturalWidth + extra * int(k + 1) / int(row.size()) - given;
+            given += w - t.naturalWidth;
             t.rect = QRect(x, 2 + line * h, w, h);
             t.row = line;
             x += w;
@@ -150,6 +155,16 @@ void PageControl::layoutTabs()
 void PageControl::resizeEvent(QResizeEvent *)
 {
     layoutTabs();
+}
+
+void PageControl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        for (Tab &tab : tabs_)
+            tab.naturalWidth = measureWidth(tab);
+        layoutTabs();
+    }
+    QWidget::changeEvent(event);
 }
 
 int PageControl::tabAt(const QPoint &pos) const

@@ -35,19 +35,21 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Tab {
         QWidget *page;
         QString caption;
         bool highlighted = false;
+        int naturalWidth = 0;  // measured once: the layout runs at every page change
         QRect rect;
         int row = 0;
     };
 
     void layoutTabs();
     int tabAt(const QPoint &pos) const;
-    int naturalWidth(const Tab &tab) const;
+    int measureWidth(const Tab &tab) const;
     int rowHeight() const;
 
     std::vector<Tab> tabs_;

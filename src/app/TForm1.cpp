@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/LineDiff.h"
 #include "app/PageControl.h"
+#include "app/PictureBox.h"
 #include "app/TextLines.h"
 #include "app/UserList.h"
 #include "joystick/JoystickPage.h"
@@ -194,11 +195,9 @@ void TForm1::addPicture(QWidget *page, const char *panelName, const char *imageN
     panel->setObjectName(QString::fromLatin1(panelName));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(geometry);
-    auto *image = new QLabel(panel);
+    auto *image = new PictureBox(resource, panel);
     image->setObjectName(QString::fromLatin1(imageName));
     image->setGeometry(panel->contentsRect());
-    image->setScaledContents(true);
-    image->setPixmap(QPixmap(resource));
 }
 
 QString TForm1::activeUser() const

@@ -2,16 +2,32 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QChartView>
 #include <QGraphicsLayout>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
-CurveChart::CurveChart(QWidget *parent)
-    : QChartView(parent), upper_(new QLineSeries), axisX_(new QValueAxis), axisY_(new QValueAxis)
+CurveChart::CurveChart(QWidget *parent) : QWidget(parent)
 {
+}
+
+void CurveChart::showEvent(QShowEvent *event)
+{
+    if (!view_)
+        build();
+    QWidget::showEvent(event);
+}
+
+void CurveChart::build()
+{
+    upper_ = new QLineSeries;
+    axisX_ = new QValueAxis;
+    axisY_ = new QValueAxis;
+
     auto *chart = new QChart;
     chart->legend()->hide();
     chart->setMargins(QMargins(0, 0, 0, 0));
@@ -20,50 +36,62 @@ CurveChart::CurveChart(QWidget *parent)
     chart->setBackgroundBrush(Qt::white);
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    area_ = new QAreaSeries(upper_);
-    area_->setName(QStringLiteral("Series1"));
-    area_->setColor(Qt::red);
-    area_->setBorderColor(Qt::red);
-    area_->setPointsVisible(false);
-    area_->setPointLabelsVisible(false);
-    chart->addSeries(area_);
+    auto *area = new QAreaSeries(upper_);
+    area->setName(QStringLiteral("Series1"));
+    area->setColor(Qt::red);
+    area->setBorderColor(Qt::red);
+    area->setPointsVisible(false);
+    area->setPointLabelsVisible(false);
+    chart->addSeries(area);
 
-    axisX_->setRange(0, 9);
     axisY_->setRange(0, axisMax_);
     for (QValueAxis *axis : {axisX_, axisY_})
         axis->setVisible(false);
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
-    area_->attachAxis(axisX_);
-    area_->attachAxis(axisY_);
+    area->attachAxis(axisX_);
+    area->attachAxis(axisY_);
 
     chart->setPlotAreaBackgroundVisible(true);
-    connect(chart, &QChart::plotAreaChanged, this, &CurveChart::paintSky);
+    connect(chart, &QChart::plotAreaChanged, this, [this, chart](const QRectF &area) { paintSky(chart, area); });
 
-    setChart(chart);
-    setRenderHint(QPainter::Antialiasing);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setRubberBand(QChartView::NoRubberBand);
-    setInteractive(false);
+    view_ = new QChartView(chart, this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setRubberBand(QChartView::NoRubberBand);
+    view_->setInteractive(false);
+    // A picture, not a control: the keyboard passes it by.
+    view_->setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    drawPoints();
 }
 
 void CurveChart::showPoints(const QVector<int> &values)
 {
     values_ = values;
+    if (view_)
+        drawPoints();
+}
+
+void CurveChart::drawPoints()
+{
     QList<QPointF> points;
-    points.reserve(values.size());
-    for (int i = 0; i < values.size(); ++i)
-        points.append(QPointF(i, values[i]));
+    points.reserve(values_.size());
+    for (int i = 0; i < values_.size(); ++i)
+        points.append(QPointF(i, values_[i]));
     upper_->replace(points);  // one update instead of one per point
-    axisX_->setRange(0, qMax(1, int(values.size()) - 1));
+    axisX_->setRange(0, qMax(1, int(values_.size()) - 1));
 }
 
 void CurveChart::setAxisMax(int max)
 {
     axisMax_ = max;
-    axisY_->setRange(0, max);
+    if (axisY_)
+        axisY_->setRange(0, max);
 }
 
 QVariantList CurveChart::points() const
@@ -76,7 +104,7 @@ QVariantList CurveChart::points() const
 
 // The decorative picture behind the series: a sky over a distant horizon,
 // painted to the size of the plot area.
-void CurveChart::paintSky(const QRectF &plotArea)
+void CurveChart::paintSky(QChart *chart, const QRectF &plotArea)
 {
     const QSize size = plotArea.size().toSize();
     if (size.isEmpty())
@@ -112,5 +140,5 @@ void CurveChart::paintSky(const QRectF &plotArea)
 
     QBrush brush(sky);
     brush.setTransform(QTransform::fromTranslate(plotArea.x(), plotArea.y()));
-    chart()->setPlotAreaBackgroundBrush(brush);
+    chart->setPlotAreaBackgroundBrush(brush);
 }

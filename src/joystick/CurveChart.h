@@ -1,17 +1,24 @@
 #pragma once
-#include <QChartView>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <QWidget>
 
 class QAreaSeries;
+class QChart;
+class QChartView;
 class QLineSeries;
 class QValueAxis;
 
 // The chart of the ten curve points: one filled red area over a painted
 // sky, no legend, no visible axes, a vertical range that stays fixed at
 // 0..100 or 0..200 whatever the points are.
-class CurveChart : public QChartView {
+//
+// The chart itself is built when the widget is first shown: it is the
+// costliest control of the window and sits on a page most starts never open.
+// Until then the widget keeps the points and the range, so what it reports
+// is the same either way.
+class CurveChart : public QWidget {
     Q_OBJECT
     // [label, value] pairs in the order drawn, labels "1".."10".
     Q_PROPERTY(QVariantList points READ points)
@@ -27,13 +34,18 @@ public:
     QVariantList points() const;
     int axisMax() const { return axisMax_; }
 
-private:
-    void paintSky(const QRectF &plotArea);
+protected:
+    void showEvent(QShowEvent *event) override;
 
-    QLineSeries *upper_;
-    QAreaSeries *area_;
-    QValueAxis *axisX_;
-    QValueAxis *axisY_;
+private:
+    void build();
+    void drawPoints();
+    void paintSky(QChart *chart, const QRectF &plotArea);
+
+    QChartView *view_ = nullptr;
+    QLineSeries *upper_ = nullptr;
+    QValueAxis *axisX_ = nullptr;
+    QValueAxis *axisY_ = nullptr;
     QVector<int> values_;
     int axisMax_ = 100;
 };

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,6 +16,8 @@ constexpr int kEditHeight = 21;
 // Beyond these Cyrillic gets hard to read.
 constexpr int kNarrowestStretch = 85;
 constexpr int kSmallestPixels = 9;
+// Far more than a check box's square and its gap to the caption take.
+constexpr int kSurelyEnoughRoom = 64;
 } // namespace
 
 QCheckBox *PageBuilder::check(const char *name, const QString &caption, const QRect &place, const QString &hint)
@@ -35,10 +36,10 @@ void PageBuilder::checkColumn(const CheckBoxDef *first, const CheckBoxDef *last,
         check(c->name, QString::fromUtf8(c->caption), QRect(x, c->y, width, 17), QString::fromUtf8(c->hint));
 }
 
-QComboBox *PageBuilder::list(const char *name, const QStringList &items, int formDefault, const QRect &place,
+DropDownList *PageBuilder::list(const char *name, const QStringList &items, int formDefault, const QRect &place,
                              const QString &hint, int visibleRows)
 {
-    auto *box = new QComboBox(sheet_);
+    auto *box = new DropDownList(sheet_);
     box->setObjectName(QLatin1String(name));
     box->addItems(items);
     box->setMaxVisibleItems(visibleRows > 0 ? visibleRows : int(items.size()));
@@ -106,14 +107,20 @@ void PageBuilder::tabOrder(std::initializer_list<const char *> names) const
 void PageBuilder::fitText(QWidget *control, const QString &text, int width)
 {
     QFont font = control->font();
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    // Most captions fit with room to spare; measuring a control's size is
+    // what makes a page slow to build, so it is done only near the limit.
+    if (needed + kSurelyEnoughRoom <= width)
+        return;
     // What the control needs besides its text (a check box's square).
     int extra = 0;
-    if (auto *button = qobject_cast<QAbstractButton *>(control))
-        extra = button->sizeHint().width() - QFontMetrics(font).horizontalAdvance(button->text());
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
-    auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) + extra <= width; };
-    if (fits())
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        const QString own = button->text();
+        extra = button->sizeHint().width() - (own == text ? needed : QFontMetrics(font).horizontalAdvance(own));
+    }
+    if (needed + extra <= width)
         return;
+    auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) + extra <= width; };
     // Narrow the letters just enough, then, if that is not enough, make them smaller.
     int stretch = std::max(kNarrowestStretch, 100 * (width - extra) / needed);
     font.setStretch(stretch);

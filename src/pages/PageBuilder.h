@@ -1,4 +1,6 @@
 #pragma once
+#include "pages/DropDownList.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -6,7 +8,6 @@
 #include <initializer_list>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -33,7 +34,7 @@ public:
     QCheckBox *check(const char *name, const QString &caption, const QRect &place, const QString &hint);
     // A list limited to its items that shows them all when dropped down
     // unless `visibleRows` says otherwise.
-    QComboBox *list(const char *name, const QStringList &items, int formDefault, const QRect &place,
+    DropDownList *list(const char *name, const QStringList &items, int formDefault, const QRect &place,
                     const QString &hint, int visibleRows = 0);
     // Horizontal, one tick per step below the slider; callers change that.
     QSlider *bar(const char *name, int min, int max, int position, const QRect &place, const QString &hint);

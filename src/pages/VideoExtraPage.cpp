@@ -3,10 +3,6 @@
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QStyle>
-
 #include <iterator>
 #include <string>
 
@@ -83,14 +79,11 @@ void placeColumn(PageBuilder &page, const QualityList *lists, size_t count, int 
         const QualityList &l = lists[i];
         page.label(QString::fromUtf8(l.label), x, y, nullptr, width);
         const bool all = std::string(l.name) == "VideoSetupId";
-        QComboBox *list = page.list(l.name, l.items, l.formDefault, QRect(x, y + 15, width, 0),
-                                    l.hint ? QString::fromUtf8(l.hint) : QString::fromLatin1(l.name),
-                                    all ? 0 : kVisibleItems);
-        // A drop-down drawn as a scrolling list, so that the number of visible items holds;
-        // wide enough for the longest item beside its scroll bar.
-        list->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
-        QAbstractItemView *view = list->view();
-        view->setMinimumWidth(view->sizeHintForColumn(0) + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+        DropDownList *list = page.list(l.name, l.items, l.formDefault, QRect(x, y + 15, width, 0),
+                                       l.hint ? QString::fromUtf8(l.hint) : QString::fromLatin1(l.name),
+                                       all ? 0 : kVisibleItems);
+        // A scrolling list, so that the number of visible items holds.
+        list->setScrollingPopup(true);
         y += kRowPitch;
     }
 }

@@ -44,7 +44,12 @@ done
 focus_probe() {
   timeout 10 xdotool windowfocus --sync "$probe" || e2e_fail "cannot focus the probe window"
 }
-escapes_seen() { grep -c 'keysym 0xff1b, Escape' "$E2E_TMP/xev.out"; }
+# Presses only: the release may come after the editor has ended and let go of
+# the key, and then goes to the focused client, which is harmless.
+escapes_seen() {
+  awk '/^KeyPress/ { press = 1 } /^KeyRelease/ { press = 0 } press && /keysym 0xff1b, Escape/ { n++ } END { print n + 0 }' \
+    "$E2E_TMP/xev.out"
+}
 
 focus_probe
 timeout 5 xdotool key a
