@@ -28,7 +28,7 @@ describe() { # the kind of build a folder holds
   echo
   echo "Written by \`scripts/reliability-figures.sh\` at the end of \`scripts/test-all.sh\`"
   echo "($(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown))."
-  echo "The tests behind them: \`tests/e2e/faults_test.sh\` (errors injected into every open, write,"
+  echo "The tests behind them: \`tests/e2e/faults_test.sh\` (errors injected into every open, read, write,"
   echo "flush and rename of a save with strace, a full disk, kills during a loop of saves) and"
   echo "\`tests/e2e/hostile_folders_test.sh\` (damaged, huge and odd game folders);"
   echo "\`scripts/fuzz-short.sh\` runs every fuzz target briefly."
