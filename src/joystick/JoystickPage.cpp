@@ -75,7 +75,27 @@ JoystickPage::JoystickPage(QWidget *parent) : QWidget(parent)
     buildEditor();
     buildPresets();
     buildSwitches();
+    chainTabOrder();
     setEditorEnabled(false);
+}
+
+// The keyboard goes through the page as it is laid out: the axis list, the
+// points' boxes, their bars, dead zone and smoothing, then the switches and
+// the presets.
+void JoystickPage::chainTabOrder()
+{
+    QList<QWidget *> order{canal_};
+    for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n)
+        order << boxes_[n];
+    for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n)
+        order << bars_[n];
+    order << bars_[CurveRow::DeadZone] << boxes_[CurveRow::DeadZone] << bars_[CurveRow::Smoothing]
+          << boxes_[CurveRow::Smoothing] << findChild<QCheckBox *>(QStringLiteral("joyUse"));
+    for (const char *button : {"Btn1", "Btn2", "Btn3", "BitBtn1"})
+        order << presets_->findChild<QPushButton *>(QLatin1String(button));
+    order << linearity_ << forceFeedback_ << maxK_;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void JoystickPage::buildCanal()

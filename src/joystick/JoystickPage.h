@@ -77,6 +77,7 @@ private:
     void buildEditor();
     void buildPresets();
     void buildSwitches();
+    void chainTabOrder();
 
     void barChange(int n);      // XX0Change .. XX11Change
     void numberChaged(int n);   // XX0NumChaged .. XX11NumChaged

@@ -1,0 +1,203 @@
+// The window from the keyboard alone: Tab visits every control of a page in
+// the page's order and comes back around (no control keeps the focus), and
+// each kind of control answers its keys.
+#include "TestSupport.h"
+#include "app/PageControl.h"
+#include "app/TForm1.h"
+#include "controls/TNumberEdit.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+QStringList names(const char *prefix, int first, int last, const char *suffix = "")
+{
+    QStringList list;
+    for (int n = first; n <= last; ++n)
+        list << QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(n).arg(QLatin1String(suffix));
+    return list;
+}
+
+QString focusName()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+
+    template <class T> T *control(const char *name) const
+    {
+        T *w = form_->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    // Focus on the page control, showing page `index`.
+    void showPage(int index)
+    {
+        form_->pageControl()->setCurrentIndex(index);
+        form_->pageControl()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusName(), QStringLiteral("PageControl1"));
+    }
+
+    // Names of the widgets that Tab (or Shift+Tab) reaches, up to and
+    // including the page control again.
+    QStringList walk(Qt::KeyboardModifiers modifiers)
+    {
+        QStringList visited;
+        for (int step = 0; step < 100; ++step) {
+            QWidget *from = QApplication::focusWidget();
+            if (!from)
+                break;
+            QTest::keyClick(from, Qt::Key_Tab, modifiers);
+            visited << focusName();
+            if (visited.last() == QLatin1String("PageControl1") || QApplication::focusWidget() == from)
+                break;
+        }
+        return visited;
+    }
+
+private slots:
+    void init()
+    {
+        const QString game = TestSupport::copyExampleGame();
+        QDir::setCurrent(game);
+        form_ = std::make_unique<TForm1>(game + "/");
+        form_->FormCreate(false);
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void tabVisitsThePageInOrderAndComesBack_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Видео: общие") << 0
+            << QStringList{"width", "height", "ColourBits", "DepthBits", "StencilBits", "ChangeScreenRes",
+                           "FullScreen", "DrawIfNotFocused", "EnableResize", "EnableClose", "SaveAspect",
+                           "Use3Renders"};
+        QTest::newRow("Видео: основные") << 1
+            << QStringList{"UseDither", "UseAlpha", "UseIndex", "PolygonStipple", "UseClampedSprites",
+                           "DrawLandByTriangles", "UseVertexArrays", "DisableAPIExtensions", "ARBMultitextureExt",
+                           "TexEnvCombineExt", "SecondaryColorExt", "VertexArrayExt", "ClipHintExt",
+                           "UsePaletteExt", "TexAnisotropicExt", "TexCompressARBExt", "TexEnvCombine4NV",
+                           "TexEnvCombineDot3", "DepthClampNV", "SeparateSpecular", "TextureShaderNV",
+                           "HardwareShaders", "ForceShaders1x", "TexLarge", "TexLandLarge", "DynamicalLights",
+                           "TypeClouds"};
+        QTest::newRow("Видео: дополнительные") << 2
+            << QStringList{"TexQual", "TexMipFilter", "TexCompress", "Shadows", "Specular", "SpecularLight",
+                           "DiffuseLight", "MeshDetail", "VisibilityDistance", "Sky", "Forest", "Water", "Effects",
+                           "LandShading", "LandDetails", "LandGeom", "TexLandQual", "VideoSetupId"};
+        QTest::newRow("Звук") << 3
+            << QStringList{"SoundUse", "SFreversestereo", "RFEnabled", "MStakeoff", "MSinflight", "MScrash",
+                           "MFplay", "SamplingRate", "SEocclusions", "SFhardware", "SFstreams", "SFduplex",
+                           "SEacoustics", "SEvolumefx", "SEextrender", "RFPlayClicks", "Speakers", "RadioEngine",
+                           "MusicVolume", "MasterVolume", "VoiceVolume", "ObjectVolume", "NumChannels",
+                           "SFforceEAX1", "SFAutoActivation", "PTTMode", "AGC", "SoundSetupId", "ActLevel",
+                           "MicLevel", "Attenuation"};
+        QTest::newRow("Общие") << 4
+            << QStringList{"Arcade", "HighGore", "Intro", "NoSubTitles", "NoChatter", "NoLensFlare", "HakenAllowed",
+                           "a3dgunners", "ClearCache", "iconTypes", "eventlog", "eventlogkeep", "SubTitlesLines",
+                           "NoHudLog", "ProcessAffinityMask", "mouseUse", "trackIRUse"};
+        QTest::newRow("DGen") << 5
+            << QStringList{"NoBadWeather", "NoAirfieldHighlight", "RandomFlights", "AirIntensity",
+                           "GroundIntensity", "Maxbomberskill", "CampaignMissions", "CampaignAI", "CampaignLength",
+                           "UseParachutes", "MaxFLAK", "SlowFire", "MissionDistance", "PromotionRate"};
+        QTest::newRow("Джойстики") << 6
+            << QStringList{"Canal"} + names("XX", 1, 10, "Num") + names("XX", 1, 10)
+                   + QStringList{"XX0", "XX0Num", "XX11", "XX11Num", "joyUse", "Btn1", "Btn2", "Btn3", "BitBtn1",
+                                 "KL", "FF", "MaxK"};
+        QTest::newRow("Сеть") << 7
+            << QStringList{"speed", "SkinDownload", "checkServerTimeSpeed", "checkClientTimeSpeed", "IP0", "IP1",
+                           "IP2", "IP3", "GetIpBtn"};
+        QTest::newRow("Conf.ini") << 8 << QStringList{"ListBox1"};
+    }
+
+    void tabVisitsThePageInOrderAndComesBack()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, order);
+        const QStringList around = order + QStringList{"SAVEBtn", "PageControl1"};
+
+        showPage(page);
+        QCOMPARE(walk(Qt::NoModifier), around);
+
+        QStringList back = order;
+        std::reverse(back.begin(), back.end());
+        back = QStringList{"SAVEBtn"} + back + QStringList{"PageControl1"};
+        QCOMPARE(walk(Qt::ShiftModifier), back);
+    }
+
+    void eachKindAnswersItsKeys()
+    {
+        showPage(3);
+        auto *box = control<QCheckBox>("SoundUse");
+        const bool checked = box->isChecked();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(box->isChecked(), !checked);
+
+        auto *list = control<QComboBox>("Speakers");
+        list->setCurrentIndex(1);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), 2);
+        for (const auto &[key, modifiers] : {std::pair{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}}) {
+            QTest::keyClick(list, key, modifiers);
+            QTRY_VERIFY(list->view()->isVisible());
+            list->hidePopup();
+        }
+
+        auto *bar = control<QSlider>("MusicVolume");
+        bar->setValue(5);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->value(), 6);
+
+        showPage(6);
+        auto *number = control<TNumberEdit>("XX3Num");
+        const int before = number->IntValue();
+        number->setFocus();
+        QTest::keyClick(number, before < 100 ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(number->IntValue(), before < 100 ? before + 1 : before - 1);
+
+        // A button takes Enter as well as Space: "Все по 100", then "Все по 0".
+        for (const auto &[name, key, value] : {std::tuple{"Btn3", Qt::Key_Return, 100}, {"BitBtn1", Qt::Key_Space, 0}}) {
+            auto *button = control<QPushButton>(name);
+            button->setFocus();
+            QTest::keyClick(button, key);
+            QCOMPARE(number->IntValue(), value);
+        }
+
+        // The tab strip with the focus: the arrows change the page.
+        showPage(6);
+        QTest::keyClick(form_->pageControl(), Qt::Key_Right);
+        QCOMPARE(form_->pageControl()->currentIndex(), 7);
+        QTest::keyClick(form_->pageControl(), Qt::Key_Left);
+        QCOMPARE(form_->pageControl()->currentIndex(), 6);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
