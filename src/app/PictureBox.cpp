@@ -6,16 +6,12 @@ PictureBox::PictureBox(const QString &resource, QWidget *parent) : QLabel(parent
 {
 }
 
-void PictureBox::showEvent(QShowEvent *event)
+// Drawn straight to the box's size: no second, scaled copy is kept (the
+// pictures are made to the size of their boxes, so nothing is scaled).
+void PictureBox::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         picture_.load(resource_);
-    QLabel::showEvent(event);
-}
-
-// Drawn straight to the box's size: no second, scaled copy is kept.
-void PictureBox::paintEvent(QPaintEvent *)
-{
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(contentsRect(), picture_);

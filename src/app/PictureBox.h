@@ -3,15 +3,14 @@
 #include <QPixmap>
 
 // A decorative picture stretched over the whole box. It is read and decoded
-// when the box is first shown: four of the five pictures sit on pages that
-// many starts never open.
+// when it is first drawn: four of the five pictures sit on pages that many
+// starts never open.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
     PictureBox(const QString &resource, QWidget *parent);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
