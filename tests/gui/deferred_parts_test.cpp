@@ -1,0 +1,88 @@
+// Parts of the window that are set up only when first needed, to start
+// faster: they must look and answer the same as if they had been built at once.
+#include "app/PictureBox.h"
+#include "joystick/CurveChart.h"
+#include "pages/DropDownList.h"
+
+#include <QAbstractItemView>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QValueAxis>
+
+class DeferredPartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(pictures); }
+
+    void chartIsBuiltWhenShownWithThePointsItWasGiven()
+    {
+        QWidget window;
+        auto *chart = new CurveChart(&window);
+        chart->setGeometry(0, 0, 337, 129);
+        chart->showPoints({10, 20, 30, 40, 50, 60, 70, 80, 90, 150});
+        chart->setAxisMax(200);
+        QVERIFY(!chart->findChild<QChartView *>());
+        QCOMPARE(chart->points().at(9).toList(), QVariantList({"10", 150}));
+
+        window.show();
+        auto *view = chart->findChild<QChartView *>();
+        QVERIFY(view);
+        QCOMPARE(view->focusPolicy(), Qt::NoFocus);
+        auto *area = qobject_cast<QAreaSeries *>(view->chart()->series().value(0));
+        QVERIFY(area);
+        QCOMPARE(area->upperSeries()->count(), 10);
+        QCOMPARE(area->upperSeries()->at(9), QPointF(9, 150));
+        auto *vertical = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(vertical);
+        QCOMPARE(vertical->max(), 200.0);
+
+        // Once built, the chart follows every change.
+        chart->showPoints({0, 0, 0, 0, 0, 0, 0, 0, 0, 5});
+        chart->setAxisMax(100);
+        QCOMPARE(area->upperSeries()->at(9), QPointF(9, 5));
+        QCOMPARE(vertical->max(), 100.0);
+    }
+
+    void pictureIsDrawnUnscaledWhenFirstPainted()
+    {
+        const QImage source(QStringLiteral(":/pictures/clouds.jpg"));
+        QVERIFY(!source.isNull());
+        QWidget panel;
+        auto *box = new PictureBox(QStringLiteral(":/pictures/clouds.jpg"), &panel);
+        box->setGeometry(QRect(QPoint(0, 0), source.size()));
+        const QImage drawn = box->grab().toImage().convertToFormat(source.format());
+        QCOMPARE(drawn.size(), source.size());
+        for (const QPoint &p : {QPoint(0, 0), QPoint(source.width() / 2, source.height() / 2),
+                                QPoint(source.width() - 1, source.height() - 1)})
+            QCOMPARE(drawn.pixel(p), source.pixel(p));
+    }
+
+    void scrollingPopupShowsItsRowsAndItsLongestItem()
+    {
+        QWidget window;
+        auto *list = new DropDownList(&window);
+        list->addItems({"0", "1 = a much longer item than the list is wide", "2", "3", "4", "5"});
+        list->setMaxVisibleItems(4);
+        list->setGeometry(0, 0, 60, 21);
+        list->setScrollingPopup(true);
+        window.show();
+
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        QVERIFY(!list->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, list));
+        QVERIFY(list->view()->width() >= list->view()->sizeHintForColumn(0));
+        const int row = list->view()->sizeHintForRow(0);
+        QVERIFY2(list->view()->height() < 5 * row, "more than four rows shown");
+        list->hidePopup();
+    }
+};
+
+QTEST_MAIN(DeferredPartsTest)
+#include "deferred_parts_test.moc"
