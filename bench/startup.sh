@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of halvane against an empty Qt window of the
-# same size (bench/minimal_window), in alternating runs on a private Xvfb.
+# same size (bench/minimal_window), and against that window with one caption
+# on it (what any window with text pays), in alternating runs on a private Xvfb.
 #
 #   window: exec until the X server maps the first top-level window; the probe
 #           (bench/startup_probe) listens for that MapNotify on the root
@@ -8,7 +9,7 @@
 #           for the first paint and ends the program; the peak resident memory
 #           is the kernel's figure for the ended process.
 #   --dump: halvane's automation mode on the sample game folder, exec until
-#           exit, against the empty window shown offscreen and closed at once.
+#           exit, against the same windows shown offscreen and closed at once.
 #
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (BUILD_DIR configured with
 #        -DHALVANE_BENCH=ON; builds halvane, minimal_window, startup_probe)
@@ -26,6 +27,9 @@ minimal="$build/bench/minimal_window"
 halvane="$build/halvane"
 
 work="$(mktemp -d)"
+# A runtime folder of its own keeps Qt quiet and the same for every program.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
@@ -44,16 +48,23 @@ DISPLAY="$display" sample --until-mapped "$settle" -- "$minimal" >/dev/null
 DISPLAY="$display" sample --until-mapped "$settle" -- "$halvane" --game-folder "$game" >/dev/null
 
 for i in $(seq "$runs"); do
-  # Alternate which program goes first, so that neither always runs second.
-  if (( i % 2 )); then order=(minimal halvane); else order=(halvane minimal); fi
+  # Alternate the order, so that no program always runs right after another.
+  if (( i % 2 )); then order=(minimal caption halvane); else order=(halvane caption minimal); fi
   for who in "${order[@]}"; do
-    if [ "$who" = minimal ]; then
+    case "$who" in
+    minimal)
       DISPLAY="$display" sample --until-mapped "$settle" -- "$minimal" >>"$work/window.minimal"
       QT_QPA_PLATFORM=offscreen sample --until-exit -- "$minimal" --quit >>"$work/dump.minimal"
-    else
+      ;;
+    caption)
+      DISPLAY="$display" sample --until-mapped "$settle" -- "$minimal" --caption >>"$work/window.caption"
+      QT_QPA_PLATFORM=offscreen sample --until-exit -- "$minimal" --caption --quit >>"$work/dump.caption"
+      ;;
+    halvane)
       DISPLAY="$display" sample --until-mapped "$settle" -- "$halvane" --game-folder "$game" >>"$work/window.halvane"
       sample --until-exit -- "$halvane" --game-folder "$game" --dump >>"$work/dump.halvane"
-    fi
+      ;;
+    esac
   done
 done
 
@@ -61,13 +72,17 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
 
 printf '%d alternating runs, medians; load average %s\n\n' "$runs" "$(cut -d' ' -f1-3 /proc/loadavg)"
-printf '| measure | halvane | empty Qt window | ratio |\n|---|---:|---:|---:|\n'
+printf '| measure | halvane | empty Qt window | ratio | window with one caption | ratio |\n'
+printf '|---|---:|---:|---:|---:|---:|\n'
 for what in window dump; do
   label=$([ "$what" = window ] && echo "start-up until mapped" || echo "--dump until exit")
-  tm=$(column_median "$work/$what.minimal" 1); th=$(column_median "$work/$what.halvane" 1)
-  mm=$(column_median "$work/$what.minimal" 2); mh=$(column_median "$work/$what.halvane" 2)
-  awk -v l="$label" -v th="$th" -v tm="$tm" -v mh="$mh" -v mm="$mm" 'BEGIN {
-    printf "| %s: time | %.0f ms | %.0f ms | %.2f |\n", l, th, tm, th / tm
-    printf "| %s: peak memory | %.1f MB | %.1f MB | %.2f |\n", l, mh / 1024, mm / 1024, mh / mm
+  th=$(column_median "$work/$what.halvane" 1); tm=$(column_median "$work/$what.minimal" 1)
+  tc=$(column_median "$work/$what.caption" 1)
+  mh=$(column_median "$work/$what.halvane" 2); mm=$(column_median "$work/$what.minimal" 2)
+  mc=$(column_median "$work/$what.caption" 2)
+  awk -v l="$label" -v th="$th" -v tm="$tm" -v tc="$tc" -v mh="$mh" -v mm="$mm" -v mc="$mc" 'BEGIN {
+    printf "| %s: time | %.0f ms | %.0f ms | %.2f | %.0f ms | %.2f |\n", l, th, tm, th / tm, tc, th / tc
+    printf "| %s: peak memory | %.1f MB | %.1f MB | %.2f | %.1f MB | %.2f |\n", l, mh / 1024, mm / 1024, mh / mm,
+           mc / 1024, mh / mc
   }'
 done
