@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,8 +60,10 @@ bool writeAll(int fd, const std::string &bytes)
 }
 
 // A save killed between creating its temporary file and the rename leaves the
-// file behind, as nothing runs after SIGKILL. The next save removes those of
-// processes that are gone; a living one may be another copy in its own save.
+// file behind, as nothing runs after SIGKILL. Every save holds a lock on its
+// temporary file until the rename, and the kernel drops the lock with the
+// process: a temporary file that can be locked belongs to no running save and
+// is removed. (A process id would not do: ids are reused.)
 void removeStaleTemporaries(const std::string &target)
 {
     DIR *dir = opendir(folderOf(target).c_str());
@@ -72,13 +74,19 @@ void removeStaleTemporaries(const std::string &target)
         const std::string name = entry->d_name;
         if (name.compare(0, prefix.size(), prefix) != 0)
             continue;
+        // Only names of the form we make: <prefix><process id>-<count>.
         const char *digits = name.c_str() + prefix.size();
         char *end = nullptr;
         const long pid = std::strtol(digits, &end, 10);
         if (end == digits || *end != '-' || pid <= 0)
             continue;
-        if (kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        const int fd = openat(dirfd(dir), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
             unlinkat(dirfd(dir), name.c_str(), 0);
+        close(fd);
     }
     closedir(dir);
 }
@@ -90,8 +98,13 @@ int createTemporary(const std::string &target, std::string &name)
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd >= 0) {
+            // Held until the save is over: tells other saves the file is in use.
+            flock(fd, LOCK_EX);
             return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
     }
     return -1;
 }
@@ -166,12 +179,13 @@ bool replace(const std::string &path, const std::string &bytes)
     const int fd = createTemporary(target, temporary);
     if (fd < 0)
         return false;
-    bool ok = (!existed || fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (!ok || rename(temporary.c_str(), target.c_str()) != 0) {
+    const bool written = (!existed || fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && fsync(fd) == 0;
+    if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
         unlink(temporary.c_str());
+        close(fd);
         return false;
     }
+    close(fd);  // the content is on disk already (fsync); this only drops the lock
     // The new content is in place; the folder's flush makes the rename itself
     // survive a power cut. Its failure is reported, as the save is not sure.
     return syncFolder(folderOf(target));

@@ -7,35 +7,21 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
-namespace {
-
-// The number of a process that has ended.
-pid_t endedProcess()
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
-} // namespace
-
-TEST(StaleTemporaries, ReplaceRemovesOnlyLeftoversOfEndedProcesses)
+TEST(StaleTemporaries, ReplaceRemovesOnlyLeftoversOfEndedSaves)
 {
     TempFolder folder;
-    const std::string ended = std::to_string(endedProcess());
-    const std::string running = std::to_string(getppid());
+    const std::string pid = std::to_string(getpid());
     const struct {
         std::string name;
         bool removed;
     } cases[] = {
-        {"conf.ini.tmp-" + ended + "-3", true},
-        {"conf.ini.tmp-" + running + "-1", false},   // another copy in the middle of its save
-        {"settings.ini.tmp-" + ended + "-1", false}, // another file's
+        {"conf.ini.tmp-" + pid + "-3", true},        // left by a killed save (even with a reused id)
+        {"conf.ini.tmp-" + pid + "-1", false},       // another copy in the middle of its save: locked
+        {"settings.ini.tmp-" + pid + "-1", false},   // another file's
         {"conf.ini.tmp-notes", false},
         {"conf.ini.tmp--1-1", false},
         {"conf.ini.bak", false},
@@ -43,8 +29,13 @@ TEST(StaleTemporaries, ReplaceRemovesOnlyLeftoversOfEndedProcesses)
     for (const auto &c : cases)
         folder.write(c.name, "left\r\n");
     const std::string conf = folder.write("conf.ini", "[il2]\r\n");
+    // A save in progress holds a lock on its temporary file.
+    const int inUse = open(folder.file(cases[1].name).c_str(), O_RDONLY);
+    ASSERT_GE(inUse, 0);
+    ASSERT_EQ(flock(inUse, LOCK_EX), 0);
 
     ASSERT_TRUE(AtomicFile::replace(conf, "[il2]\r\nnew=1\r\n"));
+    close(inUse);
 
     EXPECT_EQ(folder.read("conf.ini"), "[il2]\r\nnew=1\r\n");
     for (const auto &c : cases)
