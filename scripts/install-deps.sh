@@ -7,7 +7,7 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev
   libgtest-dev googletest libbenchmark-dev libsimpleini-dev
   fonts-dejavu-core
-  xvfb xauth xdotool x11-utils x11-apps imagemagick
+  xvfb xauth xdotool x11-utils x11-apps imagemagick desktop-file-utils
   clang libclang-rt-14-dev strace python3 time
 )
 missing=()
