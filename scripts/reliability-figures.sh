@@ -56,4 +56,18 @@ describe() { # the kind of build a folder holds
   echo
   echo "Longer fuzz runs: \`scripts/fuzz-short.sh 3600\` (seconds a target)."
 } > "$out"
+# The README's reliability section carries the same figures, between its markers.
+readme="$root/README.md"
+if grep -q '<!-- reliability:begin -->' "$readme"; then
+  python3 - "$readme" "$out" <<'PY'
+import sys
+readme, figures = sys.argv[1], sys.argv[2]
+text = open(readme, encoding="utf-8").read()
+body = open(figures, encoding="utf-8").read().split("\n", 2)[2].strip()
+begin, end = "<!-- reliability:begin -->", "<!-- reliability:end -->"
+head, rest = text.split(begin, 1)
+tail = rest.split(end, 1)[1]
+open(readme, "w", encoding="utf-8").write(head + begin + "\n" + body + "\n" + end + tail)
+PY
+fi
 echo "reliability figures: $out"
