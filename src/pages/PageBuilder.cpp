@@ -43,6 +43,8 @@ DropDownList *PageBuilder::list(const char *name, const QStringList &items, int 
     box->setObjectName(QLatin1String(name));
     box->addItems(items);
     box->setMaxVisibleItems(visibleRows > 0 ? visibleRows : int(items.size()));
+    // A list that shows fewer rows than it has items scrolls in its popup.
+    box->setScrollingPopup(visibleRows > 0 && visibleRows < items.size());
     box->setCurrentIndex(formDefault);
     box->setGeometry(place.x(), place.y(), place.width(), place.height() > 0 ? place.height() : kListHeight);
     box->setToolTip(hint);

@@ -191,4 +191,11 @@ bool replace(const std::string &path, const std::string &bytes)
     return syncFolder(folderOf(target));
 }
 
+void removeLeftovers(const std::string &path)
+{
+    std::string target;
+    if (resolveLinks(path, target))
+        removeStaleTemporaries(target);
+}
+
 } // namespace AtomicFile

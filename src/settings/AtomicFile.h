@@ -25,4 +25,8 @@ bool canReplace(const std::string &path);
 // that killed processes left beside the file are removed first.
 bool replace(const std::string &path, const std::string &bytes);
 
+// Removes the temporary files that killed saves left beside path's file
+// (replace() does this first too): for a save that found nothing to change.
+void removeLeftovers(const std::string &path);
+
 } // namespace AtomicFile

@@ -115,8 +115,12 @@ void TIniFile::DeleteKey(const std::string &section, const std::string &key)
 
 void TIniFile::UpdateFile()
 {
-    if (!d->dirty)
+    if (!d->dirty) {
+        // A save that changed nothing still clears what killed saves left.
+        if (d->writeChecked)
+            AtomicFile::removeLeftovers(d->path);
         return;
+    }
     d->flushFailed = d->unreadable || !AtomicFile::canReplace(d->path)
         || !AtomicFile::replace(d->path, d->document->bytes());
     if (d->flushFailed)

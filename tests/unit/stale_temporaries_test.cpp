@@ -1,6 +1,7 @@
 // A save killed before its rename leaves its temporary file beside conf.ini;
 // the next save removes it, and only files that are surely such leftovers.
 #include "settings/AtomicFile.h"
+#include "settings/TIniFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -40,4 +41,19 @@ TEST(StaleTemporaries, ReplaceRemovesOnlyLeftoversOfEndedSaves)
     EXPECT_EQ(folder.read("conf.ini"), "[il2]\r\nnew=1\r\n");
     for (const auto &c : cases)
         EXPECT_EQ(!std::filesystem::exists(folder.file(c.name)), c.removed) << c.name;
+}
+
+TEST(StaleTemporaries, ASaveThatChangesNothingStillRemovesThem)
+{
+    TempFolder folder;
+    const std::string leftover = "conf.ini.tmp-" + std::to_string(getpid()) + "-7";
+    folder.write(leftover, "left\r\n");
+    const std::string conf = folder.write("conf.ini", "[il2]\r\n[window]\r\nFullScreen=0\r\n");
+    {
+        TIniFile ini(conf);
+        ini.WriteBool("window", "FullScreen", false);  // the value it already has
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(folder.read("conf.ini"), "[il2]\r\n[window]\r\nFullScreen=0\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file(leftover)));
 }
