@@ -233,6 +233,7 @@ void TForm1::Load()
     statusPanels_[1]->setText(QStringLiteral(" Контролируемых параметров: 124[+-]31"));
 
     VerifyGameFolder();
+    listedLines_ = {};  // only a save compares them
 
     const std::string folder = gameFolder_.toStdString();
     joystick_->loadAssignments(folder + "Users/" + TrimText(activeUser_) + "/settings.ini");
@@ -277,6 +278,7 @@ void TForm1::SAVEBtnClick()
         ini.UpdateFile();
         VerifyGameFolder();
         markChangedLines(before);
+        listedLines_ = {};
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }
@@ -293,7 +295,7 @@ void TForm1::VerifyGameFolder()
         Dialogs::warning(QStringLiteral("Не найден \"Conf.ini\""));
         Dialogs::endProgram();
     }
-    const std::vector<std::string> lines = listingLines(conf);
+    std::vector<std::string> lines = listingLines(conf);
     if (TrimText(lines.front()) != "[il2]") {
         Dialogs::warning(QStringLiteral("\"Conf.ini\" поврежден или не содержит данных."));
         Dialogs::endProgram();
@@ -303,6 +305,7 @@ void TForm1::VerifyGameFolder()
     for (const std::string &line : lines)
         items << decode(line);
     listBox_->addItems(items);
+    listedLines_ = std::move(lines);
 
     const std::string folder = gameFolder_.toStdString();
     std::string allIni;
@@ -330,11 +333,7 @@ void TForm1::VerifyGameFolder()
 // changed compared with the file before the save.
 void TForm1::markChangedLines(const std::string &before)
 {
-    std::vector<std::string> after;
-    after.reserve(size_t(listBox_->count()));
-    for (int i = 0; i < listBox_->count(); ++i)
-        after.push_back(toFileText(listBox_->item(i)->text()));
-    const std::vector<bool> changed = changedLines(listingLines(before), after);
+    const std::vector<bool> changed = changedLines(listingLines(before), listedLines_);
     for (int i = 0; i < listBox_->count(); ++i) {
         if (!changed[size_t(i)])
             continue;

@@ -63,4 +63,5 @@ private:
     JoystickPage *joystick_ = nullptr;
     std::unique_ptr<HotKey> hotKey_;
     std::vector<int> changedRows_;
+    std::vector<std::string> listedLines_;  // the listed lines as read, until a save has compared them
 };
