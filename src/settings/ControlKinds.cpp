@@ -10,14 +10,14 @@
 #include <cstring>
 
 namespace {
-const ControlKind kCheck{"check", "checked"};
-const ControlKind kList{"list", "currentIndex"};
-const ControlKind kBar{"bar", "value"};
-const ControlKind kEdit{"edit", "text"};
-const ControlKind kNumber{"number", "storedValue"};
-const ControlKind kListBox{"listbox", "currentRow"};
-const ControlKind kLabel{"label", "text"};
-const ControlKind kChart{"chart", nullptr};
+const ControlKind kCheck{"check"};
+const ControlKind kList{"list"};
+const ControlKind kBar{"bar"};
+const ControlKind kEdit{"edit"};
+const ControlKind kNumber{"number"};
+const ControlKind kListBox{"listbox"};
+const ControlKind kLabel{"label"};
+const ControlKind kChart{"chart"};
 
 bool inherits(const QWidget *w, const char *className)
 {
@@ -49,17 +49,4 @@ const ControlKind *controlKindOf(const QWidget *w)
     if (inherits(w, "QChartView") || inherits(w, "CurveChart"))
         return &kChart;
     return nullptr;
-}
-
-QVariant controlValue(const QWidget *w)
-{
-    const ControlKind *k = controlKindOf(w);
-    return k && k->valueProperty ? w->property(k->valueProperty) : QVariant();
-}
-
-void setControlValue(QWidget *w, const QVariant &value)
-{
-    const ControlKind *k = controlKindOf(w);
-    if (k && k->valueProperty)
-        w->setProperty(k->valueProperty, value);
 }
