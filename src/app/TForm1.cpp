@@ -67,11 +67,6 @@ bool readWholeFile(const std::string &path, std::string &out)
     return true;
 }
 
-QString decode(const std::string &bytes)
-{
-    return fromFileText(bytes);
-}
-
 } // namespace
 
 QString TForm1::caption()
@@ -205,7 +200,7 @@ void TForm1::addPicture(QWidget *page, const char *panelName, const char *imageN
 
 QString TForm1::activeUser() const
 {
-    return decode(activeUser_);
+    return fromFileText(activeUser_);
 }
 
 QStringList TForm1::statusTexts() const
@@ -303,7 +298,7 @@ void TForm1::VerifyGameFolder()
     QStringList items;
     items.reserve(int(lines.size()));
     for (const std::string &line : lines)
-        items << decode(line);
+        items << fromFileText(line);
     listBox_->addItems(items);
     listedLines_ = std::move(lines);
 
@@ -321,7 +316,7 @@ void TForm1::VerifyGameFolder()
     activeUser_ = users.user;
 
     // A name that would lead out of Users counts as a folder that is not there.
-    const QFileInfo userFolder(gameFolder_ + QStringLiteral("Users/") + decode(activeUser_));
+    const QFileInfo userFolder(gameFolder_ + QStringLiteral("Users/") + fromFileText(activeUser_));
     if (isUnsafeUserName(activeUser_) || !userFolder.isDir()) {
         Dialogs::message(QStringLiteral("Верификация файловой стуктуры"),
                          QStringLiteral("Каталога, указанного в качестве активного в Settings.ini не существует."));
