@@ -11,6 +11,7 @@
 #include "platform/HotKey.h"
 #include "platform/WindowFinder.h"
 #include "settings/AppError.h"
+#include "settings/AtomicFile.h"
 #include "settings/IntegerText.h"
 #include "settings/TIniFile.h"
 
@@ -30,41 +31,25 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char kForumUrl[] = "http://forum.skywings.example/";
 
-// Reads a whole file; false when it cannot be opened as a regular file.
-// Non-blocking and regular files only: a FIFO or a device in the file's place
-// would stall the program or never end.
+// Reads a whole file; false when it is not there or is no regular file (a
+// FIFO or a device would stall the program); a read that fails midway is an
+// error of the pass.
 bool readWholeFile(const std::string &path, std::string &out)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    switch (AtomicFile::readAll(path, out)) {
+    case AtomicFile::ReadResult::Read:
+        return true;
+    case AtomicFile::ReadResult::Failed:
+        throw AppError("I/O error reading " + path);
+    default:
         return false;
     }
-    out.clear();
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            ::close(fd);
-            throw AppError("I/O error reading " + path);
-        }
-        if (n == 0)
-            break;
-        out.append(buf, size_t(n));
-    }
-    ::close(fd);
-    return true;
 }
 
 } // namespace

@@ -141,7 +141,7 @@ ReadResult readAll(const std::string &path, std::string &bytes)
         if (n < 0) {
             close(fd);
             bytes.clear();
-            return ReadResult::Unreadable;
+            return ReadResult::Failed;
         }
         if (n == 0)
             break;

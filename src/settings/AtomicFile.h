@@ -4,10 +4,11 @@
 // Reading and safely replacing a whole file (POSIX).
 namespace AtomicFile {
 
-enum class ReadResult { Read, Missing, Unreadable };
+enum class ReadResult { Read, Missing, Unreadable, Failed };
 
 // The file's bytes. Missing: there is no such file. Unreadable: something is
-// there but it is no regular file or it could not be read to its end.
+// there but it is no regular file or cannot be opened. Failed: it was opened
+// but could not be read to its end.
 ReadResult readAll(const std::string &path, std::string &bytes);
 
 // Whether replace() may write the file: it (the target of a symbolic link) is

@@ -22,7 +22,8 @@ struct TIniFile::Impl {
     {
         if (!document) {
             std::string bytes;
-            unreadable = AtomicFile::readAll(path, bytes) == AtomicFile::ReadResult::Unreadable;
+            const AtomicFile::ReadResult read = AtomicFile::readAll(path, bytes);
+            unreadable = read == AtomicFile::ReadResult::Unreadable || read == AtomicFile::ReadResult::Failed;
             document = std::make_unique<IniDocument>(std::move(bytes));
         }
         return *document;
