@@ -64,7 +64,8 @@ constexpr int kColumnWidth = 302;
 // Wide enough for the prefix and the bar's largest position.
 QLabel *barLabel(PageBuilder &page, const LabelledBar &bar, const QString &formText, int y, int largest)
 {
-    QLabel *label = page.label(formText, 8, y, bar.label);
+    QLabel *label = page.measuredLabel(formText, 8, y);
+    label->setObjectName(QLatin1String(bar.label));
     PageBuilder::fitText(label, QString::fromUtf8(bar.prefix) + QString::number(largest), kColumnWidth);
     label->resize(kColumnWidth, label->sizeHint().height());
     return label;

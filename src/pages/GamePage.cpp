@@ -55,7 +55,7 @@ void buildGamePage(QWidget *sheet)
               2, QRect(264, 224, 249, 0), QStringLiteral("mouseUse"), 4);
 
     // The list stands right of its caption, however wide the caption runs.
-    const QLabel *linesCaption = page.label(QStringLiteral("Максимальное количество строк субтитров."), 8, 304);
+    const QLabel *linesCaption = page.measuredLabel(QStringLiteral("Максимальное количество строк субтитров."), 8, 304);
     const int linesX = std::max(240, linesCaption->geometry().right() + 8);
     page.list("SubTitlesLines",
               QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},

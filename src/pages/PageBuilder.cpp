@@ -1,23 +1,16 @@
 #include "pages/PageBuilder.h"
 
+#include "pages/CaptionFitter.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 
-#include <algorithm>
-
 namespace {
 constexpr int kListHeight = 21;
 constexpr int kEditHeight = 21;
-// Beyond these Cyrillic gets hard to read.
-constexpr int kNarrowestStretch = 85;
-constexpr int kSmallestPixels = 9;
-// Far more than a check box's square and its gap to the caption take.
-constexpr int kSurelyEnoughRoom = 64;
 } // namespace
 
 QCheckBox *PageBuilder::check(const char *name, const QString &caption, const QRect &place, const QString &hint)
@@ -78,8 +71,14 @@ QLabel *PageBuilder::label(const QString &text, int x, int y, const char *name, 
     auto *label = new QLabel(text, sheet_);
     if (name)
         label->setObjectName(QLatin1String(name));
-    if (maxWidth > 0)
-        fitText(label, text, maxWidth);
+    label->move(x, y);
+    CaptionFitter::fitWhenShown(label, text, maxWidth, true);
+    return label;
+}
+
+QLabel *PageBuilder::measuredLabel(const QString &text, int x, int y)
+{
+    auto *label = new QLabel(text, sheet_);
     label->move(x, y);
     label->adjustSize();
     return label;
@@ -87,7 +86,7 @@ QLabel *PageBuilder::label(const QString &text, int x, int y, const char *name, 
 
 QLabel *PageBuilder::centredLabel(const QString &text, int x, int y, int width)
 {
-    QLabel *label = this->label(text, x, y);
+    QLabel *label = measuredLabel(text, x, y);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(x, y, width, label->height());
     return label;
@@ -108,30 +107,7 @@ void PageBuilder::tabOrder(std::initializer_list<const char *> names) const
 
 void PageBuilder::fitText(QWidget *control, const QString &text, int width)
 {
-    QFont font = control->font();
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
-    // Most captions fit with room to spare; measuring a control's size is
-    // what makes a page slow to build, so it is done only near the limit.
-    if (needed + kSurelyEnoughRoom <= width)
-        return;
-    // What the control needs besides its text (a check box's square).
-    int extra = 0;
-    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        const QString own = button->text();
-        extra = button->sizeHint().width() - (own == text ? needed : QFontMetrics(font).horizontalAdvance(own));
-    }
-    if (needed + extra <= width)
-        return;
-    auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) + extra <= width; };
-    // Narrow the letters just enough, then, if that is not enough, make them smaller.
-    int stretch = std::max(kNarrowestStretch, 100 * (width - extra) / needed);
-    font.setStretch(stretch);
-    while (!fits() && stretch > kNarrowestStretch)
-        font.setStretch(--stretch);
-    int pixels = QFontInfo(font).pixelSize();
-    while (!fits() && pixels > kSmallestPixels)
-        font.setPixelSize(--pixels);
-    control->setFont(font);
+    CaptionFitter::fitWhenShown(control, text, width);
 }
 
 void PageBuilder::makeBold(QWidget *control, const QColor &colour)

@@ -40,17 +40,20 @@ public:
     QSlider *bar(const char *name, int min, int max, int position, const QRect &place, const QString &hint);
     QLineEdit *edit(const char *name, const QString &text, const QRect &place, const QString &hint);
     // Labels stay unnamed unless another part of the program looks them up.
-    // With maxWidth, the caption is narrowed to fit (see fitText).
+    // A label takes its text's size when it is first shown (measuring text
+    // is slow, and most pages start hidden); with maxWidth, the caption is
+    // narrowed to fit first (see fitText).
     QLabel *label(const QString &text, int x, int y, const char *name = nullptr, int maxWidth = 0);
+    // A label sized at once, for placing other controls after it.
+    QLabel *measuredLabel(const QString &text, int x, int y);
     // A label centred over `width` pixels starting at x.
     QLabel *centredLabel(const QString &text, int x, int y, int width);
 
     // Focus moves through the named controls in this order.
     void tabOrder(std::initializer_list<const char *> names) const;
 
-    // Narrows the control's font (narrower letters, then smaller) until `text`
-    // fits into `width` pixels: our fonts run wider than the ones the page
-    // was laid out for, and a cut caption is unreadable.
+    // Narrows the control's font until `text` fits into `width` pixels, when
+    // the control is first shown (see CaptionFitter).
     static void fitText(QWidget *control, const QString &text, int width);
 
     // Bold caption, optionally in a colour of its own.

@@ -69,15 +69,15 @@ void buildVideoGeneralPage(QWidget *sheet)
     PageBuilder line(frame);
     const int top = 21;
     auto after = [](const QWidget *w) { return w->geometry().right() + 6; };
-    const QLabel *xCaption = line.label(QStringLiteral("X ="), 12, top + 3);
+    const QLabel *xCaption = line.measuredLabel(QStringLiteral("X ="), 12, top + 3);
     const QComboBox *width =
         line.list("width", itemsOf(kWidths), 4, QRect(after(xCaption), top, 64, 0),
                   QStringLiteral("width (Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; "
                                  "1600x1200. При иных установках Ил не запустится)."));
-    const QLabel *yCaption = line.label(QStringLiteral("Y ="), after(width) + 18, top + 3);
+    const QLabel *yCaption = line.measuredLabel(QStringLiteral("Y ="), after(width) + 18, top + 3);
     const QComboBox *height = line.list("height", itemsOf(kHeights), 5, QRect(after(yCaption), top, 64, 0),
                                         QStringLiteral("1280x1024; 1600x1200. При иных установках Ил не запустится)."));
-    const QLabel *bitsCaption = line.label(QStringLiteral("Цвет, бит на пиксел = "), after(height) + 18, top + 3);
+    const QLabel *bitsCaption = line.measuredLabel(QStringLiteral("Цвет, бит на пиксел = "), after(height) + 18, top + 3);
     line.list("ColourBits", itemsOf(kColourBits), 1, QRect(after(bitsCaption), top, 52, 0), QStringLiteral("ColourBits"));
 
     // Nine lines between the frame and the banner below (at y 208).

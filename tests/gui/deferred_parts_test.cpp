@@ -3,12 +3,16 @@
 #include "app/PictureBox.h"
 #include "joystick/CurveChart.h"
 #include "pages/DropDownList.h"
+#include "pages/PageBuilder.h"
 
 #include <QAbstractItemView>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineSeries>
+#include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QValueAxis>
@@ -60,6 +64,28 @@ private slots:
         for (const QPoint &p : {QPoint(0, 0), QPoint(source.width() / 2, source.height() / 2),
                                 QPoint(source.width() - 1, source.height() - 1)})
             QCOMPARE(drawn.pixel(p), source.pixel(p));
+    }
+
+    void captionsOfAHiddenPageFitWhenThePageIsShown()
+    {
+        const QString text = QStringLiteral("Включить использование трёхэкранного видео, в том числе в окне");
+        QStackedWidget window;
+        window.resize(400, 100);
+        window.addWidget(new QWidget);
+        auto *sheet = new QWidget;
+        window.addWidget(sheet);
+        PageBuilder page(sheet);
+        const int width = QFontMetrics(sheet->font()).horizontalAdvance(text) * 9 / 10;
+        QCheckBox *box = page.check("Box", text, QRect(0, 0, width, 17), QString());
+        QLabel *label = page.label(text, 0, 20, "Caption", width);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        window.setCurrentWidget(sheet);
+        QVERIFY(box->sizeHint().width() <= width);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= width);
+        // The label took its (narrowed) text's size.
+        QCOMPARE(label->size(), label->sizeHint());
     }
 
     void scrollingPopupShowsItsRowsAndItsLongestItem()
