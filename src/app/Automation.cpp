@@ -1,5 +1,7 @@
 #include "app/Automation.h"
 
+#include "app/ConfListing.h"
+
 #include "app/Dialogs.h"
 #include "app/TForm1.h"
 #include "joystick/JoystickPage.h"
@@ -292,10 +294,10 @@ QByteArray dumpState(const TForm1 &form)
     root["ActiveUser"] = form.activeUser();
     QStringList listing;
     for (int i = 0; i < form.listing()->count(); ++i)
-        listing << form.listing()->item(i)->text();
+        listing << form.listing()->text(i);
     root["listing"] = toArray(listing);
     QJsonArray changed;
-    for (int row : form.changedRows())
+    for (int row : form.listing()->changedRows())
         changed.append(row);
     root["listingChanged"] = changed;
 

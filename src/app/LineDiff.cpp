@@ -4,10 +4,11 @@
 
 namespace {
 
-std::vector<bool> markUnknownLines(const std::vector<std::string> &before, const std::vector<std::string> &after)
+std::vector<bool> markUnknownLines(const std::vector<std::string_view> &before,
+                                   const std::vector<std::string_view> &after)
 {
-    std::unordered_map<std::string, int> seen;
-    for (const std::string &line : before)
+    std::unordered_map<std::string_view, int> seen;
+    for (std::string_view line : before)
         ++seen[line];
     std::vector<bool> changed(after.size(), false);
     for (size_t i = 0; i < after.size(); ++i) {
@@ -24,7 +25,7 @@ std::vector<bool> markUnknownLines(const std::vector<std::string> &before, const
 
 // Myers' O((N+M)D) difference: the furthest-reaching path on each diagonal,
 // one array per edit count kept for the walk back.
-std::vector<bool> changedLines(const std::vector<std::string> &before, const std::vector<std::string> &after,
+std::vector<bool> changedLines(const std::vector<std::string_view> &before, const std::vector<std::string_view> &after,
                                int maxEdits)
 {
     const int n = int(before.size());

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 #include <vector>
 
 // Which lines of `after` are new or changed compared with `before`: true for
@@ -7,5 +7,5 @@
 // the two. Fast when the files differ in few lines (a save changes a few
 // hundred at most); past `maxEdits` differences it falls back to marking the
 // lines whose text does not occur in `before` at all.
-std::vector<bool> changedLines(const std::vector<std::string> &before, const std::vector<std::string> &after,
+std::vector<bool> changedLines(const std::vector<std::string_view> &before, const std::vector<std::string_view> &after,
                                int maxEdits = 4000);

@@ -1,10 +1,9 @@
 #include "app/TForm1.h"
 
+#include "app/ConfListing.h"
 #include "app/Dialogs.h"
-#include "app/LineDiff.h"
 #include "app/PageControl.h"
 #include "app/PictureBox.h"
-#include "app/TextLines.h"
 #include "app/UserList.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
@@ -22,7 +21,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -107,8 +106,10 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     joystickLayout->addWidget(joystick_);
     buildNetworkPage(network);
 
-    listBox_ = new QListWidget(conf);
+    listing_ = new ConfListing(this);
+    listBox_ = new QListView(conf);
     listBox_->setObjectName(QStringLiteral("ListBox1"));
+    listBox_->setModel(listing_);
     listBox_->setGeometry(8, 8, 575, 473);
     listBox_->setUniformItemSizes(true);
     listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -213,7 +214,6 @@ void TForm1::Load()
     statusPanels_[1]->setText(QStringLiteral(" Контролируемых параметров: 124[+-]31"));
 
     VerifyGameFolder();
-    listedLines_ = {};  // only a save compares them
 
     const std::string folder = gameFolder_.toStdString();
     joystick_->loadAssignments(folder + "Users/" + TrimText(activeUser_) + "/settings.ini");
@@ -235,8 +235,9 @@ void TForm1::SAVEBtnClick()
         return;
     try {
         const std::string path = gameFolder_.toStdString() + "conf.ini";
-        std::string before;
-        readWholeFile(path, before);
+        std::string beforeText;
+        readWholeFile(path, beforeText);
+        const ListingLines before(std::move(beforeText));
         TIniFile ini(path);
         try {
             saveSection(windowSection(), this, ini);
@@ -257,8 +258,8 @@ void TForm1::SAVEBtnClick()
         }
         ini.UpdateFile();
         VerifyGameFolder();
-        markChangedLines(before);
-        listedLines_ = {};
+        // Shows at a glance what the save wrote.
+        listing_->markChangedSince(before);
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }
@@ -266,8 +267,7 @@ void TForm1::SAVEBtnClick()
 
 void TForm1::VerifyGameFolder()
 {
-    listBox_->clear();
-    changedRows_.clear();
+    listing_->clear();
 
     // The listing and the first-line check look at the working folder's file.
     std::string conf;
@@ -275,17 +275,12 @@ void TForm1::VerifyGameFolder()
         Dialogs::warning(QStringLiteral("Не найден \"Conf.ini\""));
         Dialogs::endProgram();
     }
-    std::vector<std::string> lines = listingLines(conf);
-    if (TrimText(lines.front()) != "[il2]") {
+    ListingLines lines(std::move(conf));
+    if (TrimText(std::string(lines[0])) != "[il2]") {
         Dialogs::warning(QStringLiteral("\"Conf.ini\" поврежден или не содержит данных."));
         Dialogs::endProgram();
     }
-    QStringList items;
-    items.reserve(int(lines.size()));
-    for (const std::string &line : lines)
-        items << fromFileText(line);
-    listBox_->addItems(items);
-    listedLines_ = std::move(lines);
+    listing_->setLines(std::move(lines));
 
     const std::string folder = gameFolder_.toStdString();
     std::string allIni;
@@ -306,21 +301,6 @@ void TForm1::VerifyGameFolder()
         Dialogs::message(QStringLiteral("Верификация файловой стуктуры"),
                          QStringLiteral("Каталога, указанного в качестве активного в Settings.ini не существует."));
         Dialogs::endProgram();
-    }
-}
-
-// Shows at a glance what the save wrote: the listed lines that are new or
-// changed compared with the file before the save.
-void TForm1::markChangedLines(const std::string &before)
-{
-    const std::vector<bool> changed = changedLines(listingLines(before), listedLines_);
-    for (int i = 0; i < listBox_->count(); ++i) {
-        if (!changed[size_t(i)])
-            continue;
-        QListWidgetItem *item = listBox_->item(i);
-        item->setForeground(QColor(0xB0, 0x10, 0x10));
-        item->setBackground(QColor(0xFF, 0xF4, 0xC0));
-        changedRows_.push_back(i);
     }
 }
 

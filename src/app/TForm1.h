@@ -6,7 +6,8 @@
 #include <vector>
 
 class QLabel;
-class QListWidget;
+class QListView;
+class ConfListing;
 class QPushButton;
 class PageControl;
 class HotKey;
@@ -31,10 +32,10 @@ public:
     QString activeUser() const;
     JoystickPage *joystickPage() const { return joystick_; }
     PageControl *pageControl() const { return pageControl_; }
-    QListWidget *listing() const { return listBox_; }
+    // The lines of the page "Conf.ini"; the rows the last save changed or
+    // added are its changedRows().
+    const ConfListing *listing() const { return listing_; }
     QStringList statusTexts() const;
-    // Rows of the listing that the last save changed or added.
-    const std::vector<int> &changedRows() const { return changedRows_; }
 
     static QString caption();
 
@@ -48,7 +49,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void markChangedLines(const std::string &before);
     QWidget *addPage(const char *name, const QString &tabCaption);
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
@@ -56,12 +56,11 @@ private:
     QString gameFolder_;
     std::string activeUser_;  // Windows-1251 bytes from all.ini
     PageControl *pageControl_ = nullptr;
-    QListWidget *listBox_ = nullptr;
+    QListView *listBox_ = nullptr;
+    ConfListing *listing_ = nullptr;
     QPushButton *saveButton_ = nullptr;
     QLabel *statusPanels_[2] = {nullptr, nullptr};
     QLabel *banner_ = nullptr;
     JoystickPage *joystick_ = nullptr;
     std::unique_ptr<HotKey> hotKey_;
-    std::vector<int> changedRows_;
-    std::vector<std::string> listedLines_;  // the listed lines as read, until a save has compared them
 };

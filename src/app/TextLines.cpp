@@ -20,14 +20,3 @@ std::string TextLines::next()
     line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
     return line;
 }
-
-std::vector<std::string> listingLines(const std::string &content)
-{
-    TextLines lines(content);
-    std::vector<std::string> out;
-    out.push_back(lines.next());
-    do {
-        out.push_back(lines.next());
-    } while (!lines.atEnd());
-    return out;
-}

@@ -17,8 +17,3 @@ private:
     std::string content_;
     size_t pos_ = 0;
 };
-
-// The listing of conf.ini: the first line, then line after line until the end
-// of the file; always at least one line after the first, so a file of one line
-// is listed as that line and an empty one.
-std::vector<std::string> listingLines(const std::string &content);

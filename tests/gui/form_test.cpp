@@ -1,13 +1,13 @@
 // The main window: its frame, and the save's confirmation answered No.
 #include "TestSupport.h"
 #include "app/PageControl.h"
+#include "app/ConfListing.h"
 #include "app/TForm1.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QFile>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -42,7 +42,44 @@ private slots:
         QCOMPARE(form.statusTexts(),
                  QStringList({" Halvane версия 2.55A (21 июля 2006г)", " Контролируемых параметров: 124[+-]31"}));
         QCOMPARE(form.activeUser(), QString("pilot"));
-        QCOMPARE(form.listing()->item(0)->text(), QString("[il2]"));
+        QCOMPARE(form.listing()->text(0), QString("[il2]"));
+    }
+
+    void aSaveMarksTheLinesItChanged()
+    {
+        const QString game = TestSupport::copyExampleGame();
+        QDir::setCurrent(game);
+        TForm1 form(game + "/");
+        form.FormCreate(false);
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        const auto save = [&form] {
+            QTimer::singleShot(0, [] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                box->button(QMessageBox::Yes)->click();
+            });
+            form.findChild<QPushButton *>("SAVEBtn")->click();
+        };
+        save();
+
+        // The listing holds the saved file's lines (CRLF, the last one ended
+        // too), the changed one marked.
+        const QList<QByteArray> lines = readAll(game + "/conf.ini").split('\n');
+        const ConfListing *listing = form.listing();
+        QCOMPARE(listing->count(), lines.size() - 1);
+        int fullScreen = -1;
+        for (int row = 0; row < listing->count(); ++row) {
+            QCOMPARE(listing->text(row).toLatin1() + "\r", lines.at(row));
+            if (listing->text(row).startsWith("FullScreen="))
+                fullScreen = row;
+        }
+        QCOMPARE(listing->changedRows(), std::vector<int>{fullScreen});
+        QVERIFY(listing->data(listing->index(fullScreen), Qt::ForegroundRole).isValid());
+        QVERIFY(!listing->data(listing->index(0), Qt::ForegroundRole).isValid());
+
+        // A save that changes nothing marks nothing.
+        save();
+        QVERIFY(listing->changedRows().empty());
     }
 
     void answerNoWritesNothing()

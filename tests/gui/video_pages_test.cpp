@@ -3,6 +3,7 @@
 // go, and a save that is answered No.
 #include "TestSupport.h"
 #include "app/Dialogs.h"
+#include "app/ConfListing.h"
 #include "app/TForm1.h"
 
 #include <QApplication>

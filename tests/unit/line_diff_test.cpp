@@ -6,6 +6,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+std::vector<bool> changedLines(const Lines &before, const Lines &after, int maxEdits = 4000)
+{
+    return ::changedLines(std::vector<std::string_view>(before.begin(), before.end()),
+                          std::vector<std::string_view>(after.begin(), after.end()), maxEdits);
+}
+
 struct DiffCase {
     const char *name;
     Lines before;

@@ -1,4 +1,4 @@
-#include "app/TextLines.h"
+#include "app/ListingLines.h"
 #include "app/UserList.h"
 #include "settings/AppError.h"
 
@@ -89,7 +89,11 @@ class Listing : public ::testing::TestWithParam<ListingCase> {};
 
 TEST_P(Listing, ListsLineByLine)
 {
-    EXPECT_EQ(listingLines(GetParam().content), GetParam().items);
+    const ListingLines lines(GetParam().content);
+    std::vector<std::string> items;
+    for (std::string_view line : lines.views())
+        items.emplace_back(line);
+    EXPECT_EQ(items, GetParam().items);
 }
 
 INSTANTIATE_TEST_SUITE_P(
