@@ -95,6 +95,11 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     banner_->installEventFilter(this);
 
     buildVideoGeneralPage(video);
+    // The banner is a link: it takes the focus last on its page and opens on
+    // Enter or Space as on a click.
+    banner_->setFocusPolicy(Qt::TabFocus);
+    banner_->setAccessibleName(banner_->toolTip());
+    QWidget::setTabOrder(video->findChild<QWidget *>(QStringLiteral("Use3Renders")), banner_);
     buildVideoMainPage(render);
     buildVideoExtraPage(quality);
     buildSoundPage(sound);
@@ -339,6 +344,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == banner_ && event->type() == QEvent::MouseButtonRelease) {
         Image3Click();
         return true;
+    }
+    if (watched == banner_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Image3Click();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

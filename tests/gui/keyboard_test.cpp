@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QListWidget>
+#include <QUrl>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -43,6 +45,7 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form_;
+    QList<QUrl> opened_;
 
     template <class T> T *control(const char *name) const
     {
@@ -77,6 +80,10 @@ class KeyboardTest : public QObject {
         return visited;
     }
 
+public slots:
+    // Stands in for the desktop's browser.
+    void openUrl(const QUrl &url) { opened_ << url; }
+
 private slots:
     void init()
     {
@@ -98,7 +105,7 @@ private slots:
         QTest::newRow("Видео: общие") << 0
             << QStringList{"width", "height", "ColourBits", "DepthBits", "StencilBits", "ChangeScreenRes",
                            "FullScreen", "DrawIfNotFocused", "EnableResize", "EnableClose", "SaveAspect",
-                           "Use3Renders"};
+                           "Use3Renders", "Image3"};
         QTest::newRow("Видео: основные") << 1
             << QStringList{"UseDither", "UseAlpha", "UseIndex", "PolygonStipple", "UseClampedSprites",
                            "DrawLandByTriangles", "UseVertexArrays", "DisableAPIExtensions", "ARBMultitextureExt",
@@ -189,6 +196,16 @@ private slots:
             QTest::keyClick(button, key);
             QCOMPARE(number->IntValue(), value);
         }
+
+        // The banner is a link: Enter and Space open it.
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+        showPage(0);
+        auto *banner = control<QWidget>("Image3");
+        banner->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(banner, Qt::Key_Return);
+        QTest::keyClick(banner, Qt::Key_Space);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(opened_, QList<QUrl>(2, QUrl(QStringLiteral("http://forum.skywings.example/"))));
 
         // The tab strip with the focus: the arrows change the page.
         showPage(6);
