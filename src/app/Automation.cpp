@@ -305,7 +305,7 @@ QByteArray dumpState(const TForm1 &form)
     const auto widgets = form.findChildren<QWidget *>();
     for (const QWidget *w : widgets) {
         const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name == QLatin1String("ListBox1"))
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
         if (const ControlKind *kind = controlKindOf(w)) {
             // Pictures are QLabels too, but hold no text to speak of.
