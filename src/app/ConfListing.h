@@ -15,7 +15,6 @@ public:
 
     void setLines(ListingLines lines);
     void clear();
-    const ListingLines &lines() const { return lines_; }
     // Marks the rows that are new or changed compared with `before`.
     void markChangedSince(const ListingLines &before);
     const std::vector<int> &changedRows() const { return changedRows_; }

@@ -112,16 +112,16 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     buildNetworkPage(network);
 
     listing_ = new ConfListing(this);
-    listBox_ = new QListView(conf);
-    listBox_->setObjectName(QStringLiteral("ListBox1"));
-    listBox_->setModel(listing_);
-    listBox_->setGeometry(8, 8, 575, 473);
-    listBox_->setUniformItemSizes(true);
-    listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto *listBox = new QListView(conf);
+    listBox->setObjectName(QStringLiteral("ListBox1"));
+    listBox->setModel(listing_);
+    listBox->setGeometry(8, 8, 575, 473);
+    listBox->setUniformItemSizes(true);
+    listBox->setSelectionMode(QAbstractItemView::SingleSelection);
     QFont listFont(QStringLiteral("DejaVu Sans"));
     listFont.setPixelSize(9);
     listFont.setBold(true);
-    listBox_->setFont(listFont);
+    listBox->setFont(listFont);
 
     wireCrossPageHandlers(this);
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 class QLabel;
-class QListView;
 class ConfListing;
 class QPushButton;
 class PageControl;
@@ -56,7 +55,6 @@ private:
     QString gameFolder_;
     std::string activeUser_;  // Windows-1251 bytes from all.ini
     PageControl *pageControl_ = nullptr;
-    QListView *listBox_ = nullptr;
     ConfListing *listing_ = nullptr;
     QPushButton *saveButton_ = nullptr;
     QLabel *statusPanels_[2] = {nullptr, nullptr};

@@ -24,13 +24,17 @@ CaptionFitter::CaptionFitter(QWidget *control, const QString &text, int width, b
 
 void CaptionFitter::fitWhenShown(QWidget *control, const QString &text, int width, bool resizeToText)
 {
-    if (control->isVisible()) {
-        fit(control, text, width);
-        if (resizeToText)
-            control->adjustSize();
-        return;
-    }
-    new CaptionFitter(control, text, width, resizeToText);
+    if (control->isVisible())
+        fitAndSize(control, text, width, resizeToText);
+    else
+        new CaptionFitter(control, text, width, resizeToText);
+}
+
+void CaptionFitter::fitAndSize(QWidget *control, const QString &text, int width, bool resizeToText)
+{
+    fit(control, text, width);
+    if (resizeToText)
+        control->adjustSize();
 }
 
 bool CaptionFitter::eventFilter(QObject *watched, QEvent *event)
@@ -39,9 +43,7 @@ bool CaptionFitter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show) {
         auto *control = static_cast<QWidget *>(watched);
         control->removeEventFilter(this);
-        fit(control, text_, width_);
-        if (resizeToText_)
-            control->adjustSize();
+        fitAndSize(control, text_, width_, resizeToText_);
         deleteLater();
     }
     return false;

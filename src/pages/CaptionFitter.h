@@ -26,6 +26,7 @@ protected:
 
 private:
     CaptionFitter(QWidget *control, const QString &text, int width, bool resizeToText);
+    static void fitAndSize(QWidget *control, const QString &text, int width, bool resizeToText);
 
     QString text_;
     int width_;

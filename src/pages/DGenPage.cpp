@@ -1,3 +1,4 @@
+#include "pages/CaptionFitter.h"
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
 
@@ -66,7 +67,7 @@ QLabel *barLabel(PageBuilder &page, const LabelledBar &bar, const QString &formT
 {
     QLabel *label = page.measuredLabel(formText, 8, y);
     label->setObjectName(QLatin1String(bar.label));
-    PageBuilder::fitText(label, QString::fromUtf8(bar.prefix) + QString::number(largest), kColumnWidth);
+    CaptionFitter::fitWhenShown(label, QString::fromUtf8(bar.prefix) + QString::number(largest), kColumnWidth);
     label->resize(kColumnWidth, label->sizeHint().height());
     return label;
 }

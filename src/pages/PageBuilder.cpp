@@ -19,7 +19,7 @@ QCheckBox *PageBuilder::check(const char *name, const QString &caption, const QR
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
     box->setToolTip(hint);
-    fitText(box, caption, place.width());
+    CaptionFitter::fitWhenShown(box, caption, place.width());
     return box;
 }
 
@@ -103,11 +103,6 @@ void PageBuilder::tabOrder(std::initializer_list<const char *> names) const
             QWidget::setTabOrder(previous, next);
         previous = next;
     }
-}
-
-void PageBuilder::fitText(QWidget *control, const QString &text, int width)
-{
-    CaptionFitter::fitWhenShown(control, text, width);
 }
 
 void PageBuilder::makeBold(QWidget *control, const QColor &colour)

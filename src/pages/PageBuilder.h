@@ -42,7 +42,7 @@ public:
     // Labels stay unnamed unless another part of the program looks them up.
     // A label takes its text's size when it is first shown (measuring text
     // is slow, and most pages start hidden); with maxWidth, the caption is
-    // narrowed to fit first (see fitText).
+    // narrowed to fit first (see CaptionFitter).
     QLabel *label(const QString &text, int x, int y, const char *name = nullptr, int maxWidth = 0);
     // A label sized at once, for placing other controls after it.
     QLabel *measuredLabel(const QString &text, int x, int y);
@@ -51,10 +51,6 @@ public:
 
     // Focus moves through the named controls in this order.
     void tabOrder(std::initializer_list<const char *> names) const;
-
-    // Narrows the control's font until `text` fits into `width` pixels, when
-    // the control is first shown (see CaptionFitter).
-    static void fitText(QWidget *control, const QString &text, int width);
 
     // Bold caption, optionally in a colour of its own.
     static void makeBold(QWidget *control, const QColor &colour = QColor());

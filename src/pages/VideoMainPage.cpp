@@ -1,5 +1,6 @@
 // "Видео: основные": the renderer's switches, and the one key table of
 // section [Render_OpenGL] (its lists stand on "Видео: дополнительные").
+#include "pages/CaptionFitter.h"
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
 
@@ -107,7 +108,7 @@ void buildVideoMainPage(QWidget *sheet)
         QCheckBox *box = page.check(s.name, caption, place, s.hint ? QString::fromUtf8(s.hint) : QLatin1String(s.name));
         if (s.bold) {
             PageBuilder::makeBold(box);
-            PageBuilder::fitText(box, caption, place.width());
+            CaptionFitter::fitWhenShown(box, caption, place.width());
         }
     }
     // [Game]'s cloud switch stands here, as the last line; its row is in the game page's table.
