@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6charts6-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   libxcb1-dev libxcb-keysyms1-dev
   libgtest-dev googletest libbenchmark-dev libsimpleini-dev
   fonts-dejavu-core

@@ -250,6 +250,10 @@ CommandLine parseCommandLine(const QStringList &args)
         const QString &a = args[i];
         if (a == "--game-folder") {
             cl.gameFolder = needValue(i, a);
+        } else if (a == "--lang") {
+            cl.language = needValue(i, a);
+            if (cl.usageError.isEmpty() && cl.language != "en" && cl.language != "ru")
+                cl.usageError = QStringLiteral("--lang takes en or ru, not '%1'").arg(cl.language);
         } else if (a == "--dump") {
             cl.actions.push_back({AutomationAction::Dump, {}, {}});
         } else if (a == "--save") {

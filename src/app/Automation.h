@@ -5,7 +5,7 @@
 
 class TForm1;
 
-// Scripted use of the real window: `halvane [--game-folder DIR] [ACTION...]`.
+// Scripted use of the real window: `halvane [--game-folder DIR] [--lang en|ru] [ACTION...]`.
 // Each action works through the widgets as a user would, so the same
 // handlers run as in the window.
 struct AutomationAction {
@@ -17,6 +17,7 @@ struct AutomationAction {
 
 struct CommandLine {
     QString gameFolder;                    // empty: the executable's folder
+    QString language;                      // "--lang": "en", "ru"; empty: the locale's
     std::vector<AutomationAction> actions; // empty: the window
     QString usageError;                    // non-empty: exit 64 with it
 };

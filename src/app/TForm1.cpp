@@ -55,7 +55,7 @@ bool readWholeFile(const std::string &path, std::string &out)
 
 QString TForm1::caption()
 {
-    return QStringLiteral("Halvane — настройка конфигурации авиасимулятора  forum.skywings.example  [Halvane]");
+    return tr("Halvane — настройка конфигурации авиасимулятора  forum.skywings.example  [Halvane]");
 }
 
 TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), gameFolder_(gameFolder)
@@ -73,14 +73,14 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
     pageControl_->setGeometry(0, 0, 601, 537);
 
-    QWidget *video = addPage("TabSheet6", QStringLiteral("Видео: общие"));
-    QWidget *render = addPage("TabSheet1", QStringLiteral("Видео: основные"));
-    QWidget *quality = addPage("TabSheet2", QStringLiteral("Видео: дополнительные"));
-    QWidget *sound = addPage("TabSheet3", QStringLiteral("Звук"));
-    QWidget *game = addPage("TabSheet5", QStringLiteral("Общие"));
+    QWidget *video = addPage("TabSheet6", tr("Видео: общие"));
+    QWidget *render = addPage("TabSheet1", tr("Видео: основные"));
+    QWidget *quality = addPage("TabSheet2", tr("Видео: дополнительные"));
+    QWidget *sound = addPage("TabSheet3", tr("Звук"));
+    QWidget *game = addPage("TabSheet5", tr("Общие"));
     QWidget *dgen = addPage("TabSheet4", QStringLiteral("DGen"));
-    QWidget *joystick = addPage("TabSheet9", QStringLiteral("Джойстики"));
-    QWidget *network = addPage("TabSheet8", QStringLiteral("Сеть"));
+    QWidget *joystick = addPage("TabSheet9", tr("Джойстики"));
+    QWidget *network = addPage("TabSheet8", tr("Сеть"));
     QWidget *conf = addPage("TabSheet7", QStringLiteral("Conf.ini"));
     pageControl_->setTabHighlighted(1, true);
 
@@ -91,7 +91,7 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     addPicture(network, "Panel3", "Image4", QRect(64, 192, 481, 297), QStringLiteral(":/pictures/formation.jpg"));
     banner_ = findChild<QLabel *>(QStringLiteral("Image3"));
     banner_->setCursor(Qt::PointingHandCursor);
-    banner_->setToolTip(QStringLiteral("Заходите на авиафорум forum.skywings.example!"));
+    banner_->setToolTip(tr("Заходите на авиафорум forum.skywings.example!"));
     banner_->installEventFilter(this);
 
     buildVideoGeneralPage(video);
@@ -125,7 +125,7 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
 
     wireCrossPageHandlers(this);
 
-    saveButton_ = new QPushButton(QStringLiteral("Записать"), this);
+    saveButton_ = new QPushButton(tr("Записать"), this);
     saveButton_->setObjectName(QStringLiteral("SAVEBtn"));
     saveButton_->setGeometry(0, 540, 601, 25);
     saveButton_->setIcon(QIcon(QStringLiteral(":/pictures/save.png")));
@@ -215,8 +215,8 @@ void TForm1::FormCreate(bool registerHotKey)
 
 void TForm1::Load()
 {
-    statusPanels_[0]->setText(QStringLiteral(" Halvane версия 2.55A (21 июля 2006г)"));
-    statusPanels_[1]->setText(QStringLiteral(" Контролируемых параметров: 124[+-]31"));
+    statusPanels_[0]->setText(tr(" Halvane версия 2.55A (21 июля 2006г)"));
+    statusPanels_[1]->setText(tr(" Контролируемых параметров: 124[+-]31"));
 
     VerifyGameFolder();
 
@@ -236,7 +236,7 @@ void TForm1::Load()
 
 void TForm1::SAVEBtnClick()
 {
-    if (!Dialogs::confirm(QStringLiteral("Вы хотите сохранить изменения?"), QStringLiteral("Halvane")))
+    if (!Dialogs::confirm(tr("Вы хотите сохранить изменения?"), QStringLiteral("Halvane")))
         return;
     try {
         const std::string path = gameFolder_.toStdString() + "conf.ini";
@@ -277,12 +277,12 @@ void TForm1::VerifyGameFolder()
     // The listing and the first-line check look at the working folder's file.
     std::string conf;
     if (!readWholeFile("conf.ini", conf)) {
-        Dialogs::warning(QStringLiteral("Не найден \"Conf.ini\""));
+        Dialogs::warning(tr("Не найден \"Conf.ini\""));
         Dialogs::endProgram();
     }
     ListingLines lines(std::move(conf));
     if (TrimText(std::string(lines[0])) != "[il2]") {
-        Dialogs::warning(QStringLiteral("\"Conf.ini\" поврежден или не содержит данных."));
+        Dialogs::warning(tr("\"Conf.ini\" поврежден или не содержит данных."));
         Dialogs::endProgram();
     }
     listing_->setLines(std::move(lines));
@@ -290,12 +290,12 @@ void TForm1::VerifyGameFolder()
     const std::string folder = gameFolder_.toStdString();
     std::string allIni;
     if (!readWholeFile(folder + "Users/all.ini", allIni)) {
-        Dialogs::warning(QStringLiteral("Не найден \"all.ini\""));
+        Dialogs::warning(tr("Не найден \"all.ini\""));
         Dialogs::endProgram();
     }
     const UserListResult users = readActiveUser(allIni);
     if (users.outcome != UserListResult::Found) {
-        Dialogs::warning(QString::fromUtf8(users.problem.c_str()));
+        Dialogs::warning(QCoreApplication::translate("UserList", users.problem.c_str()));
         Dialogs::endProgram();
     }
     activeUser_ = users.user;
@@ -303,8 +303,8 @@ void TForm1::VerifyGameFolder()
     // A name that would lead out of Users counts as a folder that is not there.
     const QFileInfo userFolder(gameFolder_ + QStringLiteral("Users/") + fromFileText(activeUser_));
     if (isUnsafeUserName(activeUser_) || !userFolder.isDir()) {
-        Dialogs::message(QStringLiteral("Верификация файловой стуктуры"),
-                         QStringLiteral("Каталога, указанного в качестве активного в Settings.ini не существует."));
+        Dialogs::message(tr("Верификация файловой стуктуры"),
+                         tr("Каталога, указанного в качестве активного в Settings.ini не существует."));
         Dialogs::endProgram();
     }
 }

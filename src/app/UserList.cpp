@@ -5,6 +5,12 @@
 
 #include <vector>
 
+// Marks a problem's text for the translation file (lupdate reads the name);
+// the window translates it when it shows the box. The core stays free of Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace {
 constexpr size_t kMaxSlots = 101;  // 100 users and the "[current]" line
 
@@ -29,14 +35,14 @@ UserListResult readActiveUser(const std::string &allIniContent)
         }
     }
     if (!listFound)
-        return damaged("\"all.ini\" поврежден: не найдена строка [list].");
+        return damaged(QT_TRANSLATE_NOOP("UserList", "\"all.ini\" поврежден: не найдена строка [list]."));
 
     std::vector<std::string> slots;
     for (;;) {
         if (lines.atEnd())
-            return damaged("\"all.ini\" поврежден: не найдена строка [current].");
+            return damaged(QT_TRANSLATE_NOOP("UserList", "\"all.ini\" поврежден: не найдена строка [current]."));
         if (slots.size() == kMaxSlots)
-            return damaged("\"all.ini\" поврежден: в списке больше 100 пользователей.");
+            return damaged(QT_TRANSLATE_NOOP("UserList", "\"all.ini\" поврежден: в списке больше 100 пользователей."));
         slots.push_back(lines.next());
         if (slots.back() == "[current]")
             break;
@@ -45,20 +51,21 @@ UserListResult readActiveUser(const std::string &allIniContent)
     std::string numberLine;
     while (numberLine.empty()) {
         if (lines.atEnd())
-            return damaged("\"all.ini\" поврежден: не указан номер активного пользователя.");
+            return damaged(
+                QT_TRANSLATE_NOOP("UserList", "\"all.ini\" поврежден: не указан номер активного пользователя."));
         numberLine = lines.next();
     }
 
     const int32_t n = StrToInt(TrimText(numberLine));
     if (n < 0 || size_t(n) >= slots.size())
-        return damaged("\"all.ini\" поврежден: нет пользователя с указанным номером.");
+        return damaged(QT_TRANSLATE_NOOP("UserList", "\"all.ini\" поврежден: нет пользователя с указанным номером."));
 
     std::string name = TrimText(slots[size_t(n)]);
     const size_t space = name.find(' ');
     if (space != std::string::npos)
         name = TrimText(name.substr(0, space));
     if (name.empty())
-        return damaged("\"all.ini\" поврежден: у активного пользователя нет имени.");
+        return damaged(QT_TRANSLATE_NOOP("UserList", "\"all.ini\" поврежден: у активного пользователя нет имени."));
 
     UserListResult r;
     r.outcome = UserListResult::Found;

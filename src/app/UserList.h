@@ -9,7 +9,7 @@ struct UserListResult {
     enum Outcome { Found, Damaged };
     Outcome outcome = Damaged;
     std::string user;     // Found: the name (Windows-1251 bytes)
-    std::string problem;  // Damaged: what the warning box says (UTF-8)
+    std::string problem;  // Damaged: what the warning box says (UTF-8, Russian: translate it in context "UserList")
 };
 
 // Raises AppError("'<text>' is not a valid integer value") when the number

@@ -2,12 +2,14 @@
 #include "app/Dialogs.h"
 #include "app/HintTiming.h"
 #include "app/TForm1.h"
+#include "app/Translation.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -36,7 +38,7 @@ int main(int argc, char **argv)
     if (!cl.usageError.isEmpty()) {
         std::fprintf(stderr, "usage: %s\n", cl.usageError.toUtf8().constData());
         std::fprintf(stderr, "usage: halvane [--game-folder DIR] [--dump] [--set NAME=VALUE] [--click NAME] "
-                             "[--type NAME=TEXT] [--key NAME=KEY] [--save] ...\n");
+                             "[--type NAME=TEXT] [--key NAME=KEY] [--save] [--lang en|ru] ...\n");
         return 64;
     }
     const bool automation = !cl.actions.empty();
@@ -57,6 +59,11 @@ int main(int argc, char **argv)
     // append it to the window's title, and the Escape hot key finds the
     // window by its exact caption.
     installHintTiming(app);
+    // Russian unless the locale or "--lang" asks for English.
+    Language language = languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    if (!cl.language.isEmpty())
+        languageNamed(cl.language.toStdString(), language);
+    installTranslation(language);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);

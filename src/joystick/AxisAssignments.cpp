@@ -3,7 +3,7 @@
 #include "platform/Cp1251.h"
 #include "settings/TIniFile.h"
 
-AxisDescriptions AxisAssignments::read(TIniFile &settings)
+AxisDescriptions AxisAssignments::read(TIniFile &settings, const AxisWording &wording)
 {
     AxisDescriptions descriptions;
     for (int i = 0; i < AxisSlot::Count; ++i) {
@@ -11,12 +11,13 @@ AxisDescriptions AxisAssignments::read(TIniFile &settings)
         for (const std::string &key : {slot.firstFormKey(), slot.secondFormKey()}) {
             // An empty value still assigns the slot: its text is the suffix alone.
             if (settings.ValueExists(Section, key))
-                descriptions[i] = settings.ReadString(Section, key, "None") + slot.descriptionSuffix();
+                descriptions[i] = settings.ReadString(Section, key, "None") + slot.descriptionSuffix(wording.onDevice);
         }
     }
 
     // The game reads a value starting with "-" as the inverted axis.
-    static const std::string invertedMark = cp1251::fromUtf8(" (инверсно)");
+    static const std::string russianMark = cp1251::fromUtf8(" (инверсно)");
+    const std::string invertedMark = wording.inverted.empty() ? russianMark : cp1251::fromUtf8(wording.inverted);
     for (std::string &text : descriptions) {
         if (!text.empty() && text[0] == '-')
             text += invertedMark;
@@ -24,10 +25,10 @@ AxisDescriptions AxisAssignments::read(TIniFile &settings)
     return descriptions;
 }
 
-AxisDescriptions AxisAssignments::readFile(const std::string &settingsIniPath)
+AxisDescriptions AxisAssignments::readFile(const std::string &settingsIniPath, const AxisWording &wording)
 {
     TIniFile settings(settingsIniPath);
-    return read(settings);
+    return read(settings, wording);
 }
 
 std::vector<int> AxisAssignments::assignedSlots(const AxisDescriptions &descriptions)

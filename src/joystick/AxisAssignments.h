@@ -12,6 +12,13 @@ class TIniFile;
 // empty text means the axis is not assigned.
 using AxisDescriptions = std::array<std::string, AxisSlot::Count>;
 
+// The words of the descriptions in the window's language (UTF-8); empty
+// ones keep the Russian ") на устройстве " and " (инверсно)".
+struct AxisWording {
+    std::string onDevice;
+    std::string inverted;
+};
+
 // Which game function each joystick axis drives, as the active user's
 // settings.ini [HotKey move] says. The file is only read.
 class AxisAssignments {
@@ -20,8 +27,8 @@ public:
 
     // Both key forms are looked up; the second one wins when both are there.
     // A missing file or section leaves every slot unassigned.
-    static AxisDescriptions read(TIniFile &settings);
-    static AxisDescriptions readFile(const std::string &settingsIniPath);
+    static AxisDescriptions read(TIniFile &settings, const AxisWording &wording = {});
+    static AxisDescriptions readFile(const std::string &settingsIniPath, const AxisWording &wording = {});
 
     // Indices of the assigned slots in ascending order: the k-th of them is
     // item k of the axis list and row k of the curve table.

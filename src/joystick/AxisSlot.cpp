@@ -29,10 +29,11 @@ std::string AxisSlot::secondFormKey() const
     return std::string("AXE_") + axisName() + " JoystickDevice" + std::to_string(device());
 }
 
-std::string AxisSlot::descriptionSuffix() const
+std::string AxisSlot::descriptionSuffix(const std::string &onDevice) const
 {
-    static const std::string onDevice = cp1251::fromUtf8(") на устройстве ");
-    return " (" + std::string(axisName()) + onDevice + std::to_string(device());
+    static const std::string russian = cp1251::fromUtf8(") на устройстве ");
+    const std::string words = onDevice.empty() ? russian : cp1251::fromUtf8(onDevice);
+    return " (" + std::string(axisName()) + words + std::to_string(device());
 }
 
 std::string AxisSlot::curveKey() const

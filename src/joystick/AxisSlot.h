@@ -19,8 +19,9 @@ public:
     // "JoystickDevice0 AXE_X" and "AXE_X JoystickDevice0".
     std::string firstFormKey() const;
     std::string secondFormKey() const;
-    // " (X) на устройстве 0", Windows-1251 bytes like the values it follows.
-    std::string descriptionSuffix() const;
+    // " (X) на устройстве 0", Windows-1251 bytes like the values it follows;
+    // onDevice (UTF-8) replaces ") на устройстве " in another language.
+    std::string descriptionSuffix(const std::string &onDevice = std::string()) const;
     // The key of the curve in conf.ini [rts_joystick]: "1X", "1X1", ... "1V3".
     std::string curveKey() const;
 

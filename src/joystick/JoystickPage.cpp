@@ -147,8 +147,8 @@ void JoystickPage::buildEditor()
                                                         : QSlider::TicksBothSides);
     }
 
-    addLabel(this, "Label53", QStringLiteral("Мёртвая зона:"), 40, 200);
-    addLabel(this, "Label54", QStringLiteral("Сглаживание:"), 40, 243);
+    addLabel(this, "Label53", tr("Мёртвая зона:"), 40, 200);
+    addLabel(this, "Label54", tr("Сглаживание:"), 40, 243);
     for (int n : {int(CurveRow::DeadZone), int(CurveRow::Smoothing)}) {
         const int y = n == CurveRow::DeadZone ? 212 : 255;
         bars_[n]->setOrientation(Qt::Horizontal);
@@ -156,16 +156,16 @@ void JoystickPage::buildEditor()
         bars_[n]->setGeometry(4, y, 197, 30);
         boxes_[n]->setGeometry(208, y + 8, 41, 19);
     }
-    boxes_[CurveRow::DeadZone]->setToolTip(QStringLiteral(
-        "Мертвая зона. Это 'нечувствительное пятно' в центре хода джойстика. Ограничивает чувствительность "
-        "при скачках на оси возле нулевого положения джойстика."));
-    boxes_[CurveRow::Smoothing]->setToolTip(QStringLiteral(
-        "Сглаживание. Фильтр, сглаживающий резкие рывки джойстика. Замедляет реакцию устройства."));
+    boxes_[CurveRow::DeadZone]->setToolTip(
+        tr("Мертвая зона. Это 'нечувствительное пятно' в центре хода джойстика. Ограничивает чувствительность "
+           "при скачках на оси возле нулевого положения джойстика."));
+    boxes_[CurveRow::Smoothing]->setToolTip(
+        tr("Сглаживание. Фильтр, сглаживающий резкие рывки джойстика. Замедляет реакцию устройства."));
 }
 
 void JoystickPage::buildPresets()
 {
-    auto *group = new QGroupBox(QStringLiteral(" Управление кривыми "), this);
+    auto *group = new QGroupBox(tr(" Управление кривыми "), this);
     group->setObjectName(QStringLiteral("GroupBox2"));
     group->setGeometry(0, 304, 249, 161);
     presets_ = group;
@@ -176,14 +176,10 @@ void JoystickPage::buildPresets()
         void (JoystickPage::*handler)();
     };
     const Preset presets[] = {
-        {"Btn1", QStringLiteral("Стандартная"), QStringLiteral("1 4 9 16 25 36 49 64 81 100"),
-         &JoystickPage::Btn1Click},
-        {"Btn2", QStringLiteral("Линейная"), QStringLiteral("10 20 30 40 50 60 70 80 90 100"),
-         &JoystickPage::Btn2Click},
-        {"Btn3", QStringLiteral("Все по 100"), QStringLiteral("100 100 100 100 100 100 100 100 100 100"),
-         &JoystickPage::Btn3Click},
-        {"BitBtn1", QStringLiteral("Все по 0"), QStringLiteral("0 0 0 0 0 0 0 0 0 0"),
-         &JoystickPage::BitBtn1Click},
+        {"Btn1", tr("Стандартная"), QStringLiteral("1 4 9 16 25 36 49 64 81 100"), &JoystickPage::Btn1Click},
+        {"Btn2", tr("Линейная"), QStringLiteral("10 20 30 40 50 60 70 80 90 100"), &JoystickPage::Btn2Click},
+        {"Btn3", tr("Все по 100"), QStringLiteral("100 100 100 100 100 100 100 100 100 100"), &JoystickPage::Btn3Click},
+        {"BitBtn1", tr("Все по 0"), QStringLiteral("0 0 0 0 0 0 0 0 0 0"), &JoystickPage::BitBtn1Click},
     };
     int y = 20;
     for (const Preset &p : presets) {
@@ -195,13 +191,13 @@ void JoystickPage::buildPresets()
         y += 24;
     }
 
-    addLabel(group, "Label52", QStringLiteral("Коэффициент линейности:"), 8, 120);
+    addLabel(group, "Label52", tr("Коэффициент линейности:"), 8, 120);
     linearity_ = new QComboBox(group);
     linearity_->setObjectName(QStringLiteral("KL"));
     linearity_->setGeometry(8, 134, 233, 21);
-    linearity_->setToolTip(QStringLiteral("Задать ось"));
+    linearity_->setToolTip(tr("Задать ось"));
     for (int level = 0; level <= CurvePresets::MaxLinearityLevel; ++level)
-        linearity_->addItem(QStringLiteral("Линейная кривая %1%").arg(level * 10));
+        linearity_->addItem(tr("Линейная кривая %1%").arg(level * 10));
     linearity_->setMaxVisibleItems(linearity_->count());
     linearity_->setCurrentIndex(-1);
     connect(linearity_, &QComboBox::activated, this, &JoystickPage::KLChange);
@@ -210,15 +206,14 @@ void JoystickPage::buildPresets()
 void JoystickPage::buildSwitches()
 {
     // joyUse belongs to [rts]; the game page's key table binds it by name.
-    addCheckBox(this, "joyUse", QStringLiteral("Использовать джойстик."), QRect(8, 288, 169, 17), false)
+    addCheckBox(this, "joyUse", tr("Использовать джойстик."), QRect(8, 288, 169, 17), false)
         ->setToolTip(QStringLiteral("joyUse"));
 
-    forceFeedback_ = addCheckBox(this, "FF", QStringLiteral("Включить Force Feedback."), QRect(8, 473, 185, 17), true);
-    forceFeedback_->setToolTip(QStringLiteral("FF - включение обратной связи джойстика."));
+    forceFeedback_ = addCheckBox(this, "FF", tr("Включить Force Feedback."), QRect(8, 473, 185, 17), true);
+    forceFeedback_->setToolTip(tr("FF - включение обратной связи джойстика."));
 
-    maxK_ = addCheckBox(this, "MaxK", QStringLiteral("Значения кривых могут быть выше 100"),
-                        QRect(320, 473, 265, 17), true);
-    maxK_->setToolTip(QStringLiteral("Дает возможность выставить значения кривых до 200."));
+    maxK_ = addCheckBox(this, "MaxK", tr("Значения кривых могут быть выше 100"), QRect(320, 473, 265, 17), true);
+    maxK_->setToolTip(tr("Дает возможность выставить значения кривых до 200."));
     connect(maxK_, &QCheckBox::toggled, this, &JoystickPage::MaxKClick);
 }
 
@@ -236,7 +231,9 @@ void JoystickPage::setEditorEnabled(bool on)
 
 void JoystickPage::loadAssignments(const std::string &settingsIniPath)
 {
-    descriptions_ = AxisAssignments::readFile(settingsIniPath);
+    // The words around the axis name follow the window's language.
+    const AxisWording wording{tr(") на устройстве ").toStdString(), tr(" (инверсно)").toStdString()};
+    descriptions_ = AxisAssignments::readFile(settingsIniPath, wording);
 }
 
 void JoystickPage::loadCurves(TIniFile &conf)

@@ -2,6 +2,7 @@
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
 #include <QWidget>
@@ -9,16 +10,26 @@
 #include <iterator>
 #include <utility>
 
+// The page's texts in the window's language (context "DGenPage" of the
+// translation file).
+struct DGenPage {
+    Q_DECLARE_TR_FUNCTIONS(DGenPage)
+};
+
 namespace {
 
 // Each box stands for the mere presence of its key.
 const PageBuilder::CheckBoxDef kChecks[] = {
-    {"NoBadWeather", "В течении кампании не будут появляться миссии с плохими погодными условиями", 0,
-     "NoBadWeather - запрещает грозы, дождь, снег, сильный туман."},
-    {"NoAirfieldHighlight", "Без зенитной артиллерии (и подсветки) на неиспользуемых в миссии аэродромах.", 16,
-     "NoAirfieldHighlight - не задействованные аэродромы не будут иметь зениток, что убирает их подсветку на "
-     "карте."},
-    {"UseParachutes", "Японские пилоты берут в полёт парашют.", 32, "UseParachutes"},
+    {"NoBadWeather",
+     QT_TRANSLATE_NOOP("DGenPage", "В течении кампании не будут появляться миссии с плохими погодными условиями"), 0,
+     QT_TRANSLATE_NOOP("DGenPage", "NoBadWeather - запрещает грозы, дождь, снег, сильный туман.")},
+    {"NoAirfieldHighlight",
+     QT_TRANSLATE_NOOP("DGenPage", "Без зенитной артиллерии (и подсветки) на неиспользуемых в миссии аэродромах."), 16,
+     QT_TRANSLATE_NOOP(
+         "DGenPage",
+         "NoAirfieldHighlight - не задействованные аэродромы не будут иметь зениток, что убирает их подсветку на "
+         "карте.")},
+    {"UseParachutes", QT_TRANSLATE_NOOP("DGenPage", "Японские пилоты берут в полёт парашют."), 32, "UseParachutes"},
 };
 
 // A track bar whose position the label above it shows after a fixed prefix.
@@ -28,12 +39,14 @@ struct LabelledBar {
     const char *prefix;
 };
 
-const LabelledBar kMissionDistance{"MissionDistance", "Label19", "Среднее растояние до цели в миссиях (км) = "};
-const LabelledBar kMaxFLAK{"MaxFLAK", "Label21", "Среднее кол-во ЗА на маршруте и в районе цели = "};
+const LabelledBar kMissionDistance{"MissionDistance", "Label19",
+                                   QT_TRANSLATE_NOOP("DGenPage", "Среднее растояние до цели в миссиях (км) = ")};
+const LabelledBar kMaxFLAK{"MaxFLAK", "Label21",
+                           QT_TRANSLATE_NOOP("DGenPage", "Среднее кол-во ЗА на маршруте и в районе цели = ")};
 
 void showPosition(QLabel *label, const LabelledBar &bar, int position)
 {
-    label->setText(QString::fromUtf8(bar.prefix) + QString::number(position));
+    label->setText(DGenPage::tr(bar.prefix) + QString::number(position));
 }
 
 // The change handlers of the two bars.
@@ -67,7 +80,7 @@ QLabel *barLabel(PageBuilder &page, const LabelledBar &bar, const QString &formT
 {
     QLabel *label = page.measuredLabel(formText, 8, y);
     label->setObjectName(QLatin1String(bar.label));
-    CaptionFitter::fitWhenShown(label, QString::fromUtf8(bar.prefix) + QString::number(largest), kColumnWidth);
+    CaptionFitter::fitWhenShown(label, DGenPage::tr(bar.prefix) + QString::number(largest), kColumnWidth);
     label->resize(kColumnWidth, label->sizeHint().height());
     return label;
 }
@@ -86,15 +99,15 @@ struct ListDef {
 
 void buildDGenPage(QWidget *sheet)
 {
-    PageBuilder page(sheet);
+    PageBuilder page(sheet, "DGenPage");
     page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 577);
 
-    QLabel *distanceLabel =
-        barLabel(page, kMissionDistance, QStringLiteral("Среднее растояние до цели в миссиях (км)"), 48, 300);
+    QLabel *distanceLabel
+        = barLabel(page, kMissionDistance, DGenPage::tr("Среднее растояние до цели в миссиях (км)"), 48, 300);
     QSlider *distance =
         page.bar("MissionDistance", 10, 300, 10, QRect(8, 64, 297, 25), QStringLiteral("MissionDistance"));
-    QLabel *flakLabel =
-        barLabel(page, kMaxFLAK, QStringLiteral("Среднее кол-во ЗА на маршруте и в районе цели."), 128, 100);
+    QLabel *flakLabel
+        = barLabel(page, kMaxFLAK, DGenPage::tr("Среднее кол-во ЗА на маршруте и в районе цели."), 128, 100);
     QSlider *flak = page.bar("MaxFLAK", 0, 100, 0, QRect(8, 144, 297, 25), QStringLiteral("MaxFLAK"));
     for (auto [bar, interval] : {std::pair{distance, 10}, std::pair{flak, 5}}) {
         bar->setTickPosition(QSlider::TicksAbove);
@@ -106,49 +119,75 @@ void buildDGenPage(QWidget *sheet)
                      [flakLabel](int position) { MaxFLAKChange(flakLabel, position); });
 
     const ListDef lists[] = {
-        {"RandomFlights", "Кол-во \"случайных групп\", не связанных с миссией", 104,
-         {QStringLiteral("0 = Не надо"), QStringLiteral("1 = Одна случайная группа"),
-          QStringLiteral("2 = Две случайных группы"), QStringLiteral("3 = Три случайных группы"),
-          QStringLiteral("4 = Четыре случайных группы"), QStringLiteral("5 = Пять случайных групп")},
-         2, "RandomFlights - устанавливает количество групп самолетов не связанных непосредственно с миссией."},
-        {"AirIntensity", "Количество случайных самолетов или групп в воздухе.", 184,
-         {QStringLiteral("Low  = не надо, игнорировать RandomFlights."), QStringLiteral("Medium = по умолчанию"),
-          QStringLiteral("High = много")},
-         1, "AirIntensity"},
-        {"GroundIntensity", "Уровень насыщенности миссии наземными целями.", 224,
-         {QStringLiteral("Low  = только в районе цели и активных аэродромов"), QStringLiteral("Medium = по умолчанию"),
-          QStringLiteral("High = доп. наземные цели по всей карте")},
-         1, "GroundIntensity"},
-        {"Maxbomberskill", "Ограничение уровня AI для стрелков бомбардировщиков.", 264,
-         {QStringLiteral("0 = Курсант"), QStringLiteral("1 = Новичок"), QStringLiteral("2 = Ветеран"),
-          QStringLiteral("3 = Ас")},
-         2, "Maxbomberskill"},
-        {"CampaignMissions", "Уровень трудности заданий в миссии.", 304,
-         {QStringLiteral("Easy = Врагов меньше чем своих"), QStringLiteral("Normal  = по умолчанию"),
-          QStringLiteral("Hard  = Врагов больше чем своих")},
-         1, "CampaignMissions"},
-        {"CampaignAI", "Уровень AI вражеских пилотов. ", 344,
-         {QStringLiteral("Easy = Враги - новички, свои - асы"), QStringLiteral("Normal  = по умолчанию"),
-          QStringLiteral("Hard = Враги - асы, свои - новички")},
-         1, "CampaignAI"},
-        {"CampaignLength", "Длительность кампаний.", 384,
-         {QStringLiteral("VeryShort = Очень короткие"), QStringLiteral("Short = Короткие"),
-          QStringLiteral("Medium = Средние"), QStringLiteral("Long = Длинные"),
-          QStringLiteral("VeryLong  = по умолчанию")},
-         2, "CampaignLength - не действует на картах Тихого океана."},
-        {"SlowFire", "Замедление скорости огня ЗА кораблей. Для IL-2: PF.", 424,
+        {"RandomFlights",
+         QT_TRANSLATE_NOOP("DGenPage", "Кол-во \"случайных групп\", не связанных с миссией"),
+         104,
+         {DGenPage::tr("0 = Не надо"), DGenPage::tr("1 = Одна случайная группа"),
+          DGenPage::tr("2 = Две случайных группы"), DGenPage::tr("3 = Три случайных группы"),
+          DGenPage::tr("4 = Четыре случайных группы"), DGenPage::tr("5 = Пять случайных групп")},
+         2,
+         QT_TRANSLATE_NOOP(
+             "DGenPage",
+             "RandomFlights - устанавливает количество групп самолетов не связанных непосредственно с миссией.")},
+        {"AirIntensity",
+         QT_TRANSLATE_NOOP("DGenPage", "Количество случайных самолетов или групп в воздухе."),
+         184,
+         {DGenPage::tr("Low  = не надо, игнорировать RandomFlights."), DGenPage::tr("Medium = по умолчанию"),
+          DGenPage::tr("High = много")},
+         1,
+         "AirIntensity"},
+        {"GroundIntensity",
+         QT_TRANSLATE_NOOP("DGenPage", "Уровень насыщенности миссии наземными целями."),
+         224,
+         {DGenPage::tr("Low  = только в районе цели и активных аэродромов"), DGenPage::tr("Medium = по умолчанию"),
+          DGenPage::tr("High = доп. наземные цели по всей карте")},
+         1,
+         "GroundIntensity"},
+        {"Maxbomberskill",
+         QT_TRANSLATE_NOOP("DGenPage", "Ограничение уровня AI для стрелков бомбардировщиков."),
+         264,
+         {DGenPage::tr("0 = Курсант"), DGenPage::tr("1 = Новичок"), DGenPage::tr("2 = Ветеран"),
+          DGenPage::tr("3 = Ас")},
+         2,
+         "Maxbomberskill"},
+        {"CampaignMissions",
+         QT_TRANSLATE_NOOP("DGenPage", "Уровень трудности заданий в миссии."),
+         304,
+         {DGenPage::tr("Easy = Врагов меньше чем своих"), DGenPage::tr("Normal  = по умолчанию"),
+          DGenPage::tr("Hard  = Врагов больше чем своих")},
+         1,
+         "CampaignMissions"},
+        {"CampaignAI",
+         QT_TRANSLATE_NOOP("DGenPage", "Уровень AI вражеских пилотов. "),
+         344,
+         {DGenPage::tr("Easy = Враги - новички, свои - асы"), DGenPage::tr("Normal  = по умолчанию"),
+          DGenPage::tr("Hard = Враги - асы, свои - новички")},
+         1,
+         "CampaignAI"},
+        {"CampaignLength",
+         QT_TRANSLATE_NOOP("DGenPage", "Длительность кампаний."),
+         384,
+         {DGenPage::tr("VeryShort = Очень короткие"), DGenPage::tr("Short = Короткие"),
+          DGenPage::tr("Medium = Средние"), DGenPage::tr("Long = Длинные"), DGenPage::tr("VeryLong  = по умолчанию")},
+         2,
+         QT_TRANSLATE_NOOP("DGenPage", "CampaignLength - не действует на картах Тихого океана.")},
+        {"SlowFire", QT_TRANSLATE_NOOP("DGenPage", "Замедление скорости огня ЗА кораблей. Для IL-2: PF."), 424,
          QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 0,
-         "SlowFire - регулирует время перезарядки зенитных пушек и пулеметов. Чем больше значение - тем медленней "
-         "перезарядка.",
+         QT_TRANSLATE_NOOP(
+             "DGenPage",
+             "SlowFire - регулирует время перезарядки зенитных пушек и пулеметов. Чем больше значение - тем медленней "
+             "перезарядка."),
          10},
-        {"PromotionRate", "Коэффициент карьерного роста.", 464,
+        {"PromotionRate", QT_TRANSLATE_NOOP("DGenPage", "Коэффициент карьерного роста."), 464,
          QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.1", "1.2", "1.3",
                      "1.4", "1.5", "1.6", "1.7", "1.8", "1.9", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0"},
-         9, "Чем ниже коэффициент - тем труднее продвижение по службе, званиям. По умолчанию 1.0."},
+         9,
+         QT_TRANSLATE_NOOP("DGenPage",
+                           "Чем ниже коэффициент - тем труднее продвижение по службе, званиям. По умолчанию 1.0.")},
     };
     for (const ListDef &l : lists) {
-        page.label(QString::fromUtf8(l.caption), 8, l.y - 16, nullptr, kColumnWidth);
-        page.list(l.name, l.items, l.formDefault, QRect(8, l.y, 297, 0), QString::fromUtf8(l.hint), l.visibleRows);
+        page.label(page.text(l.caption), 8, l.y - 16, nullptr, kColumnWidth);
+        page.tableList(l.name, l.items, l.formDefault, QRect(8, l.y, 297, 0), page.text(l.hint), l.visibleRows);
     }
 
     page.tabOrder({"NoBadWeather", "NoAirfieldHighlight", "RandomFlights", "AirIntensity", "GroundIntensity",

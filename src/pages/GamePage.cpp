@@ -1,61 +1,77 @@
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
 #include <iterator>
 
+// The page's texts in the window's language (context "GamePage" of the
+// translation file).
+struct GamePage {
+    Q_DECLARE_TR_FUNCTIONS(GamePage)
+};
+
 namespace {
 
 const PageBuilder::CheckBoxDef kChecks[] = {
-    {"Arcade", "Режим аркады: показывать попадания стрелками.", 0, "Arcade"},
-    {"HighGore", "Показывать пятна крови в кокпите. (не на всех самолетах работает)", 16, "HighGore"},
-    {"Intro", "Вкл. вступительный ролик при каждом запуске игры.", 32, "Intro"},
-    {"NoSubTitles", "Отключить субтитры речевых сообщений ботов (в верхней части экрана).", 48, "NoSubTitles"},
-    {"NoChatter", "Отключить голоса AI-пилотов.", 64, "NoChatter"},
-    {"NoHudLog", "Отключить все текстовые сообщения и предупреждения о состоянии самолета.", 80, "NoHudLog"},
-    {"NoLensFlare", "Отключить эффект «объектива» (эффект линзы).", 96, "NoLensFlare"},
-    {"HakenAllowed", "Разрешить отображение свастики в игре.", 112, "HakenAllowed"},
-    {"a3dgunners", "Включить 3D-модели обслуги для некоторых артсистем из ПХ.", 128, "3dgunners"},
+    {"Arcade", QT_TRANSLATE_NOOP("GamePage", "Режим аркады: показывать попадания стрелками."), 0, "Arcade"},
+    {"HighGore", QT_TRANSLATE_NOOP("GamePage", "Показывать пятна крови в кокпите. (не на всех самолетах работает)"), 16,
+     "HighGore"},
+    {"Intro", QT_TRANSLATE_NOOP("GamePage", "Вкл. вступительный ролик при каждом запуске игры."), 32, "Intro"},
+    {"NoSubTitles",
+     QT_TRANSLATE_NOOP("GamePage", "Отключить субтитры речевых сообщений ботов (в верхней части экрана)."), 48,
+     "NoSubTitles"},
+    {"NoChatter", QT_TRANSLATE_NOOP("GamePage", "Отключить голоса AI-пилотов."), 64, "NoChatter"},
+    {"NoHudLog",
+     QT_TRANSLATE_NOOP("GamePage", "Отключить все текстовые сообщения и предупреждения о состоянии самолета."), 80,
+     "NoHudLog"},
+    {"NoLensFlare", QT_TRANSLATE_NOOP("GamePage", "Отключить эффект «объектива» (эффект линзы)."), 96, "NoLensFlare"},
+    {"HakenAllowed", QT_TRANSLATE_NOOP("GamePage", "Разрешить отображение свастики в игре."), 112, "HakenAllowed"},
+    {"a3dgunners", QT_TRANSLATE_NOOP("GamePage", "Включить 3D-модели обслуги для некоторых артсистем из ПХ."), 128,
+     "3dgunners"},
     {"ClearCache",
-     "Очищать кэш графики при выходе их игры (удаляет чужие скины при выходе после сетевой игры).", 144,
-     "ClearCache"},
-    {"trackIRUse", "Использовать TrackIR (утилита NewView требует, чтобы эта опция была включена)", 248,
-     "trackIRUse"},
-    {"eventlogkeep", "Сохранять лог-файл миссий. Не очищать его при каждом запуске игры.", 264, "eventlogkeep"},
+     QT_TRANSLATE_NOOP("GamePage",
+                       "Очищать кэш графики при выходе их игры (удаляет чужие скины при выходе после сетевой игры)."),
+     144, "ClearCache"},
+    {"trackIRUse",
+     QT_TRANSLATE_NOOP("GamePage", "Использовать TrackIR (утилита NewView требует, чтобы эта опция была включена)"),
+     248, "trackIRUse"},
+    {"eventlogkeep",
+     QT_TRANSLATE_NOOP("GamePage", "Сохранять лог-файл миссий. Не очищать его при каждом запуске игры."), 264,
+     "eventlogkeep"},
 };
 
 } // namespace
 
 void buildGamePage(QWidget *sheet)
 {
-    PageBuilder page(sheet);
+    PageBuilder page(sheet, "GamePage");
     page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 569);
 
-    page.label(QStringLiteral("Тип иконок, меняется в игре кнопкой."), 8, 168);
+    page.label(GamePage::tr("Тип иконок, меняется в игре кнопкой."), 8, 168);
     page.list("iconTypes",
-              {QStringLiteral("0  = выкл."), QStringLiteral("1 = Дистанция"),
-               QStringLiteral("2 = Дистанция + Имя Игрока"),
-               QStringLiteral("3 = Дистанция + Тип самолёта/ID + Имя Игрока")},
+              {GamePage::tr("0  = выкл."), GamePage::tr("1 = Дистанция"), GamePage::tr("2 = Дистанция + Имя Игрока"),
+               GamePage::tr("3 = Дистанция + Тип самолёта/ID + Имя Игрока")},
               1, QRect(8, 184, 249, 0), QStringLiteral("iconTypes"), 4);
-    page.label(QStringLiteral("Имя лог-файла"), 8, 208);
+    page.label(GamePage::tr("Имя лог-файла"), 8, 208);
     page.edit("eventlog", QStringLiteral("eventlog.lst"), QRect(8, 224, 249, 0), QStringLiteral("eventlog"));
 
-    page.label(QStringLiteral("Использование HyperThreading"), 264, 168);
+    page.label(GamePage::tr("Использование HyperThreading"), 264, 168);
     page.list("ProcessAffinityMask",
-              {QStringLiteral("1 = использовать первый процессор"), QStringLiteral("2 = использовать второй процессор"),
-               QStringLiteral("3 = использовать оба процессора")},
+              {GamePage::tr("1 = использовать первый процессор"), GamePage::tr("2 = использовать второй процессор"),
+               GamePage::tr("3 = использовать оба процессора")},
               2, QRect(264, 184, 249, 0), QStringLiteral("ProcessAffinityMask"), 4);
-    page.label(QStringLiteral("Использование мыши"), 264, 208);
+    page.label(GamePage::tr("Использование мыши"), 264, 208);
     page.list("mouseUse",
-              {QStringLiteral("0 = не использовать"), QStringLiteral("1 = системный курсор всегда поверх экрана"),
-               QStringLiteral("2 = использовать курсор игры")},
+              {GamePage::tr("0 = не использовать"), GamePage::tr("1 = системный курсор всегда поверх экрана"),
+               GamePage::tr("2 = использовать курсор игры")},
               2, QRect(264, 224, 249, 0), QStringLiteral("mouseUse"), 4);
 
     // The list stands right of its caption, however wide the caption runs.
-    const QLabel *linesCaption = page.measuredLabel(QStringLiteral("Максимальное количество строк субтитров."), 8, 304);
+    const QLabel *linesCaption = page.measuredLabel(GamePage::tr("Максимальное количество строк субтитров."), 8, 304);
     const int linesX = std::max(240, linesCaption->geometry().right() + 8);
     page.list("SubTitlesLines",
               QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},

@@ -5,12 +5,19 @@
 #include "settings/IntegerText.h"
 #include "settings/TIniFile.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
 #include <string>
+
+// The page's texts in the window's language (context "NetworkPage" of the
+// translation file).
+struct NetworkPage {
+    Q_DECLARE_TR_FUNCTIONS(NetworkPage)
+};
 
 namespace {
 
@@ -73,23 +80,23 @@ void GetIpBtnClick(QWidget *sheet)
 void buildNetworkPage(QWidget *sheet)
 {
     PageBuilder page(sheet);
-    page.label(QStringLiteral("Скорость соединения, под которую игра оптимизирует пакеты."), 8, 8);
+    page.label(NetworkPage::tr("Скорость соединения, под которую игра оптимизирует пакеты."), 8, 8);
     page.list("speed",
               {QStringLiteral("900 = 9600"), QStringLiteral("1500 = 14400"), QStringLiteral("3000 = 28800"),
                QStringLiteral("5000 = 56000"), QStringLiteral("10000 = ISDN"), QStringLiteral("25000 = xDSL"),
                QStringLiteral("100000 = LAN")},
               2, QRect(8, 24, 329, 0), QStringLiteral("speed"), 7);
     page.check("SkinDownload",
-               QStringLiteral("Подгружать скины других игроков. Не рекомендуется на соединениях ниже xDSL."),
+               NetworkPage::tr("Подгружать скины других игроков. Не рекомендуется на соединениях ниже xDSL."),
                QRect(8, 48, 569, 17), QStringLiteral("SkinDownload"));
     page.check("checkServerTimeSpeed",
-               QStringLiteral("Проверка синхронности протекания времени со стороны сервера. Защита от Спидхака."),
+               NetworkPage::tr("Проверка синхронности протекания времени со стороны сервера. Защита от Спидхака."),
                QRect(8, 64, 569, 17), QStringLiteral("checkServerTimeSpeed"));
     page.check("checkClientTimeSpeed",
-               QStringLiteral("Проверка синхронности протекания времени со стороны клиента. Защита от Спидхака."),
+               NetworkPage::tr("Проверка синхронности протекания времени со стороны клиента. Защита от Спидхака."),
                QRect(8, 80, 569, 17), QStringLiteral("checkClientTimeSpeed"));
 
-    page.label(QStringLiteral("Локальный IP-адрес:"), 8, 96);
+    page.label(NetworkPage::tr("Локальный IP-адрес:"), 8, 96);
     TNumberEdit *octets[kOctets];
     for (int n = 0; n < kOctets; ++n) {
         octets[n] = TNumberEdit::createWindowBox(sheet, QStringLiteral("IP%1").arg(n), 255);
@@ -101,7 +108,7 @@ void buildNetworkPage(QWidget *sheet)
                          [next](QKeyEvent *event) { IPKeyDown(event, next); });
     }
 
-    auto *getIp = new QPushButton(QStringLiteral("Подставить текущий"), sheet);
+    auto *getIp = new QPushButton(NetworkPage::tr("Подставить текущий"), sheet);
     getIp->setObjectName(QStringLiteral("GetIpBtn"));
     getIp->setGeometry(176, 112, 200, 19);
     QObject::connect(getIp, &QPushButton::clicked, sheet, [sheet] { GetIpBtnClick(sheet); });

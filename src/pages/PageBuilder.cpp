@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -12,6 +13,11 @@ namespace {
 constexpr int kListHeight = 21;
 constexpr int kEditHeight = 21;
 } // namespace
+
+QString PageBuilder::text(const char *source) const
+{
+    return context_ ? QCoreApplication::translate(context_, source) : QString::fromUtf8(source);
+}
 
 QCheckBox *PageBuilder::check(const char *name, const QString &caption, const QRect &place, const QString &hint)
 {
@@ -26,7 +32,7 @@ QCheckBox *PageBuilder::check(const char *name, const QString &caption, const QR
 void PageBuilder::checkColumn(const CheckBoxDef *first, const CheckBoxDef *last, int x, int width)
 {
     for (const CheckBoxDef *c = first; c != last; ++c)
-        check(c->name, QString::fromUtf8(c->caption), QRect(x, c->y, width, 17), QString::fromUtf8(c->hint));
+        check(c->name, text(c->caption), QRect(x, c->y, width, 17), text(c->hint));
 }
 
 DropDownList *PageBuilder::list(const char *name, const QStringList &items, int formDefault, const QRect &place,
@@ -41,6 +47,19 @@ DropDownList *PageBuilder::list(const char *name, const QStringList &items, int 
     box->setCurrentIndex(formDefault);
     box->setGeometry(place.x(), place.y(), place.width(), place.height() > 0 ? place.height() : kListHeight);
     box->setToolTip(hint);
+    return box;
+}
+
+DropDownList *PageBuilder::tableList(const char *name, const QStringList &sources, int formDefault,
+                                     const QRect &place, const QString &hint, int visibleRows)
+{
+    QStringList shown;
+    shown.reserve(sources.size());
+    for (const QString &source : sources)
+        shown << text(source.toUtf8().constData());
+    DropDownList *box = list(name, shown, formDefault, place, hint, visibleRows);
+    for (int i = 0; i < sources.size(); ++i)
+        box->setItemData(i, sources[i]);
     return box;
 }
 

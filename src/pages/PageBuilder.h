@@ -25,7 +25,14 @@ public:
         const char *hint;     // UTF-8
     };
 
-    explicit PageBuilder(QWidget *sheet) : sheet_(sheet) {}
+    // `context` names the page's texts in the translation file: the tables'
+    // captions and hints, marked with QT_TRANSLATE_NOOP(context, ...), are
+    // shown in the window's language.
+    explicit PageBuilder(QWidget *sheet, const char *context = nullptr) : sheet_(sheet), context_(context) { }
+
+    // A table's text (UTF-8) in the window's language; unmarked texts, such
+    // as key names, come back as they are.
+    QString text(const char *source) const;
 
     // Check boxes one under the other at x, 17 high, at the rows they give.
     void checkColumn(const CheckBoxDef *first, const CheckBoxDef *last, int x, int width);
@@ -36,6 +43,11 @@ public:
     // unless `visibleRows` says otherwise.
     DropDownList *list(const char *name, const QStringList &items, int formDefault, const QRect &place,
                     const QString &hint, int visibleRows = 0);
+    // A list of a table's items shown in the window's language; each item's
+    // data keeps its source text, the text a list that saves its item's
+    // text writes, so the file does not depend on the language.
+    DropDownList *tableList(const char *name, const QStringList &sources, int formDefault, const QRect &place,
+                            const QString &hint, int visibleRows = 0);
     // Horizontal, one tick per step below the slider; callers change that.
     QSlider *bar(const char *name, int min, int max, int position, const QRect &place, const QString &hint);
     QLineEdit *edit(const char *name, const QString &text, const QRect &place, const QString &hint);
@@ -57,4 +69,5 @@ public:
 
 private:
     QWidget *sheet_;
+    const char *context_;
 };

@@ -2,10 +2,17 @@
 #include "pages/Pages.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QSlider>
 #include <QWidget>
 
 #include <iterator>
+
+// The page's texts in the window's language (context "SoundPage" of the
+// translation file).
+struct SoundPage {
+    Q_DECLARE_TR_FUNCTIONS(SoundPage)
+};
 
 namespace {
 
@@ -13,27 +20,36 @@ namespace {
 // "ЕАХ" in SEextrender's caption (and in a SoundSetupId item) is Cyrillic;
 // everywhere else EAX is Latin.
 const PageBuilder::CheckBoxDef kChecks[] = {
-    {"SoundUse", "Звук включен.", 0, "SoundUse"},
-    {"SFreversestereo", "Инвертировать стерео.", 56, "SoundFlags.reversestereo"},
-    {"RFEnabled", "Встроенный в игру сетевой телефон включен.", 72, "RadioFlags.Enabled"},
-    {"MStakeoff", "Проигрывать музыку на взлёте.", 88, "MusState.takeoff"},
-    {"MSinflight", "Проигрывать музыку в полёте.", 104, "MusState.inflight"},
-    {"MScrash", "Проигрывать музыку после падения.", 120, "MusState.crash"},
-    {"MFplay", "Проигрывать музыку в меню.", 136, "MusFlags.play"},
-    {"SamplingRate", "Улучшенное качество звука. Вкл = 44100 Гц, Выкл=22050 Гц.", 152, "SamplingRate"},
+    {"SoundUse", QT_TRANSLATE_NOOP("SoundPage", "Звук включен."), 0, "SoundUse"},
+    {"SFreversestereo", QT_TRANSLATE_NOOP("SoundPage", "Инвертировать стерео."), 56, "SoundFlags.reversestereo"},
+    {"RFEnabled", QT_TRANSLATE_NOOP("SoundPage", "Встроенный в игру сетевой телефон включен."), 72,
+     "RadioFlags.Enabled"},
+    {"MStakeoff", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку на взлёте."), 88, "MusState.takeoff"},
+    {"MSinflight", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку в полёте."), 104, "MusState.inflight"},
+    {"MScrash", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку после падения."), 120, "MusState.crash"},
+    {"MFplay", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку в меню."), 136, "MusFlags.play"},
+    {"SamplingRate", QT_TRANSLATE_NOOP("SoundPage", "Улучшенное качество звука. Вкл = 44100 Гц, Выкл=22050 Гц."), 152,
+     "SamplingRate"},
     {"SEocclusions", "EAX \u2013 use occlusions (object in the way of sound path).", 208, "SoundExt.occlusions"},
-    {"SFhardware", "Использовать аппаратное ускорение EAX.", 224, "SoundFlags.hardware"},
-    {"SFstreams", "Использовать потоковое аудио.", 240, "SoundFlags.streams"},
-    {"SFduplex", "Включить полнодуплексный режим аудио.", 256, "SoundFlags.duplex"},
-    {"SEacoustics", "Использовать EAX-акустику (отражения звука). ", 272, "SoundExt.acoustics"},
-    {"SEvolumefx", "Включить амплитудные эффекты.", 288, "SoundExt.volumefx"},
-    {"SEextrender", "Использовать внешний рендер для \u0415\u0410\u0425.", 304, "SoundExt.extrender"},
-    {"AGC", "Использовать AGC (Automatic Gain Control) для микрофона.", 320, "AGC"},
-    {"PTTMode", "PTT - \"Push To Talk\" \u2013 включать \"сетевой телефон\" на передачу нажатием кнопки.", 336,
-     "PTTMode"},
-    {"SFAutoActivation", "Авто-активация микрофона голосом.", 352, "SoundFlags.AutoActivation"},
-    {"RFPlayClicks", "Включить звуки щелчков радио.", 368, "RadioFlags.PlayClicks"},
-    {"SFforceEAX1", "Принудительное включение эффектов EAX1.", 384, "SoundFlags.forceEAX1"},
+    {"SFhardware", QT_TRANSLATE_NOOP("SoundPage", "Использовать аппаратное ускорение EAX."), 224,
+     "SoundFlags.hardware"},
+    {"SFstreams", QT_TRANSLATE_NOOP("SoundPage", "Использовать потоковое аудио."), 240, "SoundFlags.streams"},
+    {"SFduplex", QT_TRANSLATE_NOOP("SoundPage", "Включить полнодуплексный режим аудио."), 256, "SoundFlags.duplex"},
+    {"SEacoustics", QT_TRANSLATE_NOOP("SoundPage", "Использовать EAX-акустику (отражения звука). "), 272,
+     "SoundExt.acoustics"},
+    {"SEvolumefx", QT_TRANSLATE_NOOP("SoundPage", "Включить амплитудные эффекты."), 288, "SoundExt.volumefx"},
+    {"SEextrender", QT_TRANSLATE_NOOP("SoundPage", "Использовать внешний рендер для \u0415\u0410\u0425."), 304,
+     "SoundExt.extrender"},
+    {"AGC", QT_TRANSLATE_NOOP("SoundPage", "Использовать AGC (Automatic Gain Control) для микрофона."), 320, "AGC"},
+    {"PTTMode",
+     QT_TRANSLATE_NOOP("SoundPage",
+                       "PTT - \"Push To Talk\" \u2013 включать \"сетевой телефон\" на передачу нажатием кнопки."),
+     336, "PTTMode"},
+    {"SFAutoActivation", QT_TRANSLATE_NOOP("SoundPage", "Авто-активация микрофона голосом."), 352,
+     "SoundFlags.AutoActivation"},
+    {"RFPlayClicks", QT_TRANSLATE_NOOP("SoundPage", "Включить звуки щелчков радио."), 368, "RadioFlags.PlayClicks"},
+    {"SFforceEAX1", QT_TRANSLATE_NOOP("SoundPage", "Принудительное включение эффектов EAX1."), 384,
+     "SoundFlags.forceEAX1"},
 };
 
 struct BarDef {
@@ -47,15 +63,17 @@ struct BarDef {
 
 // Two rows of four volume bars at the foot of the page, captions above.
 const BarDef kBars[] = {
-    {"MusicVolume", "Громкость музыки", 0, 416, 8, "MusicVolume"},
-    {"ObjectVolume", "Громкость объектов", 144, 416, 14,
-     "ObjectVolume - Громкость объектов. Если у Вас проблемы со слышимостью ТС, то убавьте именно это значение."},
-    {"MasterVolume", "Общая громкость", 288, 416, 10, "MasterVolume"},
-    {"VoiceVolume", "Громкость AI голоса", 440, 416, 12, "VoiceVolume"},
-    {"RadioEngine", "Громкость радио", 0, 464, 2, "RadioEngine"},
-    {"ActLevel", "Акт.Уровень радио", 144, 464, 2, "ActLevel"},
-    {"MicLevel", "Громкость микрофона", 288, 464, 2, "MicLevel"},
-    {"Attenuation", "Ослабление сигнала", 440, 464, 7, "Attenuation"},
+    {"MusicVolume", QT_TRANSLATE_NOOP("SoundPage", "Громкость музыки"), 0, 416, 8, "MusicVolume"},
+    {"ObjectVolume", QT_TRANSLATE_NOOP("SoundPage", "Громкость объектов"), 144, 416, 14,
+     QT_TRANSLATE_NOOP(
+         "SoundPage",
+         "ObjectVolume - Громкость объектов. Если у Вас проблемы со слышимостью ТС, то убавьте именно это значение.")},
+    {"MasterVolume", QT_TRANSLATE_NOOP("SoundPage", "Общая громкость"), 288, 416, 10, "MasterVolume"},
+    {"VoiceVolume", QT_TRANSLATE_NOOP("SoundPage", "Громкость AI голоса"), 440, 416, 12, "VoiceVolume"},
+    {"RadioEngine", QT_TRANSLATE_NOOP("SoundPage", "Громкость радио"), 0, 464, 2, "RadioEngine"},
+    {"ActLevel", QT_TRANSLATE_NOOP("SoundPage", "Акт.Уровень радио"), 144, 464, 2, "ActLevel"},
+    {"MicLevel", QT_TRANSLATE_NOOP("SoundPage", "Громкость микрофона"), 288, 464, 2, "MicLevel"},
+    {"Attenuation", QT_TRANSLATE_NOOP("SoundPage", "Ослабление сигнала"), 440, 464, 7, "Attenuation"},
 };
 
 constexpr int kBarMax = 14;
@@ -66,41 +84,41 @@ constexpr int kBarHeight = 25;
 
 void buildSoundPage(QWidget *sheet)
 {
-    PageBuilder page(sheet);
+    PageBuilder page(sheet, "SoundPage");
     page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 569);
     PageBuilder::makeBold(sheet->findChild<QCheckBox *>(QStringLiteral("SoundUse")), Qt::red);
     PageBuilder::makeBold(sheet->findChild<QCheckBox *>(QStringLiteral("SFhardware")));
 
-    page.label(QStringLiteral("Тип используемых динамиков"), 8, 16);
+    page.label(SoundPage::tr("Тип используемых динамиков"), 8, 16);
     page.list("Speakers",
-              {QStringLiteral("0 = по умолчанию"), QStringLiteral("1 = головные телефоны"),
-               QStringLiteral("2 = настольные стереоколонки"), QStringLiteral("3 = квадрофонические колонки"),
-               QStringLiteral("4 = система dolby-surround")},
+              {SoundPage::tr("0 = по умолчанию"), SoundPage::tr("1 = головные телефоны"),
+               SoundPage::tr("2 = настольные стереоколонки"), SoundPage::tr("3 = квадрофонические колонки"),
+               SoundPage::tr("4 = система dolby-surround")},
               2, QRect(8, 32, 249, 0), QStringLiteral("Speakers"), 7);
 
-    page.label(QStringLiteral("Количество каналов воспроизведения звука"), 8, 168);
+    page.label(SoundPage::tr("Количество каналов воспроизведения звука"), 8, 168);
     page.list("NumChannels",
-              {QStringLiteral("0 = по умолчанию"), QStringLiteral("1 = 8 каналов"), QStringLiteral("2 = 16 каналов"),
-               QStringLiteral("3 = 32 канала")},
+              {SoundPage::tr("0 = по умолчанию"), SoundPage::tr("1 = 8 каналов"), SoundPage::tr("2 = 16 каналов"),
+               SoundPage::tr("3 = 32 канала")},
               0, QRect(8, 184, 249, 0), QStringLiteral("NumChannels"), 4);
 
-    page.label(QStringLiteral("Пресет для звуковой карты"), 352, 168);
+    page.label(SoundPage::tr("Пресет для звуковой карты"), 352, 168);
     page.list("SoundSetupId",
-              {QStringLiteral("0 = звук выключен"), QStringLiteral("1 = звук без аппаратного ускорения"),
-               QStringLiteral("2 = звуковая карта SB Live!"), QStringLiteral("3 = звуковая карта Sensaura"),
-               QStringLiteral("4 = минимальные установки DirectX"),
-               QStringLiteral("5 = максимальные установки DirectX"),
-               QStringLiteral("6 = безопасные установки DirectX"),
-               QStringLiteral("7 = только \u0415\u0410\u04251 (встроенные звуковые карты)"),
-               QStringLiteral("8 = настройки пользователя")},
+              {SoundPage::tr("0 = звук выключен"), SoundPage::tr("1 = звук без аппаратного ускорения"),
+               SoundPage::tr("2 = звуковая карта SB Live!"), SoundPage::tr("3 = звуковая карта Sensaura"),
+               SoundPage::tr("4 = минимальные установки DirectX"), SoundPage::tr("5 = максимальные установки DirectX"),
+               SoundPage::tr("6 = безопасные установки DirectX"),
+               SoundPage::tr("7 = только \u0415\u0410\u0425"
+                             "1 (встроенные звуковые карты)"),
+               SoundPage::tr("8 = настройки пользователя")},
               8, QRect(264, 184, 321, 0), QStringLiteral("SoundSetupId"), 9);
 
     for (const BarDef &b : kBars) {
-        page.centredLabel(QString::fromUtf8(b.caption), b.x, b.y - 16, kBarWidth);
+        page.centredLabel(page.text(b.caption), b.x, b.y - 16, kBarWidth);
         // The slots stand 144 apart: a groove drawn over the full 150 would
         // run into its neighbour's.
         page.bar(b.name, 0, kBarMax, b.formPosition, QRect(b.x + 5, b.y, kBarWidth - 10, kBarHeight),
-                 QString::fromUtf8(b.hint));
+                 page.text(b.hint));
     }
 
     page.tabOrder({"SoundUse", "SFreversestereo", "RFEnabled", "MStakeoff", "MSinflight", "MScrash", "MFplay",

@@ -4,8 +4,15 @@
 #include "settings/TIniFile.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+
+// The page's texts in the window's language (context "VideoGeneralPage" of the
+// translation file).
+struct VideoGeneralPage {
+    Q_DECLARE_TR_FUNCTIONS(VideoGeneralPage)
+};
 
 namespace {
 
@@ -30,16 +37,20 @@ struct SwitchCaption {
 
 // One line each, in the order of the key table.
 const SwitchCaption kSwitches[] = {
-    {"DepthBits", "Глубина цвета текстур и Z-буффера - 32 бит."},
-    {"StencilBits", "Включить стенсил-буфер. Необходим для \"превосходного\" режима."},
-    {"ChangeScreenRes", "Разрешить смену разрешений экрана в игре."},
-    {"FullScreen", "Вкл. полноэкранный режим."},
-    {"DrawIfNotFocused", "Всё равно прорисовывать картинку, когда пользователь в другой задаче."},
-    {"EnableResize", "Разрешить изменять размер окна (для «оконного» режима)."},
-    {"EnableClose", "Разрешить кнопку закрытия окна (для «оконного» режима)."},
-    {"SaveAspect", "Вкл. режим с геометрическими пропорциями экрана 4:3 (для 1280х1024 на ЖК)."},
+    {"DepthBits", QT_TRANSLATE_NOOP("VideoGeneralPage", "Глубина цвета текстур и Z-буффера - 32 бит.")},
+    {"StencilBits",
+     QT_TRANSLATE_NOOP("VideoGeneralPage", "Включить стенсил-буфер. Необходим для \"превосходного\" режима.")},
+    {"ChangeScreenRes", QT_TRANSLATE_NOOP("VideoGeneralPage", "Разрешить смену разрешений экрана в игре.")},
+    {"FullScreen", QT_TRANSLATE_NOOP("VideoGeneralPage", "Вкл. полноэкранный режим.")},
+    {"DrawIfNotFocused",
+     QT_TRANSLATE_NOOP("VideoGeneralPage", "Всё равно прорисовывать картинку, когда пользователь в другой задаче.")},
+    {"EnableResize", QT_TRANSLATE_NOOP("VideoGeneralPage", "Разрешить изменять размер окна (для «оконного» режима).")},
+    {"EnableClose", QT_TRANSLATE_NOOP("VideoGeneralPage", "Разрешить кнопку закрытия окна (для «оконного» режима).")},
+    {"SaveAspect",
+     QT_TRANSLATE_NOOP("VideoGeneralPage",
+                       "Вкл. режим с геометрическими пропорциями экрана 4:3 (для 1280х1024 на ЖК).")},
     // "\?" keeps the three question marks from reading as a trigraph.
-    {"Use3Renders", "Включить использование трёхэкранного видео (?\?\?)"},
+    {"Use3Renders", QT_TRANSLATE_NOOP("VideoGeneralPage", "Включить использование трёхэкранного видео (?\?\?)")},
 };
 
 // The game knows only 16 and 32 bits: anything but 32 shows as 16.
@@ -60,9 +71,9 @@ void saveColourBits(const BindingContext &ctx)
 
 void buildVideoGeneralPage(QWidget *sheet)
 {
-    auto *frame = new QGroupBox(QStringLiteral(" РАЗРЕШЕНИЕ В ИГРЕ "), sheet);
-    frame->setToolTip(QStringLiteral("Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; "
-                                     "1600x1200. При иных установках Ил не запустится."));
+    auto *frame = new QGroupBox(VideoGeneralPage::tr(" РАЗРЕШЕНИЕ В ИГРЕ "), sheet);
+    frame->setToolTip(VideoGeneralPage::tr("Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; "
+                                           "1600x1200. При иных установках Ил не запустится."));
     frame->setGeometry(8, 4, 577, 50);
 
     // One line: each list right after its caption.
@@ -70,21 +81,23 @@ void buildVideoGeneralPage(QWidget *sheet)
     const int top = 21;
     auto after = [](const QWidget *w) { return w->geometry().right() + 6; };
     const QLabel *xCaption = line.measuredLabel(QStringLiteral("X ="), 12, top + 3);
-    const QComboBox *width =
-        line.list("width", itemsOf(kWidths), 4, QRect(after(xCaption), top, 64, 0),
-                  QStringLiteral("width (Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; "
-                                 "1600x1200. При иных установках Ил не запустится)."));
+    const QComboBox *width = line.list(
+        "width", itemsOf(kWidths), 4, QRect(after(xCaption), top, 64, 0),
+        VideoGeneralPage::tr("width (Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; "
+                             "1600x1200. При иных установках Ил не запустится)."));
     const QLabel *yCaption = line.measuredLabel(QStringLiteral("Y ="), after(width) + 18, top + 3);
-    const QComboBox *height = line.list("height", itemsOf(kHeights), 5, QRect(after(yCaption), top, 64, 0),
-                                        QStringLiteral("1280x1024; 1600x1200. При иных установках Ил не запустится)."));
-    const QLabel *bitsCaption = line.measuredLabel(QStringLiteral("Цвет, бит на пиксел = "), after(height) + 18, top + 3);
+    const QComboBox *height
+        = line.list("height", itemsOf(kHeights), 5, QRect(after(yCaption), top, 64, 0),
+                    VideoGeneralPage::tr("1280x1024; 1600x1200. При иных установках Ил не запустится)."));
+    const QLabel *bitsCaption
+        = line.measuredLabel(VideoGeneralPage::tr("Цвет, бит на пиксел = "), after(height) + 18, top + 3);
     line.list("ColourBits", itemsOf(kColourBits), 1, QRect(after(bitsCaption), top, 52, 0), QStringLiteral("ColourBits"));
 
     // Nine lines between the frame and the banner below (at y 208).
-    PageBuilder page(sheet);
+    PageBuilder page(sheet, "VideoGeneralPage");
     int row = 58;
     for (const SwitchCaption &s : kSwitches) {
-        page.check(s.name, QString::fromUtf8(s.caption), QRect(8, row, 569, 17), QString::fromLatin1(s.name));
+        page.check(s.name, page.text(s.caption), QRect(8, row, 569, 17), QString::fromLatin1(s.name));
         row += 16;
     }
 }

@@ -5,7 +5,14 @@
 #include "pages/Pages.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+
+// The page's texts in the window's language (context "VideoMainPage" of the
+// translation file).
+struct VideoMainPage {
+    Q_DECLARE_TR_FUNCTIONS(VideoMainPage)
+};
 
 namespace {
 
@@ -18,52 +25,91 @@ struct Switch {
 
 // Page order, top to bottom.
 const Switch kSwitches[] = {
-    {"UseDither", "Использовать дизеринг (размытие). Сглаживает цветовые переходы в 16-битном цвете.",
-     "UseDither - добавление в картинку размытия, рекомендуется при использовании 16-битного цвета для "
-     "сглаживания эффекта \"ступенчатых переходов\" оттенков цвета.",
+    {"UseDither",
+     QT_TRANSLATE_NOOP("VideoMainPage",
+                       "Использовать дизеринг (размытие). Сглаживает цветовые переходы в 16-битном цвете."),
+     QT_TRANSLATE_NOOP(
+         "VideoMainPage",
+         "UseDither - добавление в картинку размытия, рекомендуется при использовании 16-битного цвета для "
+         "сглаживания эффекта \"ступенчатых переходов\" оттенков цвета."),
      false},
-    {"UseAlpha", "Использовать Альфа-канал.", "UseAlpha - включает поддержку текстур с альфа-каналом.", false},
-    {"UseIndex", "Использовать индексирование цветов.",
-     "UseIndex - включает поддержку текстур с индексированной палитрой. ", false},
-    {"PolygonStipple", "Использовать полигоны со штриховкой.",
-     "PolygonStipple - эмуляция полупрозрачных теней при отсутствии работоспособного Стенсил-буфера.", false},
-    {"UseClampedSprites", "Cнижение качества спрайтовых объектов и эффектов.",
-     "UseClampedSprites - снижение качества спрайтовых объектов и эффектов, повышает производительность.", false},
-    {"DrawLandByTriangles", "Включить отрисовку 3d-ландшафта треугольниками.",
-     "DrawLandByTriangles - отрисовка ландшафта при помощи простых треугольников.", false},
-    {"UseVertexArrays", "Использовать массивы вершин.",
-     "UseVertexArrays - указывает драйверу на использование в расчетах геометрии массивов вершин.", false},
-    {"DisableAPIExtensions", "Запретить расширения драйвера.",
-     "DisableAPIExtensions - позволяет отключить все красоты в игре.", true},
-    {"ARBMultitextureExt", "Использовать аппаратное мультитекстурирование.", nullptr, false},
-    {"TexEnvCombineExt", "Улучшенное комбинирование при наложении текстур.", nullptr, false},
-    {"SecondaryColorExt", "Использовать второй вершинный цвет (при отрисовке тумана и т.д.)",
-     "SecondaryColorExt - используется при отображении тумана и освещения.", false},
-    {"VertexArrayExt", "Использовать массивы вершин.",
-     "VertexArrayExt - поддержка обработки геометрии при помощи массивов вершин.", false},
-    {"ClipHintExt", "Использовать упр. отсечением (отсечение отображения объектов за пределами сцены).",
-     "ClipHintExt - оптимизация обработки отсечения объектов за пределами отображаемой в камере сцены.", false},
-    {"UsePaletteExt", "Использовать палитровые текстуры.",
-     "UsePaletteExt - использование древнего метода сжатия текстур до 8-bit.", false},
-    {"TexAnisotropicExt", "Использовать анизотропную фильтрацию для текстур.", nullptr, false},
+    {"UseAlpha", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать Альфа-канал."),
+     QT_TRANSLATE_NOOP("VideoMainPage", "UseAlpha - включает поддержку текстур с альфа-каналом."), false},
+    {"UseIndex", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать индексирование цветов."),
+     QT_TRANSLATE_NOOP("VideoMainPage", "UseIndex - включает поддержку текстур с индексированной палитрой. "), false},
+    {"PolygonStipple", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать полигоны со штриховкой."),
+     QT_TRANSLATE_NOOP(
+         "VideoMainPage",
+         "PolygonStipple - эмуляция полупрозрачных теней при отсутствии работоспособного Стенсил-буфера."),
+     false},
+    {"UseClampedSprites", QT_TRANSLATE_NOOP("VideoMainPage", "Cнижение качества спрайтовых объектов и эффектов."),
+     QT_TRANSLATE_NOOP(
+         "VideoMainPage",
+         "UseClampedSprites - снижение качества спрайтовых объектов и эффектов, повышает производительность."),
+     false},
+    {"DrawLandByTriangles", QT_TRANSLATE_NOOP("VideoMainPage", "Включить отрисовку 3d-ландшафта треугольниками."),
+     QT_TRANSLATE_NOOP("VideoMainPage", "DrawLandByTriangles - отрисовка ландшафта при помощи простых треугольников."),
+     false},
+    {"UseVertexArrays", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать массивы вершин."),
+     QT_TRANSLATE_NOOP("VideoMainPage",
+                       "UseVertexArrays - указывает драйверу на использование в расчетах геометрии массивов вершин."),
+     false},
+    {"DisableAPIExtensions", QT_TRANSLATE_NOOP("VideoMainPage", "Запретить расширения драйвера."),
+     QT_TRANSLATE_NOOP("VideoMainPage", "DisableAPIExtensions - позволяет отключить все красоты в игре."), true},
+    {"ARBMultitextureExt", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать аппаратное мультитекстурирование."),
+     nullptr, false},
+    {"TexEnvCombineExt", QT_TRANSLATE_NOOP("VideoMainPage", "Улучшенное комбинирование при наложении текстур."),
+     nullptr, false},
+    {"SecondaryColorExt",
+     QT_TRANSLATE_NOOP("VideoMainPage", "Использовать второй вершинный цвет (при отрисовке тумана и т.д.)"),
+     QT_TRANSLATE_NOOP("VideoMainPage", "SecondaryColorExt - используется при отображении тумана и освещения."), false},
+    {"VertexArrayExt", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать массивы вершин."),
+     QT_TRANSLATE_NOOP("VideoMainPage", "VertexArrayExt - поддержка обработки геометрии при помощи массивов вершин."),
+     false},
+    {"ClipHintExt",
+     QT_TRANSLATE_NOOP("VideoMainPage",
+                       "Использовать упр. отсечением (отсечение отображения объектов за пределами сцены)."),
+     QT_TRANSLATE_NOOP(
+         "VideoMainPage",
+         "ClipHintExt - оптимизация обработки отсечения объектов за пределами отображаемой в камере сцены."),
+     false},
+    {"UsePaletteExt", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать палитровые текстуры."),
+     QT_TRANSLATE_NOOP("VideoMainPage", "UsePaletteExt - использование древнего метода сжатия текстур до 8-bit."),
+     false},
+    {"TexAnisotropicExt", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать анизотропную фильтрацию для текстур."),
+     nullptr, false},
     {"TexCompressARBExt",
-     "Использовать текстурную компрессию S3TC (тип компрессии см. на странице доп. настроек).", nullptr, false},
-    {"TexEnvCombine4NV", "Улучшенное мультитекстурирование на основе четырёх текстур. Только для nVidia.", nullptr,
-     false},
+     QT_TRANSLATE_NOOP("VideoMainPage",
+                       "Использовать текстурную компрессию S3TC (тип компрессии см. на странице доп. настроек)."),
+     nullptr, false},
+    {"TexEnvCombine4NV",
+     QT_TRANSLATE_NOOP("VideoMainPage",
+                       "Улучшенное мультитекстурирование на основе четырёх текстур. Только для nVidia."),
+     nullptr, false},
     {"TexEnvCombineDot3",
-     "Попиксельный расчет освещения или бамп-маппинга. Для всех видеокарт, держащих OpenGL 1.3.", nullptr, false},
-    {"DepthClampNV", "Улучшенная прорисовка воды.  Только для nVidia", nullptr, false},
-    {"SeparateSpecular", "Включить отражения на воде.", nullptr, false},
-    {"TextureShaderNV", "Использовать nVidia-текстурные шейдеры.", "TexFlags.TextureShaderNV", false},
-    {"HardwareShaders", "Использовать аппаратные шейдеры (должно быть включено для \"превосходного\" режима)",
+     QT_TRANSLATE_NOOP("VideoMainPage",
+                       "Попиксельный расчет освещения или бамп-маппинга. Для всех видеокарт, держащих OpenGL 1.3."),
+     nullptr, false},
+    {"DepthClampNV", QT_TRANSLATE_NOOP("VideoMainPage", "Улучшенная прорисовка воды.  Только для nVidia"), nullptr,
+     false},
+    {"SeparateSpecular", QT_TRANSLATE_NOOP("VideoMainPage", "Включить отражения на воде."), nullptr, false},
+    {"TextureShaderNV", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать nVidia-текстурные шейдеры."),
+     "TexFlags.TextureShaderNV", false},
+    {"HardwareShaders",
+     QT_TRANSLATE_NOOP("VideoMainPage",
+                       "Использовать аппаратные шейдеры (должно быть включено для \"превосходного\" режима)"),
      nullptr, true},
     {"ForceShaders1x",
-     "Принудительное вкл. шейдеров v.1.0. Может помочь владельцам старых видеокарт (GF 5200-5700).", nullptr,
-     false},
-    {"TexLarge", "Вкл. высокое разрешение текстур самолётов - 1024. (Выкл - 512)", nullptr, false},
-    {"TexLandLarge", "Вкл. высокое разрешение текстур ландшафта.", nullptr, false},
+     QT_TRANSLATE_NOOP("VideoMainPage",
+                       "Принудительное вкл. шейдеров v.1.0. Может помочь владельцам старых видеокарт (GF 5200-5700)."),
+     nullptr, false},
+    {"TexLarge", QT_TRANSLATE_NOOP("VideoMainPage", "Вкл. высокое разрешение текстур самолётов - 1024. (Выкл - 512)"),
+     nullptr, false},
+    {"TexLandLarge", QT_TRANSLATE_NOOP("VideoMainPage", "Вкл. высокое разрешение текстур ландшафта."), nullptr, false},
     {"DynamicalLights",
-     "\"динамический свет\" - точность/скорость изменения освещенности объектов и отражений при движении.",
+     QT_TRANSLATE_NOOP(
+         "VideoMainPage",
+         "\"динамический свет\" - точность/скорость изменения освещенности объектов и отражений при движении."),
      nullptr, false},
 };
 
@@ -89,7 +135,7 @@ void DisableAPIExtensionsClick(QWidget *page)
 
 void buildVideoMainPage(QWidget *sheet)
 {
-    auto *frame = new QGroupBox(QStringLiteral(" Настройки качества "), sheet);
+    auto *frame = new QGroupBox(VideoMainPage::tr(" Настройки качества "), sheet);
     // Raised a little, so that the frame's top edge runs above the first box (page y 16).
     const int raise = 3;
     frame->setGeometry(0, -raise, 593, 509 + raise);
@@ -99,13 +145,13 @@ void buildVideoMainPage(QWidget *sheet)
     frame->setPalette(shade);
     frame->setAutoFillBackground(true);
 
-    PageBuilder page(frame);
+    PageBuilder page(frame, "VideoMainPage");
     const QRect line(8, 16 + raise, 569, 17);
     int row = 0;
     for (const Switch &s : kSwitches) {
-        const QString caption = QString::fromUtf8(s.caption);
+        const QString caption = page.text(s.caption);
         const QRect place = line.translated(0, 16 * row++);
-        QCheckBox *box = page.check(s.name, caption, place, s.hint ? QString::fromUtf8(s.hint) : QLatin1String(s.name));
+        QCheckBox *box = page.check(s.name, caption, place, s.hint ? page.text(s.hint) : QLatin1String(s.name));
         if (s.bold) {
             PageBuilder::makeBold(box);
             CaptionFitter::fitWhenShown(box, caption, place.width());
@@ -113,8 +159,8 @@ void buildVideoMainPage(QWidget *sheet)
     }
     // [Game]'s cloud switch stands here, as the last line; its row is in the game page's table.
     page.check("TypeClouds",
-               QStringLiteral("Включение \"новых\", более густых облаков (только для версии 4.00 и выше). "
-                              "Требует мощную видеокарту."),
+               VideoMainPage::tr("Включение \"новых\", более густых облаков (только для версии 4.00 и выше). "
+                                 "Требует мощную видеокарту."),
                line.translated(0, 16 * row), QStringLiteral("TypeClouds"));
 
     QCheckBox *forbid = frame->findChild<QCheckBox *>(QStringLiteral("DisableAPIExtensions"));

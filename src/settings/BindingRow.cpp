@@ -131,6 +131,14 @@ BindingRow Special(const char *control, std::function<void(const BindingContext 
 
 namespace {
 
+// The text a list item stands for in the file: its data where the shown text
+// may be a translation, otherwise the shown text.
+QString storedText(const QComboBox *box, int index)
+{
+    const QVariant data = box->itemData(index);
+    return data.isValid() ? data.toString() : box->itemText(index);
+}
+
 void loadRow(const BindingRow &r, const BindingContext &c)
 {
     TIniFile &ini = c.ini;
@@ -170,7 +178,7 @@ void loadRow(const BindingRow &r, const BindingContext &c)
         const QString text = fromFileText(ini.ReadString(s, r.keyRead, r.textDefault));
         int found = -1;
         for (int i = 0; i < box->count() && found < 0; ++i)
-            if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            if (storedText(box, i).compare(text, Qt::CaseInsensitive) == 0)
                 found = i;
         box->setCurrentIndex(found);
         break;
@@ -229,7 +237,7 @@ void saveRow(const BindingRow &r, const BindingContext &c)
     case BindingKind::ItemText: {
         QComboBox *box = c.control<QComboBox>(r.control);
         if (box->currentIndex() >= 0)
-            ini.WriteString(s, r.keyWritten, toFileText(box->currentText()));
+            ini.WriteString(s, r.keyWritten, toFileText(storedText(box, box->currentIndex())));
         break;
     }
     case BindingKind::Position:

@@ -15,7 +15,7 @@ enum class BindingKind {
     Index,      // drop-down: item (value - k); writes position + k
     ValueList,  // drop-down: one integer per item
     Keyword,    // drop-down: one word per item, exact match
-    ItemText,   // drop-down: item text, letter case ignored on reading
+    ItemText,   // drop-down: item text (its data when set), letter case ignored on reading
     Position,   // track bar: position clamped into range
     Text,       // edit box: the text
     Special     // a row of its own: load/save functions beside the page's table

@@ -1,0 +1,1202 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>DGenPage</name>
+    <message>
+        <source>В течении кампании не будут появляться миссии с плохими погодными условиями</source>
+        <translation>No missions with bad weather during the campaign</translation>
+    </message>
+    <message>
+        <source>NoBadWeather - запрещает грозы, дождь, снег, сильный туман.</source>
+        <translation>NoBadWeather - forbids thunderstorms, rain, snow and thick fog.</translation>
+    </message>
+    <message>
+        <source>Без зенитной артиллерии (и подсветки) на неиспользуемых в миссии аэродромах.</source>
+        <translation>No anti-aircraft guns (and lights) on airfields the mission does not use.</translation>
+    </message>
+    <message>
+        <source>NoAirfieldHighlight - не задействованные аэродромы не будут иметь зениток, что убирает их подсветку на карте.</source>
+        <translation>NoAirfieldHighlight - airfields the mission does not use get no anti-aircraft guns, which removes their marks on the map.</translation>
+    </message>
+    <message>
+        <source>Японские пилоты берут в полёт парашют.</source>
+        <translation>Japanese pilots take a parachute along.</translation>
+    </message>
+    <message>
+        <source>Среднее растояние до цели в миссиях (км) = </source>
+        <translation>Average distance to the target (km) = </translation>
+    </message>
+    <message>
+        <source>Среднее кол-во ЗА на маршруте и в районе цели = </source>
+        <translation>Average number of AA guns on the route and at the target = </translation>
+    </message>
+    <message>
+        <source>Среднее растояние до цели в миссиях (км)</source>
+        <translation>Average distance to the target (km)</translation>
+    </message>
+    <message>
+        <source>Среднее кол-во ЗА на маршруте и в районе цели.</source>
+        <translation>Average number of AA guns on the route and at the target.</translation>
+    </message>
+    <message>
+        <source>Кол-во &quot;случайных групп&quot;, не связанных с миссией</source>
+        <translation>Number of &quot;random flights&quot; outside the mission</translation>
+    </message>
+    <message>
+        <source>0 = Не надо</source>
+        <translation>0 = None</translation>
+    </message>
+    <message>
+        <source>1 = Одна случайная группа</source>
+        <translation>1 = One random flight</translation>
+    </message>
+    <message>
+        <source>2 = Две случайных группы</source>
+        <translation>2 = Two random flights</translation>
+    </message>
+    <message>
+        <source>3 = Три случайных группы</source>
+        <translation>3 = Three random flights</translation>
+    </message>
+    <message>
+        <source>4 = Четыре случайных группы</source>
+        <translation>4 = Four random flights</translation>
+    </message>
+    <message>
+        <source>5 = Пять случайных групп</source>
+        <translation>5 = Five random flights</translation>
+    </message>
+    <message>
+        <source>RandomFlights - устанавливает количество групп самолетов не связанных непосредственно с миссией.</source>
+        <translation>RandomFlights - sets the number of aircraft flights that have nothing to do with the mission.</translation>
+    </message>
+    <message>
+        <source>Количество случайных самолетов или групп в воздухе.</source>
+        <translation>Number of random aircraft or flights in the air.</translation>
+    </message>
+    <message>
+        <source>Low  = не надо, игнорировать RandomFlights.</source>
+        <translation>Low  = none, ignore RandomFlights.</translation>
+    </message>
+    <message>
+        <source>Medium = по умолчанию</source>
+        <translation>Medium = default</translation>
+    </message>
+    <message>
+        <source>High = много</source>
+        <translation>High = many</translation>
+    </message>
+    <message>
+        <source>Уровень насыщенности миссии наземными целями.</source>
+        <translation>How many ground targets the mission has.</translation>
+    </message>
+    <message>
+        <source>Low  = только в районе цели и активных аэродромов</source>
+        <translation>Low  = only at the target and active airfields</translation>
+    </message>
+    <message>
+        <source>High = доп. наземные цели по всей карте</source>
+        <translation>High = extra ground targets all over the map</translation>
+    </message>
+    <message>
+        <source>Ограничение уровня AI для стрелков бомбардировщиков.</source>
+        <translation>Highest AI skill of bomber gunners.</translation>
+    </message>
+    <message>
+        <source>0 = Курсант</source>
+        <translation>0 = Rookie</translation>
+    </message>
+    <message>
+        <source>1 = Новичок</source>
+        <translation>1 = Average</translation>
+    </message>
+    <message>
+        <source>2 = Ветеран</source>
+        <translation>2 = Veteran</translation>
+    </message>
+    <message>
+        <source>3 = Ас</source>
+        <translation>3 = Ace</translation>
+    </message>
+    <message>
+        <source>Уровень трудности заданий в миссии.</source>
+        <translation>Difficulty of the mission tasks.</translation>
+    </message>
+    <message>
+        <source>Easy = Врагов меньше чем своих</source>
+        <translation>Easy = Fewer enemies than friends</translation>
+    </message>
+    <message>
+        <source>Normal  = по умолчанию</source>
+        <translation>Normal  = default</translation>
+    </message>
+    <message>
+        <source>Hard  = Врагов больше чем своих</source>
+        <translation>Hard  = More enemies than friends</translation>
+    </message>
+    <message>
+        <source>Уровень AI вражеских пилотов. </source>
+        <translation>AI skill of enemy pilots. </translation>
+    </message>
+    <message>
+        <source>Easy = Враги - новички, свои - асы</source>
+        <translation>Easy = Enemies are rookies, friends are aces</translation>
+    </message>
+    <message>
+        <source>Hard = Враги - асы, свои - новички</source>
+        <translation>Hard = Enemies are aces, friends are rookies</translation>
+    </message>
+    <message>
+        <source>Длительность кампаний.</source>
+        <translation>Length of campaigns.</translation>
+    </message>
+    <message>
+        <source>VeryShort = Очень короткие</source>
+        <translation>VeryShort = Very short</translation>
+    </message>
+    <message>
+        <source>Short = Короткие</source>
+        <translation>Short = Short</translation>
+    </message>
+    <message>
+        <source>Medium = Средние</source>
+        <translation>Medium = Medium</translation>
+    </message>
+    <message>
+        <source>Long = Длинные</source>
+        <translation>Long = Long</translation>
+    </message>
+    <message>
+        <source>VeryLong  = по умолчанию</source>
+        <translation>VeryLong  = default</translation>
+    </message>
+    <message>
+        <source>CampaignLength - не действует на картах Тихого океана.</source>
+        <translation>CampaignLength - has no effect on the Pacific maps.</translation>
+    </message>
+    <message>
+        <source>Замедление скорости огня ЗА кораблей. Для IL-2: PF.</source>
+        <translation>Slower fire of ships&apos; AA guns. For IL-2: PF.</translation>
+    </message>
+    <message>
+        <source>SlowFire - регулирует время перезарядки зенитных пушек и пулеметов. Чем больше значение - тем медленней перезарядка.</source>
+        <translation>SlowFire - sets the reload time of anti-aircraft guns and machine guns. The higher the value, the slower the reload.</translation>
+    </message>
+    <message>
+        <source>Коэффициент карьерного роста.</source>
+        <translation>Promotion rate.</translation>
+    </message>
+    <message>
+        <source>Чем ниже коэффициент - тем труднее продвижение по службе, званиям. По умолчанию 1.0.</source>
+        <translation>The lower the rate, the harder it is to rise in service and rank. Default 1.0.</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>Режим аркады: показывать попадания стрелками.</source>
+        <translation>Arcade mode: show hits with arrows.</translation>
+    </message>
+    <message>
+        <source>Показывать пятна крови в кокпите. (не на всех самолетах работает)</source>
+        <translation>Show blood stains in the cockpit. (not on every aircraft)</translation>
+    </message>
+    <message>
+        <source>Вкл. вступительный ролик при каждом запуске игры.</source>
+        <translation>Play the intro video every time the game starts.</translation>
+    </message>
+    <message>
+        <source>Отключить субтитры речевых сообщений ботов (в верхней части экрана).</source>
+        <translation>Turn off the subtitles of the AI radio messages (at the top of the screen).</translation>
+    </message>
+    <message>
+        <source>Отключить голоса AI-пилотов.</source>
+        <translation>Turn off the AI pilots&apos; voices.</translation>
+    </message>
+    <message>
+        <source>Отключить все текстовые сообщения и предупреждения о состоянии самолета.</source>
+        <translation>Turn off all text messages and aircraft status warnings.</translation>
+    </message>
+    <message>
+        <source>Отключить эффект «объектива» (эффект линзы).</source>
+        <translation>Turn off the lens flare effect.</translation>
+    </message>
+    <message>
+        <source>Разрешить отображение свастики в игре.</source>
+        <translation>Allow the swastika to be shown in the game.</translation>
+    </message>
+    <message>
+        <source>Включить 3D-модели обслуги для некоторых артсистем из ПХ.</source>
+        <translation>Show 3D gun crews for some artillery from PH.</translation>
+    </message>
+    <message>
+        <source>Очищать кэш графики при выходе их игры (удаляет чужие скины при выходе после сетевой игры).</source>
+        <translation>Clear the graphics cache on leaving the game (removes other players&apos; skins after online play).</translation>
+    </message>
+    <message>
+        <source>Использовать TrackIR (утилита NewView требует, чтобы эта опция была включена)</source>
+        <translation>Use TrackIR (the NewView utility needs this option on)</translation>
+    </message>
+    <message>
+        <source>Сохранять лог-файл миссий. Не очищать его при каждом запуске игры.</source>
+        <translation>Keep the mission log file. Do not clear it each time the game starts.</translation>
+    </message>
+    <message>
+        <source>Тип иконок, меняется в игре кнопкой.</source>
+        <translation>Icon type, changed in the game with a key.</translation>
+    </message>
+    <message>
+        <source>0  = выкл.</source>
+        <translation>0  = off</translation>
+    </message>
+    <message>
+        <source>1 = Дистанция</source>
+        <translation>1 = Distance</translation>
+    </message>
+    <message>
+        <source>2 = Дистанция + Имя Игрока</source>
+        <translation>2 = Distance + Player name</translation>
+    </message>
+    <message>
+        <source>3 = Дистанция + Тип самолёта/ID + Имя Игрока</source>
+        <translation>3 = Distance + Aircraft type/ID + Player name</translation>
+    </message>
+    <message>
+        <source>Имя лог-файла</source>
+        <translation>Log file name</translation>
+    </message>
+    <message>
+        <source>Использование HyperThreading</source>
+        <translation>HyperThreading use</translation>
+    </message>
+    <message>
+        <source>1 = использовать первый процессор</source>
+        <translation>1 = use the first processor</translation>
+    </message>
+    <message>
+        <source>2 = использовать второй процессор</source>
+        <translation>2 = use the second processor</translation>
+    </message>
+    <message>
+        <source>3 = использовать оба процессора</source>
+        <translation>3 = use both processors</translation>
+    </message>
+    <message>
+        <source>Использование мыши</source>
+        <translation>Mouse use</translation>
+    </message>
+    <message>
+        <source>0 = не использовать</source>
+        <translation>0 = do not use</translation>
+    </message>
+    <message>
+        <source>1 = системный курсор всегда поверх экрана</source>
+        <translation>1 = system cursor always on top</translation>
+    </message>
+    <message>
+        <source>2 = использовать курсор игры</source>
+        <translation>2 = use the game&apos;s cursor</translation>
+    </message>
+    <message>
+        <source>Максимальное количество строк субтитров.</source>
+        <translation>Maximum number of subtitle lines.</translation>
+    </message>
+</context>
+<context>
+    <name>JoystickPage</name>
+    <message>
+        <source>Мёртвая зона:</source>
+        <translation>Dead zone:</translation>
+    </message>
+    <message>
+        <source>Сглаживание:</source>
+        <translation>Smoothing:</translation>
+    </message>
+    <message>
+        <source>Мертвая зона. Это &apos;нечувствительное пятно&apos; в центре хода джойстика. Ограничивает чувствительность при скачках на оси возле нулевого положения джойстика.</source>
+        <translation>Dead zone. The &apos;numb spot&apos; in the middle of the stick&apos;s travel. It limits the response to jitter of the axis near the stick&apos;s centre.</translation>
+    </message>
+    <message>
+        <source>Сглаживание. Фильтр, сглаживающий резкие рывки джойстика. Замедляет реакцию устройства.</source>
+        <translation>Smoothing. A filter that smooths sharp jerks of the stick. It slows the device&apos;s response.</translation>
+    </message>
+    <message>
+        <source> Управление кривыми </source>
+        <translation> Curves </translation>
+    </message>
+    <message>
+        <source>Стандартная</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Линейная</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Все по 100</source>
+        <translation>All at 100</translation>
+    </message>
+    <message>
+        <source>Все по 0</source>
+        <translation>All at 0</translation>
+    </message>
+    <message>
+        <source>Коэффициент линейности:</source>
+        <translation>Linearity:</translation>
+    </message>
+    <message>
+        <source>Задать ось</source>
+        <translation>Set the axis</translation>
+    </message>
+    <message>
+        <source>Линейная кривая %1%</source>
+        <translation>Linear curve %1%</translation>
+    </message>
+    <message>
+        <source>Использовать джойстик.</source>
+        <translation>Use the joystick.</translation>
+    </message>
+    <message>
+        <source>Включить Force Feedback.</source>
+        <translation>Turn on Force Feedback.</translation>
+    </message>
+    <message>
+        <source>FF - включение обратной связи джойстика.</source>
+        <translation>FF - turns on the joystick&apos;s force feedback.</translation>
+    </message>
+    <message>
+        <source>Значения кривых могут быть выше 100</source>
+        <translation>Curve values may go above 100</translation>
+    </message>
+    <message>
+        <source>Дает возможность выставить значения кривых до 200.</source>
+        <translation>Lets curve values go up to 200.</translation>
+    </message>
+    <message>
+        <source>) на устройстве </source>
+        <translation>) on device </translation>
+    </message>
+    <message>
+        <source> (инверсно)</source>
+        <translation> (inverted)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPage</name>
+    <message>
+        <source>Скорость соединения, под которую игра оптимизирует пакеты.</source>
+        <translation>Connection speed the game tunes its packets for.</translation>
+    </message>
+    <message>
+        <source>Подгружать скины других игроков. Не рекомендуется на соединениях ниже xDSL.</source>
+        <translation>Download other players&apos; skins. Not advised on connections slower than xDSL.</translation>
+    </message>
+    <message>
+        <source>Проверка синхронности протекания времени со стороны сервера. Защита от Спидхака.</source>
+        <translation>Check on the server side that time runs in step. Protects against speed hacks.</translation>
+    </message>
+    <message>
+        <source>Проверка синхронности протекания времени со стороны клиента. Защита от Спидхака.</source>
+        <translation>Check on the client side that time runs in step. Protects against speed hacks.</translation>
+    </message>
+    <message>
+        <source>Локальный IP-адрес:</source>
+        <translation>Local IP address:</translation>
+    </message>
+    <message>
+        <source>Подставить текущий</source>
+        <translation>Use the current one</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Звук включен.</source>
+        <translation>Sound on.</translation>
+    </message>
+    <message>
+        <source>Инвертировать стерео.</source>
+        <translation>Reverse the stereo.</translation>
+    </message>
+    <message>
+        <source>Встроенный в игру сетевой телефон включен.</source>
+        <translation>The game&apos;s built-in voice chat is on.</translation>
+    </message>
+    <message>
+        <source>Проигрывать музыку на взлёте.</source>
+        <translation>Play music on take-off.</translation>
+    </message>
+    <message>
+        <source>Проигрывать музыку в полёте.</source>
+        <translation>Play music in flight.</translation>
+    </message>
+    <message>
+        <source>Проигрывать музыку после падения.</source>
+        <translation>Play music after a crash.</translation>
+    </message>
+    <message>
+        <source>Проигрывать музыку в меню.</source>
+        <translation>Play music in the menus.</translation>
+    </message>
+    <message>
+        <source>Улучшенное качество звука. Вкл = 44100 Гц, Выкл=22050 Гц.</source>
+        <translation>Better sound quality. On = 44100 Hz, Off = 22050 Hz.</translation>
+    </message>
+    <message>
+        <source>Использовать аппаратное ускорение EAX.</source>
+        <translation>Use EAX hardware acceleration.</translation>
+    </message>
+    <message>
+        <source>Использовать потоковое аудио.</source>
+        <translation>Use streamed audio.</translation>
+    </message>
+    <message>
+        <source>Включить полнодуплексный режим аудио.</source>
+        <translation>Turn on full-duplex audio.</translation>
+    </message>
+    <message>
+        <source>Использовать EAX-акустику (отражения звука). </source>
+        <translation>Use EAX acoustics (sound reflections). </translation>
+    </message>
+    <message>
+        <source>Включить амплитудные эффекты.</source>
+        <translation>Turn on volume effects.</translation>
+    </message>
+    <message>
+        <source>Использовать внешний рендер для ЕАХ.</source>
+        <translation>Use an external renderer for EAX.</translation>
+    </message>
+    <message>
+        <source>Использовать AGC (Automatic Gain Control) для микрофона.</source>
+        <translation>Use AGC (Automatic Gain Control) for the microphone.</translation>
+    </message>
+    <message>
+        <source>PTT - &quot;Push To Talk&quot; – включать &quot;сетевой телефон&quot; на передачу нажатием кнопки.</source>
+        <translation>PTT - &quot;Push To Talk&quot; – a key press makes the &quot;voice chat&quot; transmit.</translation>
+    </message>
+    <message>
+        <source>Авто-активация микрофона голосом.</source>
+        <translation>Voice-activated microphone.</translation>
+    </message>
+    <message>
+        <source>Включить звуки щелчков радио.</source>
+        <translation>Play radio clicks.</translation>
+    </message>
+    <message>
+        <source>Принудительное включение эффектов EAX1.</source>
+        <translation>Force the EAX1 effects on.</translation>
+    </message>
+    <message>
+        <source>Громкость музыки</source>
+        <translation>Music volume</translation>
+    </message>
+    <message>
+        <source>Громкость объектов</source>
+        <translation>Objects volume</translation>
+    </message>
+    <message>
+        <source>ObjectVolume - Громкость объектов. Если у Вас проблемы со слышимостью ТС, то убавьте именно это значение.</source>
+        <translation>ObjectVolume - the volume of objects. If you have trouble hearing voice chat, turn this value down.</translation>
+    </message>
+    <message>
+        <source>Общая громкость</source>
+        <translation>Master volume</translation>
+    </message>
+    <message>
+        <source>Громкость AI голоса</source>
+        <translation>AI voice volume</translation>
+    </message>
+    <message>
+        <source>Громкость радио</source>
+        <translation>Radio volume</translation>
+    </message>
+    <message>
+        <source>Акт.Уровень радио</source>
+        <translation>Radio activation level</translation>
+    </message>
+    <message>
+        <source>Громкость микрофона</source>
+        <translation>Microphone volume</translation>
+    </message>
+    <message>
+        <source>Ослабление сигнала</source>
+        <translation>Signal attenuation</translation>
+    </message>
+    <message>
+        <source>Тип используемых динамиков</source>
+        <translation>Type of speakers</translation>
+    </message>
+    <message>
+        <source>0 = по умолчанию</source>
+        <translation>0 = default</translation>
+    </message>
+    <message>
+        <source>1 = головные телефоны</source>
+        <translation>1 = headphones</translation>
+    </message>
+    <message>
+        <source>2 = настольные стереоколонки</source>
+        <translation>2 = desktop stereo speakers</translation>
+    </message>
+    <message>
+        <source>3 = квадрофонические колонки</source>
+        <translation>3 = quadraphonic speakers</translation>
+    </message>
+    <message>
+        <source>4 = система dolby-surround</source>
+        <translation>4 = dolby surround system</translation>
+    </message>
+    <message>
+        <source>Количество каналов воспроизведения звука</source>
+        <translation>Number of sound playback channels</translation>
+    </message>
+    <message>
+        <source>1 = 8 каналов</source>
+        <translation>1 = 8 channels</translation>
+    </message>
+    <message>
+        <source>2 = 16 каналов</source>
+        <translation>2 = 16 channels</translation>
+    </message>
+    <message>
+        <source>3 = 32 канала</source>
+        <translation>3 = 32 channels</translation>
+    </message>
+    <message>
+        <source>Пресет для звуковой карты</source>
+        <translation>Sound card preset</translation>
+    </message>
+    <message>
+        <source>0 = звук выключен</source>
+        <translation>0 = sound off</translation>
+    </message>
+    <message>
+        <source>1 = звук без аппаратного ускорения</source>
+        <translation>1 = sound without hardware acceleration</translation>
+    </message>
+    <message>
+        <source>2 = звуковая карта SB Live!</source>
+        <translation>2 = SB Live! sound card</translation>
+    </message>
+    <message>
+        <source>3 = звуковая карта Sensaura</source>
+        <translation>3 = Sensaura sound card</translation>
+    </message>
+    <message>
+        <source>4 = минимальные установки DirectX</source>
+        <translation>4 = lowest DirectX settings</translation>
+    </message>
+    <message>
+        <source>5 = максимальные установки DirectX</source>
+        <translation>5 = highest DirectX settings</translation>
+    </message>
+    <message>
+        <source>6 = безопасные установки DirectX</source>
+        <translation>6 = safe DirectX settings</translation>
+    </message>
+    <message>
+        <source>8 = настройки пользователя</source>
+        <translation>8 = user settings</translation>
+    </message>
+    <message>
+        <source>7 = только ЕАХ1 (встроенные звуковые карты)</source>
+        <translation>7 = EAX1 only (on-board sound cards)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Halvane — настройка конфигурации авиасимулятора  forum.skywings.example  [Halvane]</source>
+        <translation>Halvane — flight simulator configuration  forum.skywings.example  [Halvane]</translation>
+    </message>
+    <message>
+        <source>Видео: общие</source>
+        <translation>Video: general</translation>
+    </message>
+    <message>
+        <source>Видео: основные</source>
+        <translation>Video: main</translation>
+    </message>
+    <message>
+        <source>Видео: дополнительные</source>
+        <translation>Video: extra</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Джойстики</source>
+        <translation>Joysticks</translation>
+    </message>
+    <message>
+        <source>Сеть</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Заходите на авиафорум forum.skywings.example!</source>
+        <translation>Visit the flight forum forum.skywings.example!</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source> Halvane версия 2.55A (21 июля 2006г)</source>
+        <translation> Halvane version 2.55A (21 July 2006)</translation>
+    </message>
+    <message>
+        <source> Контролируемых параметров: 124[+-]31</source>
+        <translation> Settings handled: 124[+-]31</translation>
+    </message>
+    <message>
+        <source>Вы хотите сохранить изменения?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Не найден &quot;Conf.ini&quot;</source>
+        <translation>&quot;Conf.ini&quot; not found</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; поврежден или не содержит данных.</source>
+        <translation>&quot;Conf.ini&quot; is damaged or holds no data.</translation>
+    </message>
+    <message>
+        <source>Не найден &quot;all.ini&quot;</source>
+        <translation>&quot;all.ini&quot; not found</translation>
+    </message>
+    <message>
+        <source>Верификация файловой стуктуры</source>
+        <translation>Checking the folder structure</translation>
+    </message>
+    <message>
+        <source>Каталога, указанного в качестве активного в Settings.ini не существует.</source>
+        <translation>The folder named as the active one in Settings.ini does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>UserList</name>
+    <message>
+        <source>&quot;all.ini&quot; поврежден: не найдена строка [list].</source>
+        <translation>&quot;all.ini&quot; is damaged: the line [list] is missing.</translation>
+    </message>
+    <message>
+        <source>&quot;all.ini&quot; поврежден: не найдена строка [current].</source>
+        <translation>&quot;all.ini&quot; is damaged: the line [current] is missing.</translation>
+    </message>
+    <message>
+        <source>&quot;all.ini&quot; поврежден: в списке больше 100 пользователей.</source>
+        <translation>&quot;all.ini&quot; is damaged: the list has more than 100 users.</translation>
+    </message>
+    <message>
+        <source>&quot;all.ini&quot; поврежден: не указан номер активного пользователя.</source>
+        <translation>&quot;all.ini&quot; is damaged: the active user&apos;s number is missing.</translation>
+    </message>
+    <message>
+        <source>&quot;all.ini&quot; поврежден: нет пользователя с указанным номером.</source>
+        <translation>&quot;all.ini&quot; is damaged: there is no user with that number.</translation>
+    </message>
+    <message>
+        <source>&quot;all.ini&quot; поврежден: у активного пользователя нет имени.</source>
+        <translation>&quot;all.ini&quot; is damaged: the active user has no name.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExtraPage</name>
+    <message>
+        <source>0 = Отсутствует</source>
+        <translation>0 = None</translation>
+    </message>
+    <message>
+        <source>1 = Низкое качество</source>
+        <translation>1 = Low quality</translation>
+    </message>
+    <message>
+        <source>2 = Высокое качество</source>
+        <translation>2 = High quality</translation>
+    </message>
+    <message>
+        <source>0 = Низкое</source>
+        <translation>0 = Low</translation>
+    </message>
+    <message>
+        <source>1 = Среднее</source>
+        <translation>1 = Medium</translation>
+    </message>
+    <message>
+        <source>2 = Высокое</source>
+        <translation>2 = High</translation>
+    </message>
+    <message>
+        <source>3 = Превосходное</source>
+        <translation>3 = Perfect</translation>
+    </message>
+    <message>
+        <source>Качество текстур.</source>
+        <translation>Texture quality.</translation>
+    </message>
+    <message>
+        <source>0 = Пониженное</source>
+        <translation>0 = Reduced</translation>
+    </message>
+    <message>
+        <source>1 = Нормальное</source>
+        <translation>1 = Normal</translation>
+    </message>
+    <message>
+        <source>MipMap фильтр (сглаживание).</source>
+        <translation>MipMap filter (smoothing).</translation>
+    </message>
+    <message>
+        <source>0 = нет</source>
+        <translation>0 = none</translation>
+    </message>
+    <message>
+        <source>1 = Bilinear (быстро)</source>
+        <translation>1 = Bilinear (fast)</translation>
+    </message>
+    <message>
+        <source>2 = Trilinear (нормально)</source>
+        <translation>2 = Trilinear (normal)</translation>
+    </message>
+    <message>
+        <source>3 = Anisotropic (анизотропия)</source>
+        <translation>3 = Anisotropic</translation>
+    </message>
+    <message>
+        <source>TexMipFilter - mipmapping – метод борьбы с мерцанием текстур, находящихся далеко от игрока, за счёт создания дополнительных, более мелких копий основной текстуры (мипов) и отображения их вместо неё.</source>
+        <translation>TexMipFilter - mipmapping – a way to stop the shimmer of textures far from the player: smaller copies of the texture (mipmaps) are made and shown in its place.</translation>
+    </message>
+    <message>
+        <source>Тип текстурной компрессии.</source>
+        <translation>Texture compression type.</translation>
+    </message>
+    <message>
+        <source>2 = S3TC (TexCompressARBExt д.б. включено!)</source>
+        <translation>2 = S3TC (TexCompressARBExt must be on!)</translation>
+    </message>
+    <message>
+        <source>TexCompress - позволяет использовать компрессированные текстуры, что снижает нагрузку.</source>
+        <translation>TexCompress - allows compressed textures, which lowers the load.</translation>
+    </message>
+    <message>
+        <source>Уровень отрисовки теней.</source>
+        <translation>Shadow detail.</translation>
+    </message>
+    <message>
+        <source>0 = Без теней</source>
+        <translation>0 = No shadows</translation>
+    </message>
+    <message>
+        <source>1 = Низкий уровень</source>
+        <translation>1 = Low</translation>
+    </message>
+    <message>
+        <source>2 = Высокий уровень</source>
+        <translation>2 = High</translation>
+    </message>
+    <message>
+        <source>&quot;Зеркальность объектов&quot; - отражения.</source>
+        <translation>&quot;Specular objects&quot; - reflections.</translation>
+    </message>
+    <message>
+        <source>2 = Среднее качество</source>
+        <translation>2 = Medium quality</translation>
+    </message>
+    <message>
+        <source>3 = Высокое качество</source>
+        <translation>3 = High quality</translation>
+    </message>
+    <message>
+        <source>&quot;Отраженный блеск&quot; - блики металла.</source>
+        <translation>&quot;Specular light&quot; - glints on metal.</translation>
+    </message>
+    <message>
+        <source>&quot;Диффузный свет&quot; - качество рассеянного света.</source>
+        <translation>&quot;Diffuse light&quot; - quality of scattered light.</translation>
+    </message>
+    <message>
+        <source>Уровень детальности 3D-моделей.</source>
+        <translation>Detail of 3D models.</translation>
+    </message>
+    <message>
+        <source>0 = Низкий уровень</source>
+        <translation>0 = Low</translation>
+    </message>
+    <message>
+        <source>1 = Средний уровень</source>
+        <translation>1 = Medium</translation>
+    </message>
+    <message>
+        <source>2 = Максимальный уровень</source>
+        <translation>2 = Maximum</translation>
+    </message>
+    <message>
+        <source>Дистанция видимости (близко/далеко).</source>
+        <translation>Visibility distance (near/far).</translation>
+    </message>
+    <message>
+        <source>0 = Минимально возможная</source>
+        <translation>0 = Shortest possible</translation>
+    </message>
+    <message>
+        <source>1 = Средняя</source>
+        <translation>1 = Medium</translation>
+    </message>
+    <message>
+        <source>2 = Большая</source>
+        <translation>2 = Long</translation>
+    </message>
+    <message>
+        <source>3 = Максимально возможная</source>
+        <translation>3 = Longest possible</translation>
+    </message>
+    <message>
+        <source>Уровень прорисовки облаков.</source>
+        <translation>Cloud detail.</translation>
+    </message>
+    <message>
+        <source>Уровень прорисовки леса.</source>
+        <translation>Forest detail.</translation>
+    </message>
+    <message>
+        <source>0 = Схематично, быстро</source>
+        <translation>0 = Sketchy, fast</translation>
+    </message>
+    <message>
+        <source>1 = Средне, без отдельных деревьев</source>
+        <translation>1 = Medium, no single trees</translation>
+    </message>
+    <message>
+        <source>2 = Качественно, единичные деревья</source>
+        <translation>2 = Good, single trees</translation>
+    </message>
+    <message>
+        <source>3 = Качественно, деревья детально</source>
+        <translation>3 = Good, detailed trees</translation>
+    </message>
+    <message>
+        <source>Уровень прорисовки воды.</source>
+        <translation>Water detail.</translation>
+    </message>
+    <message>
+        <source>0 = Быстро, без отражений берега.</source>
+        <translation>0 = Fast, no shore reflections.</translation>
+    </message>
+    <message>
+        <source>1 = Упрощенно, но с отражениями и тенями.</source>
+        <translation>1 = Simple, with reflections and shadows.</translation>
+    </message>
+    <message>
+        <source>2 = Средне, с отражениями и волной.</source>
+        <translation>2 = Medium, with reflections and waves.</translation>
+    </message>
+    <message>
+        <source>3 = Качественно, с шейдерами 3.0.</source>
+        <translation>3 = Good, with shaders 3.0.</translation>
+    </message>
+    <message>
+        <source>4 = Максимальное качество.</source>
+        <translation>4 = Maximum quality.</translation>
+    </message>
+    <message>
+        <source>Уровень прорисовки эффектов.</source>
+        <translation>Effects detail.</translation>
+    </message>
+    <message>
+        <source>0 = Быстро, эффекты без теней</source>
+        <translation>0 = Fast, effects without shadows</translation>
+    </message>
+    <message>
+        <source>1 = Средняя детализация </source>
+        <translation>1 = Medium detail </translation>
+    </message>
+    <message>
+        <source>2 = Максимально детально</source>
+        <translation>2 = Maximum detail</translation>
+    </message>
+    <message>
+        <source>Качество освещения ландшафта.</source>
+        <translation>Landscape lighting quality.</translation>
+    </message>
+    <message>
+        <source>Уровень детализации ландшафта.</source>
+        <translation>Landscape detail.</translation>
+    </message>
+    <message>
+        <source>0 = Низкий</source>
+        <translation>0 = Low</translation>
+    </message>
+    <message>
+        <source>1 = Средний</source>
+        <translation>1 = Medium</translation>
+    </message>
+    <message>
+        <source>2 = Высокий</source>
+        <translation>2 = High</translation>
+    </message>
+    <message>
+        <source>Точность геометрии ландшафта и линии берега.</source>
+        <translation>Precision of the landscape and shore line.</translation>
+    </message>
+    <message>
+        <source>0 = Низкая</source>
+        <translation>0 = Low</translation>
+    </message>
+    <message>
+        <source>2 = Высокая</source>
+        <translation>2 = High</translation>
+    </message>
+    <message>
+        <source>Качество текстур ландшафта.</source>
+        <translation>Landscape texture quality.</translation>
+    </message>
+    <message>
+        <source>Пресет для видеокарты.</source>
+        <translation>Video card preset.</translation>
+    </message>
+    <message>
+        <source>0 = Безопасные установки</source>
+        <translation>0 = Safe settings</translation>
+    </message>
+    <message>
+        <source>1 = Установки по умолчанию</source>
+        <translation>1 = Default settings</translation>
+    </message>
+    <message>
+        <source>2 = Максимальные установки</source>
+        <translation>2 = Highest settings</translation>
+    </message>
+    <message>
+        <source>10 = ATI Radeon 8500/7500 или ранний</source>
+        <translation>10 = ATI Radeon 8500/7500 or older</translation>
+    </message>
+    <message>
+        <source>17 = Настройки пользователя</source>
+        <translation>17 = User settings</translation>
+    </message>
+</context>
+<context>
+    <name>VideoGeneralPage</name>
+    <message>
+        <source>Глубина цвета текстур и Z-буффера - 32 бит.</source>
+        <translation>Texture and Z-buffer colour depth - 32 bits.</translation>
+    </message>
+    <message>
+        <source>Включить стенсил-буфер. Необходим для &quot;превосходного&quot; режима.</source>
+        <translation>Turn on the stencil buffer. Needed for the &quot;perfect&quot; mode.</translation>
+    </message>
+    <message>
+        <source>Разрешить смену разрешений экрана в игре.</source>
+        <translation>Allow the game to change the screen resolution.</translation>
+    </message>
+    <message>
+        <source>Вкл. полноэкранный режим.</source>
+        <translation>Full-screen mode.</translation>
+    </message>
+    <message>
+        <source>Всё равно прорисовывать картинку, когда пользователь в другой задаче.</source>
+        <translation>Keep drawing the picture while the user is in another task.</translation>
+    </message>
+    <message>
+        <source>Разрешить изменять размер окна (для «оконного» режима).</source>
+        <translation>Allow resizing the window (in windowed mode).</translation>
+    </message>
+    <message>
+        <source>Разрешить кнопку закрытия окна (для «оконного» режима).</source>
+        <translation>Allow the window&apos;s close button (in windowed mode).</translation>
+    </message>
+    <message>
+        <source>Вкл. режим с геометрическими пропорциями экрана 4:3 (для 1280х1024 на ЖК).</source>
+        <translation>Keep the 4:3 screen proportions (for 1280x1024 on LCD).</translation>
+    </message>
+    <message>
+        <source>Включить использование трёхэкранного видео (???)</source>
+        <translation>Use three-screen video (???)</translation>
+    </message>
+    <message>
+        <source> РАЗРЕШЕНИЕ В ИГРЕ </source>
+        <translation> GAME RESOLUTION </translation>
+    </message>
+    <message>
+        <source>Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. При иных установках Ил не запустится.</source>
+        <translation>The resolution must be one of: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. With any other the game will not start.</translation>
+    </message>
+    <message>
+        <source>width (Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. При иных установках Ил не запустится).</source>
+        <translation>width (The resolution must be one of: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. With any other the game will not start).</translation>
+    </message>
+    <message>
+        <source>1280x1024; 1600x1200. При иных установках Ил не запустится).</source>
+        <translation>1280x1024; 1600x1200. With any other the game will not start).</translation>
+    </message>
+    <message>
+        <source>Цвет, бит на пиксел = </source>
+        <translation>Colour, bits per pixel = </translation>
+    </message>
+</context>
+<context>
+    <name>VideoMainPage</name>
+    <message>
+        <source>Использовать дизеринг (размытие). Сглаживает цветовые переходы в 16-битном цвете.</source>
+        <translation>Use dithering. Smooths colour steps in 16-bit colour.</translation>
+    </message>
+    <message>
+        <source>UseDither - добавление в картинку размытия, рекомендуется при использовании 16-битного цвета для сглаживания эффекта &quot;ступенчатых переходов&quot; оттенков цвета.</source>
+        <translation>UseDither - adds dithering to the picture; advised with 16-bit colour to smooth out &quot;stepped&quot; colour shades.</translation>
+    </message>
+    <message>
+        <source>Использовать Альфа-канал.</source>
+        <translation>Use the alpha channel.</translation>
+    </message>
+    <message>
+        <source>UseAlpha - включает поддержку текстур с альфа-каналом.</source>
+        <translation>UseAlpha - turns on textures with an alpha channel.</translation>
+    </message>
+    <message>
+        <source>Использовать индексирование цветов.</source>
+        <translation>Use indexed colours.</translation>
+    </message>
+    <message>
+        <source>UseIndex - включает поддержку текстур с индексированной палитрой. </source>
+        <translation>UseIndex - turns on textures with an indexed palette. </translation>
+    </message>
+    <message>
+        <source>Использовать полигоны со штриховкой.</source>
+        <translation>Use stippled polygons.</translation>
+    </message>
+    <message>
+        <source>PolygonStipple - эмуляция полупрозрачных теней при отсутствии работоспособного Стенсил-буфера.</source>
+        <translation>PolygonStipple - imitates see-through shadows when there is no working stencil buffer.</translation>
+    </message>
+    <message>
+        <source>Cнижение качества спрайтовых объектов и эффектов.</source>
+        <translation>Lower quality of sprite objects and effects.</translation>
+    </message>
+    <message>
+        <source>UseClampedSprites - снижение качества спрайтовых объектов и эффектов, повышает производительность.</source>
+        <translation>UseClampedSprites - lowers the quality of sprite objects and effects, raises the speed.</translation>
+    </message>
+    <message>
+        <source>Включить отрисовку 3d-ландшафта треугольниками.</source>
+        <translation>Draw the 3D landscape with triangles.</translation>
+    </message>
+    <message>
+        <source>DrawLandByTriangles - отрисовка ландшафта при помощи простых треугольников.</source>
+        <translation>DrawLandByTriangles - draws the landscape with plain triangles.</translation>
+    </message>
+    <message>
+        <source>Использовать массивы вершин.</source>
+        <translation>Use vertex arrays.</translation>
+    </message>
+    <message>
+        <source>UseVertexArrays - указывает драйверу на использование в расчетах геометрии массивов вершин.</source>
+        <translation>UseVertexArrays - tells the driver to use vertex arrays for geometry.</translation>
+    </message>
+    <message>
+        <source>Запретить расширения драйвера.</source>
+        <translation>Forbid the driver&apos;s extensions.</translation>
+    </message>
+    <message>
+        <source>DisableAPIExtensions - позволяет отключить все красоты в игре.</source>
+        <translation>DisableAPIExtensions - turns off all the game&apos;s eye candy.</translation>
+    </message>
+    <message>
+        <source>Использовать аппаратное мультитекстурирование.</source>
+        <translation>Use hardware multitexturing.</translation>
+    </message>
+    <message>
+        <source>Улучшенное комбинирование при наложении текстур.</source>
+        <translation>Better combining when textures are laid over each other.</translation>
+    </message>
+    <message>
+        <source>Использовать второй вершинный цвет (при отрисовке тумана и т.д.)</source>
+        <translation>Use a secondary vertex colour (for fog etc.)</translation>
+    </message>
+    <message>
+        <source>SecondaryColorExt - используется при отображении тумана и освещения.</source>
+        <translation>SecondaryColorExt - used for fog and lighting.</translation>
+    </message>
+    <message>
+        <source>VertexArrayExt - поддержка обработки геометрии при помощи массивов вершин.</source>
+        <translation>VertexArrayExt - geometry handled with vertex arrays.</translation>
+    </message>
+    <message>
+        <source>Использовать упр. отсечением (отсечение отображения объектов за пределами сцены).</source>
+        <translation>Use clip hints (objects outside the scene are not drawn).</translation>
+    </message>
+    <message>
+        <source>ClipHintExt - оптимизация обработки отсечения объектов за пределами отображаемой в камере сцены.</source>
+        <translation>ClipHintExt - faster clipping of objects outside the scene the camera shows.</translation>
+    </message>
+    <message>
+        <source>Использовать палитровые текстуры.</source>
+        <translation>Use palette textures.</translation>
+    </message>
+    <message>
+        <source>UsePaletteExt - использование древнего метода сжатия текстур до 8-bit.</source>
+        <translation>UsePaletteExt - the ancient way of compressing textures to 8 bits.</translation>
+    </message>
+    <message>
+        <source>Использовать анизотропную фильтрацию для текстур.</source>
+        <translation>Use anisotropic texture filtering.</translation>
+    </message>
+    <message>
+        <source>Использовать текстурную компрессию S3TC (тип компрессии см. на странице доп. настроек).</source>
+        <translation>Use S3TC texture compression (its type is on the extra video page).</translation>
+    </message>
+    <message>
+        <source>Улучшенное мультитекстурирование на основе четырёх текстур. Только для nVidia.</source>
+        <translation>Better multitexturing with four textures. nVidia only.</translation>
+    </message>
+    <message>
+        <source>Попиксельный расчет освещения или бамп-маппинга. Для всех видеокарт, держащих OpenGL 1.3.</source>
+        <translation>Per-pixel lighting or bump mapping. For every video card with OpenGL 1.3.</translation>
+    </message>
+    <message>
+        <source>Улучшенная прорисовка воды.  Только для nVidia</source>
+        <translation>Better water.  nVidia only</translation>
+    </message>
+    <message>
+        <source>Включить отражения на воде.</source>
+        <translation>Turn on reflections on water.</translation>
+    </message>
+    <message>
+        <source>Использовать nVidia-текстурные шейдеры.</source>
+        <translation>Use nVidia texture shaders.</translation>
+    </message>
+    <message>
+        <source>Использовать аппаратные шейдеры (должно быть включено для &quot;превосходного&quot; режима)</source>
+        <translation>Use hardware shaders (must be on for the &quot;perfect&quot; mode)</translation>
+    </message>
+    <message>
+        <source>Принудительное вкл. шейдеров v.1.0. Может помочь владельцам старых видеокарт (GF 5200-5700).</source>
+        <translation>Force shaders v.1.0 on. May help owners of old video cards (GF 5200-5700).</translation>
+    </message>
+    <message>
+        <source>Вкл. высокое разрешение текстур самолётов - 1024. (Выкл - 512)</source>
+        <translation>High resolution aircraft textures - 1024. (Off - 512)</translation>
+    </message>
+    <message>
+        <source>Вкл. высокое разрешение текстур ландшафта.</source>
+        <translation>High resolution landscape textures.</translation>
+    </message>
+    <message>
+        <source>&quot;динамический свет&quot; - точность/скорость изменения освещенности объектов и отражений при движении.</source>
+        <translation>&quot;dynamic light&quot; - precision/speed of changes in the lighting of moving objects and reflections.</translation>
+    </message>
+    <message>
+        <source> Настройки качества </source>
+        <translation> Quality settings </translation>
+    </message>
+    <message>
+        <source>Включение &quot;новых&quot;, более густых облаков (только для версии 4.00 и выше). Требует мощную видеокарту.</source>
+        <translation>The &quot;new&quot;, thicker clouds (version 4.00 and later only). Needs a strong video card.</translation>
+    </message>
+</context>
+</TS>
