@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Среднее кол-во ЗА на маршруте и в районе цели = </source>
-        <translation>Average number of AA guns on the route and at the target = </translation>
+        <translation>Average AA guns en route and at the target = </translation>
     </message>
     <message>
         <source>Среднее растояние до цели в миссиях (км)</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Среднее кол-во ЗА на маршруте и в районе цели.</source>
-        <translation>Average number of AA guns on the route and at the target.</translation>
+        <translation>Average AA guns en route and at the target.</translation>
     </message>
     <message>
         <source>Кол-во &quot;случайных групп&quot;, не связанных с миссией</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>3 = Дистанция + Тип самолёта/ID + Имя Игрока</source>
-        <translation>3 = Distance + Aircraft type/ID + Player name</translation>
+        <translation>3 = Distance + Type/ID + Player name</translation>
     </message>
     <message>
         <source>Имя лог-файла</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Включить Force Feedback.</source>
-        <translation>Turn on Force Feedback.</translation>
+        <translation>Use Force Feedback.</translation>
     </message>
     <message>
         <source>FF - включение обратной связи джойстика.</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Значения кривых могут быть выше 100</source>
-        <translation>Curve values may go above 100</translation>
+        <translation>Curves may go above 100</translation>
     </message>
     <message>
         <source>Дает возможность выставить значения кривых до 200.</source>
