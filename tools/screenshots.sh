@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Takes a screenshot of every page of the window on the sample game folder,
 # under a private Xvfb display, into docs/screenshots/ (or the folder given).
-# Usage: tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
+# Usage: tools/screenshots.sh [BUILD_DIR] [OUT_DIR] [LANG]
+# (LANG en or ru, default ru; the English set: ... docs/screenshots/en en)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 out="${2:-$root/docs/screenshots}"
+lang="${3:-ru}"
 mkdir -p "$out"
 game="$(mktemp -d)"
 cp -r "$root/examples/game/." "$game/"
@@ -16,7 +18,7 @@ app=""
 cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$game"; }
 trap cleanup EXIT
 sleep 1
-DISPLAY="$display" "$build/halvane" --game-folder "$game" >/dev/null 2>&1 &
+DISPLAY="$display" "$build/halvane" --game-folder "$game" --lang "$lang" >/dev/null 2>&1 &
 app=$!
 for _ in $(seq 50); do
   win=$(DISPLAY="$display" xdotool search --name '^Halvane' 2>/dev/null | head -1 || true)
