@@ -93,7 +93,7 @@ bool ListingFindBar::findFrom(int start, bool forward)
             view_->setCurrentIndex(index);
             // Away from the bar, which covers the listing's foot.
             view_->scrollTo(index, QAbstractItemView::PositionAtCenter);
-            status_->setText(QStringLiteral("%1 / %2").arg(row + 1).arg(count));
+            status_->setText(QStringLiteral("строка %1 из %2").arg(row + 1).arg(count));
             return true;
         }
     }
