@@ -1,10 +1,12 @@
 #include "app/TForm1.h"
 
+#include "app/ChangeMarkers.h"
 #include "app/ConfListing.h"
 #include "app/Dialogs.h"
 #include "app/PageControl.h"
 #include "app/PictureBox.h"
 #include "app/UserList.h"
+#include "app/WindowSearch.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
 #include "platform/HotKey.h"
@@ -159,6 +161,14 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [nextPage] { nextPage(-1); });
 
+    // Both are offered in the window's context menu, wherever a control
+    // has no menu of its own.
+    search_ = new WindowSearch(this, pageControl_, listBox, listing_);
+    changeMarkers_ = new ChangeMarkers(this, [this](const QWidget *w) { return !joystick_->isCurveEditorControl(w); });
+    addAction(search_->action());
+    addAction(changeMarkers_->toggleAction());
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
@@ -201,14 +211,17 @@ QStringList TForm1::statusTexts() const
 
 void TForm1::FormCreate(bool registerHotKey)
 {
+    changeMarkers_->takeFormDefaults();
     try {
         Load();
+        changeMarkers_->takeLoadedState();
         if (registerHotKey) {
             hotKey_ = std::make_unique<HotKey>();
             connect(hotKey_.get(), &HotKey::activated, this, &TForm1::WMHotKey);
             hotKey_->registerKey(27, 0xff1b /* Escape */);
         }
     } catch (const std::exception &e) {
+        changeMarkers_->takeLoadedState();
         Dialogs::error(QString::fromUtf8(e.what()));
     }
 }
@@ -265,6 +278,7 @@ void TForm1::SAVEBtnClick()
         VerifyGameFolder();
         // Shows at a glance what the save wrote.
         listing_->markChangedSince(before);
+        changeMarkers_->takeLoadedState();
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }

@@ -11,6 +11,8 @@ class QPushButton;
 class PageControl;
 class HotKey;
 class JoystickPage;
+class ChangeMarkers;
+class WindowSearch;
 
 // The one window: nine pages, the save button and the status bar. It runs the
 // load pass when it is created and the save pass on "Записать".
@@ -35,6 +37,9 @@ public:
     // added are its changedRows().
     const ConfListing *listing() const { return listing_; }
     QStringList statusTexts() const;
+    // Ctrl+F and the marks of changed settings (Ctrl+M).
+    WindowSearch *search() const { return search_; }
+    ChangeMarkers *changeMarkers() const { return changeMarkers_; }
 
     static QString caption();
 
@@ -61,4 +66,6 @@ private:
     QLabel *banner_ = nullptr;
     JoystickPage *joystick_ = nullptr;
     std::unique_ptr<HotKey> hotKey_;
+    WindowSearch *search_ = nullptr;
+    ChangeMarkers *changeMarkers_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "joystick/JoystickPage.h"
 
 #include "controls/TNumberEdit.h"
+#include "joystick/AxisCurveClipboard.h"
 #include "joystick/CurveChart.h"
 #include "joystick/CurvePresets.h"
 #include "settings/AppError.h"
@@ -108,6 +109,7 @@ void JoystickPage::buildCanal()
     // Only a user's selection shows another axis: the load selects the first
     // one with signals blocked and calls CanalClick itself.
     connect(canal_, &QListWidget::currentRowChanged, this, &JoystickPage::CanalClick);
+    new AxisCurveClipboard(this, canal_);
 }
 
 void JoystickPage::buildEditor()
@@ -382,6 +384,40 @@ void JoystickPage::numberChaged(int n)
 void JoystickPage::XX0NumChaged()
 {
     numberChaged(CurveRow::DeadZone);
+}
+
+bool JoystickPage::isCurveEditorControl(const QWidget *w) const
+{
+    if (w == maxK_ || w == linearity_ || presets_->isAncestorOf(w))
+        return true;
+    return std::find(std::begin(bars_), std::end(bars_), w) != std::end(bars_)
+           || std::find(std::begin(boxes_), std::end(boxes_), w) != std::end(boxes_);
+}
+
+bool JoystickPage::shownCurve(CurveRow &curve) const
+{
+    if (selectedRow() < 0)
+        return false;
+    for (int n = 0; n < Entries; ++n)
+        curve[n] = shownValue(n);
+    return true;
+}
+
+bool JoystickPage::pasteCurve(const CurveRow &curve)
+{
+    CurveRow *row = selectedCurve();
+    if (!row)
+        return false;
+    *row = curve;
+    // A curve above 100 on a narrow editor would be clamped by its bars:
+    // widening runs MaxKClick, which shows the row as it stands.
+    const bool wide = std::any_of(curve.entries.begin(), curve.entries.end(),
+                                  [](int32_t v) { return v > kNormalMax; });
+    if (wide && !maxK_->isChecked())
+        maxK_->setChecked(true);
+    else
+        ShowCurveRow();
+    return true;
 }
 
 void JoystickPage::applyPreset(const std::function<void(CurveRow &)> &preset)
