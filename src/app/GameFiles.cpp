@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace GameFiles {
@@ -72,18 +73,19 @@ bool inCodePage(const std::string &name)
     return isValidUtf8(name) && cp1251::toUtf8(cp1251::fromUtf8(name)) == name;
 }
 
-bool contains(const std::vector<std::string> &names, const std::string &name)
+bool exists(const std::string &path)
 {
-    return std::binary_search(names.begin(), names.end(), name);
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
 }
 
 } // namespace
 
 std::string find(const std::string &folder, const std::string &name)
 {
-    const std::vector<std::string> names = sortedNames(folder);
-    if (contains(names, name))
+    if (exists(folder + name))
         return folder + name;
+    const std::vector<std::string> names = sortedNames(folder);
     const std::string wanted = foldCase(name);
     for (const std::string &entry : names)
         if (foldCase(entry) == wanted)
@@ -95,11 +97,10 @@ std::string findUserFolder(const std::string &usersFolder, const std::string &us
 {
     if (userName.empty() || isUnsafeUserName(userName))
         return std::string();
-    const std::vector<std::string> names = sortedNames(usersFolder);
-    const std::string utf8 = cp1251::toUtf8(userName);
-    for (const std::string &exact : {utf8, userName})
-        if (contains(names, exact))
+    for (const std::string &exact : {cp1251::toUtf8(userName), userName})
+        if (exists(usersFolder + exact))
             return usersFolder + exact;
+    const std::vector<std::string> names = sortedNames(usersFolder);
     // A name in UTF-8 is compared in the code page; any other name as raw bytes.
     const std::string wanted = foldCase(userName);
     for (const std::string &entry : names) {

@@ -249,11 +249,10 @@ void TForm1::Load()
         rememberLoadEnd();
         throw;
     }
-    rememberLoadEnd();
 }
 
-// Where the load pass ended: the rows it did not reach are saved only when
-// the player changes them.
+// Where a load pass that stopped ended: the rows it did not reach are saved
+// only when the player changes them. (A load that finished reached them all.)
 void TForm1::rememberLoadEnd()
 {
     for (const SectionTable *table : {&windowSection(), &netSection(), &gameSection(), &rtsSection(),
