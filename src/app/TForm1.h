@@ -54,11 +54,14 @@ protected:
 
 private:
     QWidget *addPage(const char *name, const QString &tabCaption);
+    void rememberLoadEnd();
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
 
     QString gameFolder_;
     std::string activeUser_;  // Windows-1251 bytes from all.ini
+    std::string confPath_;    // the game folder's conf.ini, as found by the check
+    std::string userFolder_;  // the active user's folder, as found by the check
     PageControl *pageControl_ = nullptr;
     ConfListing *listing_ = nullptr;
     QPushButton *saveButton_ = nullptr;

@@ -22,6 +22,15 @@
 
 namespace {
 
+// Marks the time the program itself fills the editor (nests).
+struct ShowingScope {
+    explicit ShowingScope(int &depth) : depth_(depth) { ++depth_; }
+    ~ShowingScope() { --depth_; }
+    ShowingScope(const ShowingScope &) = delete;
+    ShowingScope &operator=(const ShowingScope &) = delete;
+    int &depth_;
+};
+
 constexpr int kNormalMax = 100;
 constexpr int kWideMax = 200;
 
@@ -131,7 +140,13 @@ void JoystickPage::buildEditor()
         boxes_[n] = box;
 
         connect(bar, &QSlider::valueChanged, this, [this, n] { barChange(n); });
-        connect(box, &TNumberEdit::OnChaged, this, [this, n] { numberChaged(n); });
+        // A box that changes while the program is not filling the editor was
+        // changed by the player (typed, or its bar dragged).
+        connect(box, &TNumberEdit::OnChaged, this, [this, n] {
+            if (showing_ == 0)
+                curves_.markEdited(selectedRow());
+            numberChaged(n);
+        });
     }
 
     for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n) {
@@ -244,6 +259,7 @@ void JoystickPage::loadAssignments(const std::string &settingsIniPath)
 void JoystickPage::loadCurves(TIniFile &conf)
 {
     forceFeedback_->setChecked(conf.ReadBool(JoystickCurves::Section, "FF", false));
+    ffLoaded_ = true;
     for (int slot : AxisAssignments::assignedSlots(descriptions_)) {
         auto *item = new QListWidgetItem(fromFileText(descriptions_[slot]), canal_);
         item->setSizeHint(QSize(canal_->fontMetrics().horizontalAdvance(item->text()) + 8, 13));
@@ -262,10 +278,15 @@ void JoystickPage::loadCurves(TIniFile &conf)
 
 void JoystickPage::saveCurves(TIniFile &conf)
 {
-    conf.WriteBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
+    // A load that stopped before "FF" left the box at its form default
+    // (unchecked): only a player's tick is written then.
+    if (ffLoaded_ || forceFeedback_->isChecked())
+        conf.WriteBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
     // The selected axis is saved as the editor shows it, even where a typed
-    // value has not been committed yet.
-    if (CurveRow *row = selectedCurve()) {
+    // value has not been committed yet; a row that will not be written keeps
+    // its values (the editor shows leftovers of another axis for unset ones).
+    CurveRow *row = selectedCurve();
+    if (row && curves_.isWritten(selectedRow())) {
         for (int n = 0; n < Entries; ++n)
             (*row)[n] = boxes_[n]->IntValue();
     }
@@ -320,6 +341,7 @@ void JoystickPage::ShowCurveRow()
     CurveRow *row = selectedCurve();
     if (!row)
         return;
+    const ShowingScope showing(showing_);
     // Unset entries leave their bar and box as they are. Every bar is set
     // before any box: a bar that moves brings its box along.
     for (int n = 0; n < Entries; ++n) {
@@ -337,6 +359,7 @@ void JoystickPage::CanalClick()
     const CurveRow *row = selectedCurve();
     if (!row)
         return;
+    const ShowingScope showing(showing_);
     setEditorEnabled(true);
     const bool wide = std::any_of(row->entries.begin(), row->entries.end(),
                                   [](int32_t v) { return v > kNormalMax; });
@@ -351,6 +374,7 @@ void JoystickPage::MaxKClick()
         return;
     // Clamping bars and boxes into the new range runs their handlers, which
     // store clamped values into the row; the copy puts the row back.
+    const ShowingScope showing(showing_);
     const CurveRow copy = *row;
     const int max = maxK_->isChecked() ? kWideMax : kNormalMax;
     for (QSlider *bar : bars_)
@@ -425,6 +449,7 @@ void JoystickPage::applyPreset(const std::function<void(CurveRow &)> &preset)
     CurveRow *row = selectedCurve();
     if (!row)
         return;
+    curves_.markEdited(selectedRow());
     preset(*row);
     ShowCurveRow();
 }

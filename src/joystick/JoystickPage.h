@@ -107,4 +107,6 @@ private:
 
     AxisDescriptions descriptions_;
     JoystickCurves curves_;
+    int showing_ = 0;          // > 0 while the program itself fills the editor
+    bool ffLoaded_ = false;    // the load read "FF"
 };
