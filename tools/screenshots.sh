@@ -33,4 +33,11 @@ for i in "${!pages[@]}"; do
   DISPLAY="$display" xdotool windowfocus --sync "$win" key ctrl+Tab 2>/dev/null || DISPLAY="$display" xdotool key ctrl+Tab
   sleep 0.4
 done
+# The search (Ctrl+F) over the first page, the window and the box together.
+DISPLAY="$display" xdotool key ctrl+f
+sleep 0.4
+DISPLAY="$display" xdotool type --delay 40 'громкость'
+sleep 0.4
+eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$win")"
+DISPLAY="$display" import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/search.png"
 echo "screenshots in $out"

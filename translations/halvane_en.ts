@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AxisCurveClipboard</name>
+    <message>
+        <source>Копировать кривую</source>
+        <translation>Copy the curve</translation>
+    </message>
+    <message>
+        <source>Вставить кривую</source>
+        <translation>Paste the curve</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeMarkers</name>
+    <message>
+        <source>Отмечать изменённые параметры</source>
+        <translation>Mark changed settings</translation>
+    </message>
+    <message>
+        <source>Вернуть значение из файла</source>
+        <translation>Back to the value in the file</translation>
+    </message>
+    <message>
+        <source>Значение по умолчанию</source>
+        <translation>Default value</translation>
+    </message>
+</context>
+<context>
     <name>DGenPage</name>
     <message>
         <source>В течении кампании не будут появляться миссии с плохими погодными условиями</source>
@@ -383,6 +409,33 @@
     </message>
 </context>
 <context>
+    <name>ListingFindBar</name>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Предыдущее</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Следующее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>строка %1 из %2</source>
+        <translation>line %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>NetworkPage</name>
     <message>
         <source>Скорость соединения, под которую игра оптимизирует пакеты.</source>
@@ -407,6 +460,25 @@
     <message>
         <source>Подставить текущий</source>
         <translation>Use the current one</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSearch</name>
+    <message>
+        <source>Поиск параметра</source>
+        <translation>Find a setting</translation>
+    </message>
+    <message>
+        <source>Название, ключ, раздел или подсказка</source>
+        <translation>Caption, key, section or hint</translation>
+    </message>
+    <message>
+        <source>Ничего не найдено</source>
+        <translation>Nothing found</translation>
+    </message>
+    <message>
+        <source>Найдено: %1</source>
+        <translation>Found: %1</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1269,13 @@
     <message>
         <source>Включение &quot;новых&quot;, более густых облаков (только для версии 4.00 и выше). Требует мощную видеокарту.</source>
         <translation>The &quot;new&quot;, thicker clouds (version 4.00 and later only). Needs a strong video card.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSearch</name>
+    <message>
+        <source>Найти параметр…</source>
+        <translation>Find a setting…</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,13 @@
 #include "app/TForm1.h"
 
+#include "app/ChangeMarkers.h"
 #include "app/ConfListing.h"
 #include "app/Dialogs.h"
+#include "app/GameFiles.h"
 #include "app/PageControl.h"
 #include "app/PictureBox.h"
 #include "app/UserList.h"
+#include "app/WindowSearch.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
 #include "platform/HotKey.h"
@@ -29,7 +32,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,14 +47,21 @@ const char kForumUrl[] = "http://forum.skywings.example/";
 // error of the pass.
 bool readWholeFile(const std::string &path, std::string &out)
 {
+    errno = 0;
     switch (AtomicFile::readAll(path, out)) {
     case AtomicFile::ReadResult::Read:
         return true;
     case AtomicFile::ReadResult::Failed:
-        throw AppError("I/O error reading " + path);
+        throw AppError("Unable to read " + path + ": " + std::strerror(errno));
     default:
         return false;
     }
+}
+
+bool isFolder(const std::string &path)
+{
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace
@@ -159,6 +172,14 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [nextPage] { nextPage(-1); });
 
+    // Both are offered in the window's context menu, wherever a control
+    // has no menu of its own.
+    search_ = new WindowSearch(this, pageControl_, listBox, listing_);
+    changeMarkers_ = new ChangeMarkers(this, [this](const QWidget *w) { return !joystick_->isCurveEditorControl(w); });
+    addAction(search_->action());
+    addAction(changeMarkers_->toggleAction());
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
@@ -201,14 +222,17 @@ QStringList TForm1::statusTexts() const
 
 void TForm1::FormCreate(bool registerHotKey)
 {
+    changeMarkers_->takeFormDefaults();
     try {
         Load();
+        changeMarkers_->takeLoadedState();
         if (registerHotKey) {
             hotKey_ = std::make_unique<HotKey>();
             connect(hotKey_.get(), &HotKey::activated, this, &TForm1::WMHotKey);
             hotKey_->registerKey(27, 0xff1b /* Escape */);
         }
     } catch (const std::exception &e) {
+        changeMarkers_->takeLoadedState();
         Dialogs::error(QString::fromUtf8(e.what()));
     }
 }
@@ -218,20 +242,35 @@ void TForm1::Load()
     statusPanels_[0]->setText(tr(" Halvane версия 2.55A (21 июля 2006г)"));
     statusPanels_[1]->setText(tr(" Контролируемых параметров: 124[+-]31"));
 
-    VerifyGameFolder();
+    try {
+        VerifyGameFolder();
 
-    const std::string folder = gameFolder_.toStdString();
-    joystick_->loadAssignments(folder + "Users/" + TrimText(activeUser_) + "/settings.ini");
+        joystick_->loadAssignments(GameFiles::find(userFolder_ + "/", "settings.ini"));
 
-    TIniFile ini(folder + "conf.ini");
-    loadSection(windowSection(), this, ini);
-    loadSection(netSection(), this, ini);
-    loadSection(gameSection(), this, ini);
-    loadSection(rtsSection(), this, ini);
-    loadSection(soundSection(), this, ini);
-    loadSection(dgenSection(), this, ini);
-    joystick_->loadCurves(ini);
-    loadSection(renderOpenGLSection(), this, ini);
+        TIniFile ini(confPath_);
+        // A file that is there but cannot be read is an error, not a page of defaults.
+        ini.CheckReadable();
+        loadSection(windowSection(), this, ini);
+        loadSection(netSection(), this, ini);
+        loadSection(gameSection(), this, ini);
+        loadSection(rtsSection(), this, ini);
+        loadSection(soundSection(), this, ini);
+        loadSection(dgenSection(), this, ini);
+        joystick_->loadCurves(ini);
+        loadSection(renderOpenGLSection(), this, ini);
+    } catch (...) {
+        rememberLoadEnd();
+        throw;
+    }
+}
+
+// Where a load pass that stopped ended: the rows it did not reach are saved
+// only when the player changes them. (A load that finished reached them all.)
+void TForm1::rememberLoadEnd()
+{
+    for (const SectionTable *table : {&windowSection(), &netSection(), &gameSection(), &rtsSection(),
+                                      &soundSection(), &dgenSection(), &renderOpenGLSection()})
+        rememberUnreachedRows(*table, this);
 }
 
 void TForm1::SAVEBtnClick()
@@ -239,7 +278,7 @@ void TForm1::SAVEBtnClick()
     if (!Dialogs::confirm(tr("Вы хотите сохранить изменения?"), QStringLiteral("Halvane")))
         return;
     try {
-        const std::string path = gameFolder_.toStdString() + "conf.ini";
+        const std::string path = confPath_;
         std::string beforeText;
         readWholeFile(path, beforeText);
         const ListingLines before(std::move(beforeText));
@@ -265,6 +304,7 @@ void TForm1::SAVEBtnClick()
         VerifyGameFolder();
         // Shows at a glance what the save wrote.
         listing_->markChangedSince(before);
+        changeMarkers_->takeLoadedState();
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }
@@ -274,35 +314,37 @@ void TForm1::VerifyGameFolder()
 {
     listing_->clear();
 
-    // The listing and the first-line check look at the working folder's file.
+    // The game folder's own conf.ini, whatever the working folder, found as
+    // Windows finds it: the same file the passes read and write.
+    const std::string folder = gameFolder_.toStdString();
+    confPath_ = GameFiles::find(folder, "conf.ini");
     std::string conf;
-    if (!readWholeFile("conf.ini", conf)) {
+    if (!readWholeFile(confPath_, conf)) {
         Dialogs::warning(tr("Не найден \"Conf.ini\""));
         Dialogs::endProgram();
     }
-    ListingLines lines(std::move(conf));
-    if (TrimText(std::string(lines[0])) != "[il2]") {
+    if (!GameFiles::hasGameHeader(conf)) {
         Dialogs::warning(tr("\"Conf.ini\" поврежден или не содержит данных."));
         Dialogs::endProgram();
     }
-    listing_->setLines(std::move(lines));
+    listing_->setLines(ListingLines(std::move(conf)));
 
-    const std::string folder = gameFolder_.toStdString();
+    const std::string users = GameFiles::find(folder, "Users") + "/";
     std::string allIni;
-    if (!readWholeFile(folder + "Users/all.ini", allIni)) {
+    if (!readWholeFile(GameFiles::find(users, "all.ini"), allIni)) {
         Dialogs::warning(tr("Не найден \"all.ini\""));
         Dialogs::endProgram();
     }
-    const UserListResult users = readActiveUser(allIni);
-    if (users.outcome != UserListResult::Found) {
-        Dialogs::warning(QCoreApplication::translate("UserList", users.problem.c_str()));
+    const UserListResult list = readActiveUser(allIni);
+    if (list.outcome != UserListResult::Found) {
+        Dialogs::warning(QCoreApplication::translate("UserList", list.problem.c_str()));
         Dialogs::endProgram();
     }
-    activeUser_ = users.user;
+    activeUser_ = list.user;
 
     // A name that would lead out of Users counts as a folder that is not there.
-    const QFileInfo userFolder(gameFolder_ + QStringLiteral("Users/") + fromFileText(activeUser_));
-    if (isUnsafeUserName(activeUser_) || !userFolder.isDir()) {
+    userFolder_ = GameFiles::findUserFolder(users, activeUser_);
+    if (!isFolder(userFolder_)) {
         Dialogs::message(tr("Верификация файловой стуктуры"),
                          tr("Каталога, указанного в качестве активного в Settings.ini не существует."));
         Dialogs::endProgram();

@@ -11,6 +11,8 @@ class QPushButton;
 class PageControl;
 class HotKey;
 class JoystickPage;
+class ChangeMarkers;
+class WindowSearch;
 
 // The one window: nine pages, the save button and the status bar. It runs the
 // load pass when it is created and the save pass on "Записать".
@@ -35,6 +37,9 @@ public:
     // added are its changedRows().
     const ConfListing *listing() const { return listing_; }
     QStringList statusTexts() const;
+    // Ctrl+F and the marks of changed settings (Ctrl+M).
+    WindowSearch *search() const { return search_; }
+    ChangeMarkers *changeMarkers() const { return changeMarkers_; }
 
     static QString caption();
 
@@ -49,11 +54,14 @@ protected:
 
 private:
     QWidget *addPage(const char *name, const QString &tabCaption);
+    void rememberLoadEnd();
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
 
     QString gameFolder_;
     std::string activeUser_;  // Windows-1251 bytes from all.ini
+    std::string confPath_;    // the game folder's conf.ini, as found by the check
+    std::string userFolder_;  // the active user's folder, as found by the check
     PageControl *pageControl_ = nullptr;
     ConfListing *listing_ = nullptr;
     QPushButton *saveButton_ = nullptr;
@@ -61,4 +69,6 @@ private:
     QLabel *banner_ = nullptr;
     JoystickPage *joystick_ = nullptr;
     std::unique_ptr<HotKey> hotKey_;
+    WindowSearch *search_ = nullptr;
+    ChangeMarkers *changeMarkers_ = nullptr;
 };

@@ -13,21 +13,33 @@ void JoystickCurves::load(TIniFile &conf, const AxisDescriptions &descriptions)
 
     for (CurveRow &r : table_)
         r = CurveRow();
+    loaded_.fill(false);
+    edited_.fill(false);
     // Row k follows the k-th assigned axis whether or not its text is empty.
     for (int k = 0; k < listedCount(); ++k) {
         const std::string &text = texts_[slots_[k]];
-        if (!text.empty())
+        if (!text.empty()) {
             ParseCurveText(text, table_[k]);
+            loaded_[k] = true;
+        }
     }
 }
 
 void JoystickCurves::save(TIniFile &conf)
 {
     for (int k = 0; k < listedCount(); ++k) {
+        if (!isWritten(k))
+            continue;
         const int slot = slots_[k];
         texts_[slot] = FormatCurveText(table_[k]);
         conf.WriteString(Section, AxisSlot(slot).curveKey(), texts_[slot]);
     }
+}
+
+void JoystickCurves::markEdited(int k)
+{
+    if (isListed(k))
+        edited_[k] = true;
 }
 
 CurveRow &JoystickCurves::row(int k)

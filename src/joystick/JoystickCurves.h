@@ -24,9 +24,17 @@ public:
     // leaves its axis's row unset; a number that is no integer raises
     // AppError, with the rows before it already filled.
     void load(TIniFile &conf, const AxisDescriptions &descriptions);
-    // Writes every assigned axis's row under its key, in slot order. Keys of
-    // unassigned axes stay as they are in the file.
+    // Writes the rows of the assigned axes under their keys, in slot order:
+    // each row that the load read from its key, and each row the player
+    // edited. A row whose key was missing (or that a load stopped before) and
+    // that nobody edited is not written: the game gets no invented curve.
+    // Keys of unassigned axes stay as they are in the file.
     void save(TIniFile &conf);
+
+    // The player changed row k (a point, a box or a preset while it was shown).
+    void markEdited(int k);
+    // Whether the save writes row k.
+    bool isWritten(int k) const { return isListed(k) && (loaded_[k] || edited_[k]); }
 
     int listedCount() const { return int(slots_.size()); }
     bool isListed(int row) const { return row >= 0 && row < listedCount(); }
@@ -41,4 +49,6 @@ private:
     std::vector<int> slots_;   // the assigned slots, ascending: row k is slots_[k]
     CurveTable table_;
     AxisCurveTexts texts_;
+    std::array<bool, AxisSlot::Count> loaded_{};  // row k was read from its key
+    std::array<bool, AxisSlot::Count> edited_{};  // row k was changed by the player
 };

@@ -1,6 +1,7 @@
 #include "joystick/JoystickPage.h"
 
 #include "controls/TNumberEdit.h"
+#include "joystick/AxisCurveClipboard.h"
 #include "joystick/CurveChart.h"
 #include "joystick/CurvePresets.h"
 #include "settings/AppError.h"
@@ -20,6 +21,15 @@
 #include <algorithm>
 
 namespace {
+
+// Marks the time the program itself fills the editor (nests).
+struct ShowingScope {
+    explicit ShowingScope(int &depth) : depth_(depth) { ++depth_; }
+    ~ShowingScope() { --depth_; }
+    ShowingScope(const ShowingScope &) = delete;
+    ShowingScope &operator=(const ShowingScope &) = delete;
+    int &depth_;
+};
 
 constexpr int kNormalMax = 100;
 constexpr int kWideMax = 200;
@@ -108,6 +118,7 @@ void JoystickPage::buildCanal()
     // Only a user's selection shows another axis: the load selects the first
     // one with signals blocked and calls CanalClick itself.
     connect(canal_, &QListWidget::currentRowChanged, this, &JoystickPage::CanalClick);
+    new AxisCurveClipboard(this, canal_);
 }
 
 void JoystickPage::buildEditor()
@@ -129,7 +140,13 @@ void JoystickPage::buildEditor()
         boxes_[n] = box;
 
         connect(bar, &QSlider::valueChanged, this, [this, n] { barChange(n); });
-        connect(box, &TNumberEdit::OnChaged, this, [this, n] { numberChaged(n); });
+        // A box that changes while the program is not filling the editor was
+        // changed by the player (typed, or its bar dragged).
+        connect(box, &TNumberEdit::OnChaged, this, [this, n] {
+            if (showing_ == 0)
+                curves_.markEdited(selectedRow());
+            numberChaged(n);
+        });
     }
 
     for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n) {
@@ -239,6 +256,7 @@ void JoystickPage::loadAssignments(const std::string &settingsIniPath)
 void JoystickPage::loadCurves(TIniFile &conf)
 {
     forceFeedback_->setChecked(conf.ReadBool(JoystickCurves::Section, "FF", false));
+    ffLoaded_ = true;
     for (int slot : AxisAssignments::assignedSlots(descriptions_)) {
         auto *item = new QListWidgetItem(fromFileText(descriptions_[slot]), canal_);
         item->setSizeHint(QSize(canal_->fontMetrics().horizontalAdvance(item->text()) + 8, 13));
@@ -257,10 +275,15 @@ void JoystickPage::loadCurves(TIniFile &conf)
 
 void JoystickPage::saveCurves(TIniFile &conf)
 {
-    conf.WriteBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
+    // A load that stopped before "FF" left the box at its form default
+    // (unchecked): only a player's tick is written then.
+    if (ffLoaded_ || forceFeedback_->isChecked())
+        conf.WriteBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
     // The selected axis is saved as the editor shows it, even where a typed
-    // value has not been committed yet.
-    if (CurveRow *row = selectedCurve()) {
+    // value has not been committed yet; a row that will not be written keeps
+    // its values (the editor shows leftovers of another axis for unset ones).
+    CurveRow *row = selectedCurve();
+    if (row && curves_.isWritten(selectedRow())) {
         for (int n = 0; n < Entries; ++n)
             (*row)[n] = boxes_[n]->IntValue();
     }
@@ -315,6 +338,7 @@ void JoystickPage::ShowCurveRow()
     CurveRow *row = selectedCurve();
     if (!row)
         return;
+    const ShowingScope showing(showing_);
     // Unset entries leave their bar and box as they are. Every bar is set
     // before any box: a bar that moves brings its box along.
     for (int n = 0; n < Entries; ++n) {
@@ -332,6 +356,7 @@ void JoystickPage::CanalClick()
     const CurveRow *row = selectedCurve();
     if (!row)
         return;
+    const ShowingScope showing(showing_);
     setEditorEnabled(true);
     const bool wide = std::any_of(row->entries.begin(), row->entries.end(),
                                   [](int32_t v) { return v > kNormalMax; });
@@ -346,6 +371,7 @@ void JoystickPage::MaxKClick()
         return;
     // Clamping bars and boxes into the new range runs their handlers, which
     // store clamped values into the row; the copy puts the row back.
+    const ShowingScope showing(showing_);
     const CurveRow copy = *row;
     const int max = maxK_->isChecked() ? kWideMax : kNormalMax;
     for (QSlider *bar : bars_)
@@ -381,11 +407,46 @@ void JoystickPage::XX0NumChaged()
     numberChaged(CurveRow::DeadZone);
 }
 
+bool JoystickPage::isCurveEditorControl(const QWidget *w) const
+{
+    if (w == maxK_ || w == linearity_ || presets_->isAncestorOf(w))
+        return true;
+    return std::find(std::begin(bars_), std::end(bars_), w) != std::end(bars_)
+           || std::find(std::begin(boxes_), std::end(boxes_), w) != std::end(boxes_);
+}
+
+bool JoystickPage::shownCurve(CurveRow &curve) const
+{
+    if (selectedRow() < 0)
+        return false;
+    for (int n = 0; n < Entries; ++n)
+        curve[n] = shownValue(n);
+    return true;
+}
+
+bool JoystickPage::pasteCurve(const CurveRow &curve)
+{
+    CurveRow *row = selectedCurve();
+    if (!row)
+        return false;
+    *row = curve;
+    // A curve above 100 on a narrow editor would be clamped by its bars:
+    // widening runs MaxKClick, which shows the row as it stands.
+    const bool wide = std::any_of(curve.entries.begin(), curve.entries.end(),
+                                  [](int32_t v) { return v > kNormalMax; });
+    if (wide && !maxK_->isChecked())
+        maxK_->setChecked(true);
+    else
+        ShowCurveRow();
+    return true;
+}
+
 void JoystickPage::applyPreset(const std::function<void(CurveRow &)> &preset)
 {
     CurveRow *row = selectedCurve();
     if (!row)
         return;
+    curves_.markEdited(selectedRow());
     preset(*row);
     ShowCurveRow();
 }

@@ -56,6 +56,16 @@ public:
     // The row of the selected item of Canal, -1 when there is none.
     int selectedRow() const;
 
+    // The bars, boxes and switches that show the selected axis's curve
+    // rather than one key of the file.
+    bool isCurveEditorControl(const QWidget *w) const;
+    // The selected axis's curve as the editor shows it (what a save would
+    // write for it); false when no axis is selected.
+    bool shownCurve(CurveRow &curve) const;
+    // Puts a curve onto the selected axis as a preset does, widening the
+    // range first when a value needs it; false when no axis is selected.
+    bool pasteCurve(const CurveRow &curve);
+
 public slots:
     // The dead-zone box's handler; the address octets of the network page
     // raise it too. It always reads XX0Num, whoever raised it.
@@ -97,4 +107,6 @@ private:
 
     AxisDescriptions descriptions_;
     JoystickCurves curves_;
+    int showing_ = 0;          // > 0 while the program itself fills the editor
+    bool ffLoaded_ = false;    // the load read "FF"
 };

@@ -117,6 +117,15 @@ void buildNetworkPage(QWidget *sheet)
                    "IP3", "GetIpBtn"});
 }
 
+namespace {
+// The address row writes all four octets, so a change of any of them counts.
+BindingRow withMoreControls(BindingRow row, std::vector<std::string> more)
+{
+    row.moreControls = std::move(more);
+    return row;
+}
+} // namespace
+
 // Load and save go through the keys in the same order.
 const SectionTable &netSection()
 {
@@ -124,7 +133,7 @@ const SectionTable &netSection()
         "Net",
         {
             Bind::ValueList("speed", "speed", "Speed", {900, 1500, 3000, 5000, 10000, 25000, 100000}, 3000),
-            Bind::Special(
+            withMoreControls(Bind::Special(
                 "IP0",
                 [](const BindingContext &ctx) {
                     SplitAddress(ctx.window, ctx.ini.ReadString(ctx.section, "localHost", kEmptyAddress));
@@ -134,7 +143,7 @@ const SectionTable &netSection()
                     const std::string address = JoinAddress(ctx.window);
                     if (address != kEmptyAddress)
                         ctx.ini.WriteString(ctx.section, "localHost", address);
-                }),
+                }), {"IP1", "IP2", "IP3"}),
             Bind::Flag("SkinDownload", "SkinDownload", "SkinDownload", false),
             Bind::Flag("checkServerTimeSpeed", "CheckServerTimeSpeed", "CheckServerTimeSpeed", true),
             Bind::Flag("checkClientTimeSpeed", "CheckClientTimeSpeed", "CheckClientTimeSpeed", true),

@@ -1,12 +1,14 @@
 // "Видео: общие": the screen mode of section [window].
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/IntegerText.h"
 #include "settings/TIniFile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 
 // The page's texts in the window's language (context "VideoGeneralPage" of the
 // translation file).
@@ -67,6 +69,32 @@ void saveColourBits(const BindingContext &ctx)
         ctx.ini.WriteString(ctx.section, "colourbits", toFileText(list->currentText()));
 }
 
+// A screen size that the list does not offer (a player's 2560 × 1440) is added
+// as one more item and selected, so a save writes it back as it was. A key
+// that is missing or no integer keeps the list as it is.
+void loadResolution(const BindingContext &ctx, const char *control, const char *key,
+                    const std::vector<int> &values)
+{
+    QComboBox *list = ctx.control<QComboBox>(control);
+    while (list->count() > int(values.size()))
+        list->removeItem(list->count() - 1);
+    int32_t stored = 0;
+    if (!TryParseInteger(ctx.ini.ReadString(ctx.section, key, ""), stored))
+        return;
+    const auto it = std::find(values.begin(), values.end(), stored);
+    if (it == values.end())
+        list->addItem(QString::number(stored));
+    list->setCurrentIndex(it == values.end() ? list->count() - 1 : int(it - values.begin()));
+}
+
+// Each item's text is the number it stands for.
+void saveResolution(const BindingContext &ctx, const char *control, const char *key)
+{
+    const QComboBox *list = ctx.control<QComboBox>(control);
+    if (list->currentIndex() >= 0)
+        ctx.ini.WriteString(ctx.section, key, toFileText(list->currentText()));
+}
+
 } // namespace
 
 void buildVideoGeneralPage(QWidget *sheet)
@@ -107,8 +135,12 @@ const SectionTable &windowSection()
     static const SectionTable table{
         "window",
         {
-            Bind::ValueList("width", "width", "width", kWidths, 4),
-            Bind::ValueList("height", "height", "height", kHeights, 5),
+            Bind::Special(
+                "width", [](const BindingContext &ctx) { loadResolution(ctx, "width", "width", kWidths); },
+                [](const BindingContext &ctx) { saveResolution(ctx, "width", "width"); }),
+            Bind::Special(
+                "height", [](const BindingContext &ctx) { loadResolution(ctx, "height", "height", kHeights); },
+                [](const BindingContext &ctx) { saveResolution(ctx, "height", "height"); }),
             Bind::Special("ColourBits", loadColourBits, saveColourBits),
             Bind::TwoValue("DepthBits", "depthbits", "DepthBits", 24, 16, 24),
             Bind::TwoValue("StencilBits", "stencilbits", "StencilBits", 8, 0, 8),

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QSlider>
 #include <algorithm>
 
@@ -253,13 +254,58 @@ void saveRow(const BindingRow &r, const BindingContext &c)
     }
 }
 
+// Each row's load mark is a property of its control, so each window keeps its
+// own: true when the load reached the row, otherwise what the row's controls
+// showed when the load ended.
+QByteArray loadMarkName(const std::string &section)
+{
+    return QByteArray("halvaneLoad.") + section.c_str();
+}
+
+QVariantList controlStates(const BindingRow &r, QWidget *window)
+{
+    QVariantList states;
+    std::vector<std::string> names{r.control};
+    names.insert(names.end(), r.moreControls.begin(), r.moreControls.end());
+    for (const std::string &name : names) {
+        const QWidget *w = window->findChild<QWidget *>(QString::fromStdString(name));
+        if (!w)
+            qFatal("no control named %s", name.c_str());
+        const QMetaProperty user = w->metaObject()->userProperty();
+        states << (user.isValid() ? user.read(w) : QVariant());
+        if (const auto *box = qobject_cast<const QComboBox *>(w))
+            states << box->currentIndex();
+    }
+    return states;
+}
+
+bool shouldSave(const BindingRow &r, const BindingContext &c)
+{
+    const QVariant mark = c.control<QWidget>(r.control)->property(loadMarkName(c.section));
+    if (!mark.isValid() || mark.typeId() == QMetaType::Bool)
+        return true;  // reached, or no load ran
+    return mark.toList() != controlStates(r, c.window);
+}
+
 } // namespace
 
 void loadSection(const SectionTable &table, QWidget *window, TIniFile &ini)
 {
     const BindingContext c{window, ini, table.section};
-    for (const BindingRow &r : table.rows)
+    for (const BindingRow &r : table.rows) {
         loadRow(r, c);
+        c.control<QWidget>(r.control)->setProperty(loadMarkName(c.section), true);
+    }
+}
+
+void rememberUnreachedRows(const SectionTable &table, QWidget *window)
+{
+    const QByteArray name = loadMarkName(table.section);
+    for (const BindingRow &r : table.rows) {
+        QWidget *w = window->findChild<QWidget *>(QString::fromStdString(r.control));
+        if (w && !w->property(name).isValid())
+            w->setProperty(name, controlStates(r, window));
+    }
 }
 
 void saveSection(const SectionTable &table, QWidget *window, TIniFile &ini)
@@ -267,7 +313,8 @@ void saveSection(const SectionTable &table, QWidget *window, TIniFile &ini)
     const BindingContext c{window, ini, table.section};
     if (table.saveOrder.empty()) {
         for (const BindingRow &r : table.rows)
-            saveRow(r, c);
+            if (shouldSave(r, c))
+                saveRow(r, c);
         return;
     }
     for (const std::string &name : table.saveOrder) {
@@ -275,6 +322,7 @@ void saveSection(const SectionTable &table, QWidget *window, TIniFile &ini)
                                [&](const BindingRow &r) { return r.control == name; });
         if (it == table.rows.end())
             qFatal("save order names %s, which has no row", name.c_str());
-        saveRow(*it, c);
+        if (shouldSave(*it, c))
+            saveRow(*it, c);
     }
 }

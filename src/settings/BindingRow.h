@@ -51,6 +51,7 @@ struct BindingRow {
     std::vector<std::string> words;  // Keyword: one per item
     std::function<void(const BindingContext &)> load;  // Special
     std::function<void(const BindingContext &)> save;  // Special
+    std::vector<std::string> moreControls;  // Special: further controls the row writes from
 };
 
 // One section's rows in the order the load pass reads them, and the order in
@@ -76,9 +77,16 @@ BindingRow Special(const char *control, std::function<void(const BindingContext 
                    std::function<void(const BindingContext &)> save);
 } // namespace Bind
 
-// The passes over one section.
+// The passes over one section. The load marks each row it gets through; a
+// row that the load did not reach (it stopped at an error before it) is
+// written by the save only when its controls show something else than when
+// the load ended, that is when the player changed them: a load that stopped
+// early never writes form defaults over the file's values.
 void loadSection(const SectionTable &table, QWidget *window, TIniFile &ini);
 void saveSection(const SectionTable &table, QWidget *window, TIniFile &ini);
+// Called once when the load pass has ended, whether it finished or not:
+// remembers what the controls of the rows it did not reach show.
+void rememberUnreachedRows(const SectionTable &table, QWidget *window);
 
 // Texts between the store (Windows-1251 bytes) and the widgets.
 QString fromFileText(const std::string &bytes);

@@ -10,14 +10,14 @@
 #include <cstring>
 
 namespace {
-const ControlKind kCheck{"check"};
-const ControlKind kList{"list"};
-const ControlKind kBar{"bar"};
-const ControlKind kEdit{"edit"};
-const ControlKind kNumber{"number"};
-const ControlKind kListBox{"listbox"};
-const ControlKind kLabel{"label"};
-const ControlKind kChart{"chart"};
+const ControlKind kCheck{"check", "checked"};
+const ControlKind kList{"list", "currentIndex"};
+const ControlKind kBar{"bar", "value"};
+const ControlKind kEdit{"edit", "text"};
+const ControlKind kNumber{"number", "text"};
+const ControlKind kListBox{"listbox", nullptr};
+const ControlKind kLabel{"label", nullptr};
+const ControlKind kChart{"chart", nullptr};
 
 bool inherits(const QWidget *w, const char *className)
 {

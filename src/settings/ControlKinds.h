@@ -10,6 +10,9 @@ class QWidget;
 // and runs the change handlers of check boxes and bars only on a real change.
 struct ControlKind {
     const char *name;  // "check", "list", "bar", "edit", "number", "listbox", "label", "chart"
+    // The property that holds the value a save writes; nullptr for kinds that
+    // hold no setting of their own. Its notify signal follows every change.
+    const char *valueProperty;
 };
 
 // nullptr for widgets that are no settings control.

@@ -5,6 +5,9 @@
 #include "settings/IniDocument.h"
 #include "settings/IntegerText.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 // The longest value a read gives; longer ones are cut, as the game's own reads do.
 constexpr size_t kMaxValueLength = 2047;
@@ -14,6 +17,7 @@ struct TIniFile::Impl {
     std::string path;
     std::unique_ptr<IniDocument> document;
     bool unreadable = false;    // something is there that could not be read: never overwrite it
+    std::string readProblem;    // why, for CheckReadable()
     bool writeChecked = false;
     bool dirty = false;
     bool flushFailed = false;   // reported once: freeing the store does not try again behind the caller's back
@@ -22,8 +26,11 @@ struct TIniFile::Impl {
     {
         if (!document) {
             std::string bytes;
+            errno = 0;
             const AtomicFile::ReadResult read = AtomicFile::readAll(path, bytes);
             unreadable = read == AtomicFile::ReadResult::Unreadable || read == AtomicFile::ReadResult::Failed;
+            if (unreadable)
+                readProblem = errno != 0 ? std::strerror(errno) : "not a regular file";
             document = std::make_unique<IniDocument>(std::move(bytes));
         }
         return *document;
@@ -112,6 +119,13 @@ void TIniFile::DeleteKey(const std::string &section, const std::string &key)
 {
     if (d->doc().remove(section, key))
         d->dirty = true;
+}
+
+void TIniFile::CheckReadable()
+{
+    d->doc();
+    if (d->unreadable)
+        throw AppError("Unable to read " + d->path + ": " + d->readProblem);
 }
 
 void TIniFile::UpdateFile()

@@ -35,6 +35,12 @@ public:
     void WriteBool(const std::string &section, const std::string &key, bool value);
     void DeleteKey(const std::string &section, const std::string &key);
 
+    // Reads the file now if it has not been read yet. Raises AppError("Unable
+    // to read <full path>: <reason>") when something is there that could not
+    // be read (an input/output error, no regular file), which every other
+    // read would take for an empty file.
+    void CheckReadable();
+
     // Writes the buffered changes to disk, if any. Raises AppError on failure.
     void UpdateFile();
 

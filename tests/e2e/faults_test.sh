@@ -19,7 +19,8 @@ cp "$ref/conf.ini" "$work/new.ini"
 cmp -s "$work/old.ini" "$work/new.ini" && fail "the save changes nothing, so no fault could show"
 
 # outcome NAME DIR STATUS KIND: checks what a faulty save left. KIND "read":
-# a failed read, which the save may do without or report as its own error.
+# a failed read, which the save may do without or report as its own error (or,
+# in the check that follows a complete save, end the program).
 outcome() {
   local name=$1 dir=$2 status=$3 kind=$4 ok=1 state=""
   if cmp -s "$dir/conf.ini" "$work/old.ini"; then state=old
@@ -28,7 +29,12 @@ outcome() {
   fi
   local left; left=$(strays "$dir")
   [ -z "$left" ] || { fail "$name: left behind: $left"; ok=0; }
-  if [ "$status" = 1 ] && [ "$kind" = read ]; then
+  if [ "$status" = 2 ] && [ "$kind" = read ] && [ "$state" = new ]; then
+    # The check after a complete save could not open the file it checks: it
+    # ends the program as every failed check does.
+    grep -qxF 'warning: Не найден "Conf.ini"' "$work/err" \
+      || { fail "$name: status 2 without the check's warning: $(cat "$work/err")"; ok=0; }
+  elif [ "$status" = 1 ] && [ "$kind" = read ]; then
     grep -q "^error: ." "$work/err" || { fail "$name: status 1 without an error: $(cat "$work/err")"; ok=0; }
   elif [ "$status" = 1 ]; then
     grep -qxF "error: Unable to write to $dir/conf.ini." "$work/err" \

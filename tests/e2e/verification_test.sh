@@ -47,7 +47,7 @@ d=$(fresh noconf); rm "$d/conf.ini"; check "no conf.ini" "$d" 2 'warning: Не �
 d=$(fresh confdir); rm "$d/conf.ini"; mkdir "$d/conf.ini"; check "conf.ini is a folder" "$d" 2 'warning: Не найден "Conf.ini"' --dump
 d=$(fresh empty); : > "$d/conf.ini"; check "empty conf.ini" "$d" 2 "$damaged_conf" --dump
 d=$(fresh caps); crlf "[IL2]" "a=1" > "$d/conf.ini"; check "capital [IL2]" "$d" 2 "$damaged_conf" --dump
-d=$(fresh bom); printf '\xef\xbb\xbf[il2]\r\n' > "$d/conf.ini"; check "byte-order mark" "$d" 2 "$damaged_conf" --dump
+d=$(fresh bom); printf '\xef\xbb\xbf[il2]\r\n' > "$d/conf.ini"; check "byte-order mark: read as the game reads it" "$d" 0 "" --dump
 d=$(fresh blanks); printf ' \t[il2]\t \r\n' > "$d/conf.ini"; check "blanks around [il2]" "$d" 0 "" --dump
 d=$(fresh noall); rm "$d/Users/all.ini"; check "no all.ini" "$d" 2 'warning: Не найден "all.ini"' --dump
 d=$(fresh nolist); crlf "pilot" > "$d/Users/all.ini"; check "all.ini without [list]" "$d" 2 'warning: "all.ini" поврежден: не найдена строка [list].' --dump

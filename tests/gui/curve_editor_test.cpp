@@ -8,6 +8,7 @@
 #include "settings/AppError.h"
 #include "settings/TIniFile.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -145,22 +146,37 @@ private slots:
                  QStringLiteral("10"));
     }
 
+    // A row whose key was missing is written only once the player edited it
+    // while it was shown (a box, a bar or a preset); choosing axes and the
+    // range switch are no edits.
     void saveWritesListedAxes_data()
     {
         QTest::addColumn<QByteArray>("hotKeys");
         QTest::addColumn<QByteArray>("curves");
         QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("click");
         QTest::addColumn<QByteArrayList>("linesInOrder");
+        QTest::addColumn<QByteArrayList>("absentKeys");
 
         const QByteArray xy = "AXE_X JoystickDevice0=aileron\nAXE_Y JoystickDevice0=elevator\n";
-        QTest::newRow("second axis selected: the unset first row goes back as -1")
-            << xy << "1Y=" + kSquares + "\n" << 1 << QByteArrayList{"1Y=" + kSquares, "1X=" + kUnsetText};
-        QTest::newRow("first axis selected: its row is what the editor shows")
-            << xy << "1Y=" + kSquares + "\n" << 0 << QByteArrayList{"1Y=" + kSquares, "1X=0 0 0 0 0 0 0 0 0 0 0 0"};
-        QTest::newRow("slot order, unassigned keys untouched")
+        QTest::newRow("second axis selected: the keyless first one gets no line of -1")
+            << xy << "1Y=" + kSquares + "\n" << 1 << QString() << QByteArrayList{"1Y=" + kSquares}
+            << QByteArrayList{"1X="};
+        QTest::newRow("keyless first axis shown: no line of the editor's start values")
+            << xy << "1Y=" + kSquares + "\n" << 0 << QString() << QByteArrayList{"1Y=" + kSquares}
+            << QByteArrayList{"1X="};
+        QTest::newRow("keyless axis shown, range switch ticked: no edit")
+            << xy << "1Y=" + kSquares + "\n" << 0 << QStringLiteral("MaxK") << QByteArrayList{"1Y=" + kSquares}
+            << QByteArrayList{"1X="};
+        QTest::newRow("keyless axis shown, a preset applied: written")
+            << xy << "1Y=" + kSquares + "\n" << 0 << QStringLiteral("Btn2")
+            << QByteArrayList{"1Y=" + kSquares, "1X=0 10 20 30 40 50 60 70 80 90 100 0"} << QByteArrayList{};
+        QTest::newRow("written in place, unassigned keys untouched")
             << QByteArray("AXE_RX JoystickDevice2=zoom\nAXE_X JoystickDevice1=radiator\n")
-            << QByteArray("1X2=7 7 7\n1X=1 2 3\n") << 0
-            << QByteArrayList{"1X2=7 7 7", "1X=1 2 3", "FF=0", "1X1=0 0 0 0 0 0 0 0 0 0 0 0", "1RX2=" + kUnsetText};
+            << QByteArray("1X2=7 7 7\n1X=1 2 3\n1RX2=" + kSquares + "\n1X1=5 5 5 5 5 5 5 5 5 5 5 5\n") << 0
+            << QString()
+            << QByteArrayList{"1X2=7 7 7", "1X=1 2 3", "1RX2=" + kSquares, "1X1=5 5 5 5 5 5 5 5 5 5 5 5", "FF=0"}
+            << QByteArrayList{};
     }
 
     void saveWritesListedAxes()
@@ -168,10 +184,14 @@ private slots:
         QFETCH(QByteArray, hotKeys);
         QFETCH(QByteArray, curves);
         QFETCH(int, selected);
+        QFETCH(QString, click);
         QFETCH(QByteArrayList, linesInOrder);
+        QFETCH(QByteArrayList, absentKeys);
 
         LoadedPage p(hotKeys, curves);
         p.selectAxis(selected);
+        if (!click.isEmpty())
+            p.page->findChild<QAbstractButton *>(click)->click();
         const QByteArray file = p.save();
         qsizetype at = 0;
         for (const QByteArray &line : linesInOrder) {
@@ -179,6 +199,8 @@ private slots:
             QVERIFY2(found >= at, (line + " missing or out of order in\n" + file).constData());
             at = found + line.size();
         }
+        for (const QByteArray &key : absentKeys)
+            QVERIFY2(!file.startsWith(key) && !file.contains("\n" + key), (key + " written in\n" + file).constData());
     }
 
     // Dragging or keying a bar: the box follows, the row takes the value,

@@ -6,6 +6,7 @@
 #include "app/Translation.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -133,6 +134,9 @@ private slots:
             for (const QString &text : shownTexts(w))
                 if (text.contains(cyrillic))
                     untranslated << describe(w) + ": " + text;
+        for (const QAction *action : form.findChildren<QAction *>())
+            if (action->text().contains(cyrillic))
+                untranslated << QStringLiteral("action: ") + action->text();
         for (const QString &text : form.statusTexts())
             if (text.contains(cyrillic))
                 untranslated << text;

@@ -163,8 +163,10 @@ private slots:
         row("no [window]: stencil", "", "StencilBits", "[x]", "window", "StencilBits", "8");
         row("no [window]: full screen", "", "FullScreen", "[x]", "window", "FullScreen", "1");
         row("no [window]: three screens", "", "Use3Renders", "[ ]", "window", "Use3Renders", "0");
-        row("width 1920 not offered", w + "width=1920\r\n", "width", "1280", "window", "width", "1280");
-        row("height 1080 not offered", w + "height=1080\r\n", "height", "1024", "window", "height", "1024");
+        // A screen size the list does not offer is the player's own: kept.
+        row("width 1920 not offered", w + "width=1920\r\n", "width", "1920", "window", "width", "1920");
+        row("height 1080 not offered", w + "height=1080\r\n", "height", "1080", "window", "height", "1080");
+        row("width 2560 in hexadecimal", w + "width=0xA00\r\n", "width", "2560", "window", "width", "2560");
         row("width 640", w + "width=640\r\nheight=1200\r\n", "width", "640", "window", "width", "640");
         row("height 1200", w + "width=640\r\nheight=1200\r\n", "height", "1200", "window", "height", "1200");
         row("WIDTH in capitals", w + "WIDTH=800\r\n", "width", "800", "window", "width", "800");
@@ -232,6 +234,25 @@ private slots:
         control<QPushButton>("SAVEBtn")->click();
         QVERIFY(!Dialogs::errorShown());
         QCOMPARE(valuesOf(readFile(confPath()), section, key), written);
+    }
+
+    // The player's own size is one more item, after the list's; picking
+    // another item writes that one, and the own size stays on offer.
+    void ownScreenSizeIsOneMoreItem()
+    {
+        open("[window]\r\nwidth=2560\r\nheight=1440\r\n");
+        auto *width = control<QComboBox>("width");
+        QCOMPARE(width->count(), 7);
+        QCOMPARE(width->itemText(6), QStringLiteral("2560"));
+        QCOMPARE(width->currentIndex(), 6);
+        QCOMPARE(control<QComboBox>("height")->count(), 8);
+        width->setCurrentIndex(0);
+        control<QPushButton>("SAVEBtn")->click();
+        QVERIFY(!Dialogs::errorShown());
+        const QByteArray text = readFile(confPath());
+        QCOMPARE(valuesOf(text, "window", "width"), QStringLiteral("640"));
+        QCOMPARE(valuesOf(text, "window", "height"), QStringLiteral("1440"));
+        QCOMPARE(width->count(), 7);
     }
 
     void interlockFollowsTheLoad()

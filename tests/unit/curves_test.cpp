@@ -186,16 +186,15 @@ TEST(JoystickCurves, SaveWritesListedAxesInSlotOrderAndLeavesOthers)
         TIniFile conf(path);
         curves.load(conf, assigned({8, 19}));
         curves.row(1) = kSquares;
+        curves.markEdited(1);
         curves.save(conf);
     }
-    // Row 0 was never set: it goes back as twelve -1, so it reads as unset again.
+    // Row 0 had no key and nobody edited it: no line is invented for it.
+    // Row 1 had none either but was edited: it is written.
     const std::string after = folder.read("conf.ini");
     EXPECT_EQ(after.rfind("[rts_joystick]\n1X2=0 1 1 1 1 1 1 1 1 1 1 0\n", 0), 0u) << after;
-    const size_t x1 = after.find("1X1=-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1\n");
-    const size_t rx2 = after.find("1RX2=0 1 4 9 16 25 36 49 64 81 100 0\n");
-    ASSERT_NE(x1, std::string::npos) << after;
-    ASSERT_NE(rx2, std::string::npos) << after;
-    EXPECT_LT(x1, rx2);
+    EXPECT_EQ(after.find("1X1="), std::string::npos) << after;
+    EXPECT_NE(after.find("1RX2=0 1 4 9 16 25 36 49 64 81 100 0\n"), std::string::npos) << after;
     EXPECT_NE(after.find("FF=1\n"), std::string::npos) << after;
     EXPECT_EQ(curves.texts()[19], "0 1 4 9 16 25 36 49 64 81 100 0");
 }

@@ -1,0 +1,75 @@
+#pragma once
+#include <QHash>
+#include <QObject>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+// Marks the settings whose value differs from what the load read: a small
+// bar in the palette's highlight colour beside each such control, while the
+// toggle is on. Every bound control's context menu goes back to what the
+// load read or to the form default (the control as the page built it).
+//
+// The states are read through each widget type's value property (see
+// ControlKinds), so no page needs code of its own. A save makes what it
+// wrote the new "read" state: the marks then show what a save would change.
+// The markers and menus are built when first needed; at start-up this costs
+// two passes over the controls' values.
+class ChangeMarkers : public QObject {
+    Q_OBJECT
+public:
+    // isBound tells the controls that stand for a key of the file from the
+    // ones that only show or edit other state (the curve editor).
+    ChangeMarkers(QWidget *window, std::function<bool(const QWidget *)> isBound);
+
+    // Checkable, Ctrl+M; the window offers it in its context menu.
+    QAction *toggleAction() const { return toggle_; }
+
+    // Before the load pass: the page as built.
+    void takeFormDefaults();
+    // After the load pass and after each save.
+    void takeLoadedState();
+
+    QList<QWidget *> controls() const;
+    bool isChanged(const QWidget *control) const;
+    // A marker shows beside the control.
+    bool isMarked(const QWidget *control) const;
+    QWidget *markerOf(const QWidget *control) const;
+
+    // Set the control as a user would, so that its change handlers run.
+    void revertToLoaded(QWidget *control);
+    void resetToDefault(QWidget *control);
+
+    static QString revertCaption();
+    static QString defaultCaption();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void setMarking(bool on);
+    void controlChanged();
+
+private:
+    struct Tracked {
+        QWidget *control;
+        QVariant formDefault;
+        QVariant loaded;
+        QWidget *marker = nullptr;
+    };
+
+    Tracked *find(const QWidget *control);
+    const Tracked *find(const QWidget *control) const;
+    void refresh(Tracked &t);
+    void showMenu(Tracked &t, const QPoint &globalPos);
+
+    QWidget *window_;
+    std::function<bool(const QWidget *)> isBound_;
+    QAction *toggle_;
+    std::vector<Tracked> tracked_;
+    QHash<const QWidget *, size_t> index_;
+};

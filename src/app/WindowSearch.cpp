@@ -1,0 +1,30 @@
+#include "app/WindowSearch.h"
+
+#include "app/ListingFindBar.h"
+#include "app/PageControl.h"
+#include "app/SettingsSearch.h"
+
+#include <QAction>
+#include <QListView>
+
+WindowSearch::WindowSearch(QWidget *window, PageControl *pages, QListView *listBox, const ConfListing *listing)
+    : QObject(window), window_(window), pages_(pages), listBox_(listBox), listing_(listing), action_(new QAction(this))
+{
+    action_->setText(tr("Найти параметр…"));
+    action_->setShortcut(QKeySequence::Find);
+    action_->setShortcutContext(Qt::WindowShortcut);
+    connect(action_, &QAction::triggered, this, &WindowSearch::open);
+}
+
+void WindowSearch::open()
+{
+    if (pages_->currentWidget() && pages_->currentWidget()->isAncestorOf(listBox_)) {
+        if (!findBar_)
+            findBar_ = new ListingFindBar(listBox_, listing_);
+        findBar_->showBar();
+        return;
+    }
+    if (!search_)
+        search_ = new SettingsSearch(window_, pages_);
+    search_->showSearch();
+}

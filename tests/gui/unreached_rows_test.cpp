@@ -1,0 +1,119 @@
+// A load that stopped at an error: the rows it did not reach keep the file's
+// values on a save, unless the player changed their controls after the load.
+#include "TestSupport.h"
+#include "app/Dialogs.h"
+#include "app/TForm1.h"
+#include "controls/TNumberEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Edit = std::function<void(QWidget *window)>;
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The lines a save removed ("-") and added ("+"), sorted.
+QStringList changedLines(const QByteArray &before, const QByteArray &after)
+{
+    QList<QByteArray> old = before.split('\n'), now = after.split('\n');
+    QStringList changes;
+    for (const QByteArray &line : old)
+        if (!now.removeOne(line))
+            changes << "-" + QString::fromLatin1(line.trimmed());
+    for (const QByteArray &line : now)
+        changes << "+" + QString::fromLatin1(line.trimmed());
+    changes.sort();
+    return changes;
+}
+
+template <class T> T *find(QWidget *window, const char *name)
+{
+    T *w = window->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class UnreachedRowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Dialogs::setAutomation(true); }
+
+    void saveAfterAStoppedLoad_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QStringList>("changes");
+
+        QTest::newRow("no edit") << Edit([](QWidget *) {}) << QStringList{};
+        QTest::newRow("a box of [game] ticked") << Edit([](QWidget *w) { find<QCheckBox>(w, "Arcade")->click(); })
+                                                << QStringList{"+Arcade=1", "-Arcade=0"};
+        QTest::newRow("a box ticked and unticked again")
+            << Edit([](QWidget *w) {
+                   find<QCheckBox>(w, "Arcade")->click();
+                   find<QCheckBox>(w, "Arcade")->click();
+               })
+            << QStringList{};
+        QTest::newRow("the address typed in (the row that stopped the load)")
+            << Edit([](QWidget *w) {
+                   const int octets[4] = {10, 0, 0, 5};
+                   for (int n = 0; n < 4; ++n)
+                       w->findChild<TNumberEdit *>(QStringLiteral("IP%1").arg(n))->setIntValue(octets[n]);
+               })
+            << QStringList{"+localHost=10.0.0.5", "-localHost=my-pc"};
+        QTest::newRow("a [DGen] bar moved") << Edit([](QWidget *w) { find<QSlider>(w, "MaxFLAK")->setValue(7); })
+                                            << QStringList{"+MaxFLAK=7", "-MaxFLAK=20"};
+        QTest::newRow("force feedback ticked") << Edit([](QWidget *w) { find<QCheckBox>(w, "FF")->click(); })
+                                               << QStringList{"+FF=1", "-FF=0"};
+    }
+
+    // [Net] "localHost=my-pc" stops the load; the rows after it keep their
+    // form defaults on the pages, which must not reach the file.
+    void saveAfterAStoppedLoad()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QStringList, changes);
+
+        const QString folder = TestSupport::copyExampleGame();
+        const QString conf = folder + "/conf.ini";
+        QByteArray text = readFile(conf);
+        text.replace("localHost=192.168.0.12", "localHost=my-pc");
+        text.replace("FF=1", "FF=0");
+        writeFile(conf, text);
+
+        QDir::setCurrent(folder);
+        auto form = std::make_unique<TForm1>(folder + "/");
+        form->FormCreate(false);
+        QVERIFY(Dialogs::errorShown());
+        edit(form.get());
+        find<QPushButton>(form.get(), "SAVEBtn")->click();
+        QCOMPARE(changedLines(text, readFile(conf)), changes);
+    }
+};
+
+QTEST_MAIN(UnreachedRowsTest)
+#include "unreached_rows_test.moc"
