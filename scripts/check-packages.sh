@@ -121,10 +121,13 @@ for i in range(0, len(paths), 500):
         owners.setdefault(path, set()).update(n.strip().split(":")[0] for n in names.split(","))
 
 # What a fresh machine has after the install step.
-closure = subprocess.run(
+depends = subprocess.run(
     ["apt-cache", "depends", "--recurse", "--no-recommends", "--no-suggests", "--no-conflicts",
      "--no-breaks", "--no-replaces", "--no-enhances", *install_list],
-    capture_output=True, text=True, check=True).stdout
+    capture_output=True, text=True)
+if depends.returncode != 0:
+    sys.exit(f"check-packages: apt-cache depends failed on the install list:\n{depends.stderr}")
+closure = depends.stdout
 brought = {line.split(":")[0] for line in closure.splitlines() if line and not line[0].isspace()}
 brought |= set(install_list)
 base = subprocess.run(["dpkg-query", "-W", "-f=${Package} ${Priority}\n"],
