@@ -33,10 +33,18 @@ QString executableFolder()
 int main(int argc, char **argv)
 {
     const CommandLine cl = parseCommandLine(rawArguments(argc, argv));
+    if (cl.help) {
+        std::fputs(commandLineHelp().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("halvane %s\n", HALVANE_VERSION);
+        return 0;
+    }
     if (!cl.usageError.isEmpty()) {
         std::fprintf(stderr, "usage: %s\n", cl.usageError.toUtf8().constData());
         std::fprintf(stderr, "usage: halvane [--game-folder DIR] [--dump] [--set NAME=VALUE] [--click NAME] "
-                             "[--type NAME=TEXT] [--key NAME=KEY] [--save] ...\n");
+                             "[--type NAME=TEXT] [--key NAME=KEY] [--save] ... (halvane --help lists them)\n");
         return 64;
     }
     const bool automation = !cl.actions.empty();
