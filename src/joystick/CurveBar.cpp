@@ -1,5 +1,6 @@
 #include "joystick/CurveBar.h"
 
+#include <QCursor>
 #include <QPainter>
 #include <QStyleOptionSlider>
 
@@ -14,6 +15,10 @@ void CurveBar::paintEvent(QPaintEvent *)
     if (isSliderDown()) {
         option.activeSubControls = QStyle::SC_SliderHandle;
         option.state |= QStyle::State_Sunken;
+    } else if (underMouse()
+               && style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this)
+                      .contains(mapFromGlobal(QCursor::pos()))) {
+        option.activeSubControls = QStyle::SC_SliderHandle;  // the hovered handle lights up as on any bar
     }
     // Styles fill the groove from the minimum's end. Drawn the other way up
     // with the mirrored position, the handle stays where it is and the fill

@@ -8,16 +8,15 @@
 #include "app/QtTranslation.h"
 #include "app/TForm1.h"
 #include "controls/TNumberEdit.h"
-#include "pages/DropDownList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
