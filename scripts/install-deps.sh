@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libxcb1-dev libxcb-keysyms1-dev
   libgtest-dev googletest libbenchmark-dev libsimpleini-dev
-  fonts-dejavu-core
+  fonts-dejavu-core qt6-translations-l10n qt6ct
   xvfb xauth xdotool x11-utils x11-apps imagemagick desktop-file-utils
   clang libclang-rt-14-dev strace python3 time
   apt dpkg

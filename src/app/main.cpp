@@ -1,12 +1,14 @@
 #include "app/Automation.h"
 #include "app/Dialogs.h"
+#include "app/FontPin.h"
 #include "app/HintTiming.h"
+#include "app/QtTranslation.h"
 #include "app/TForm1.h"
+#include "platform/PlatformChoice.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <cstdio>
 
 namespace {
@@ -59,15 +61,16 @@ int main(int argc, char **argv)
             });
     }
 
+    if (!automation)
+        PlatformChoice::applyToEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvane"));
     // No display name of its own (it defaults to the name above): Qt would
     // append it to the window's title, and the Escape hot key finds the
     // window by its exact caption.
     installHintTiming(app);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    FontPin::install(app);
+    installQtTranslation(app);
     Dialogs::setAutomation(automation);
 
     QString gameFolder;
