@@ -1,5 +1,6 @@
 #include "app/Automation.h"
 #include "app/Dialogs.h"
+#include "app/GameFolderStart.h"
 #include "app/HintTiming.h"
 #include "app/TForm1.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char **argv)
     } else {
         gameFolder = executableFolder();
     }
+    gameFolder = settleGameFolder(gameFolder, !cl.gameFolder.isEmpty(), automation);
 
     TForm1 form(gameFolder);
     form.FormCreate(!automation);

@@ -1,0 +1,76 @@
+#include "app/GameFolderStart.h"
+
+#include "app/Dialogs.h"
+#include "app/GameFolderChooser.h"
+#include "app/GameFolderSwitch.h"
+#include "app/RecentGameFolders.h"
+#include "app/TForm1.h"
+#include "settings/GameFolderFinder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+bool holdsConfIni(const QString &folder)
+{
+    return GameFolderFinder::holdsConfIni(QFile::encodeName(folder).toStdString());
+}
+
+// Waits for the window's first show, which comes only after the folder
+// check has passed (a failed check ends the program before).
+class FirstShow : public QObject {
+public:
+    FirstShow(const QString &remembered) : QObject(qApp), remembered_(remembered) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *form = qobject_cast<TForm1 *>(watched)) {
+                new GameFolderSwitch(form);
+                // Written once the window is on its way to the screen.
+                if (!remembered_.isEmpty())
+                    QTimer::singleShot(0, qApp, [folder = remembered_] { RecentGameFolders::remember(folder); });
+                deleteLater();
+                qApp->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+
+private:
+    QString remembered_;
+};
+
+} // namespace
+
+QString settleGameFolder(const QString &folder, bool fromCommandLine, bool automation)
+{
+    if (automation)
+        return folder;
+    QString settled = folder;
+    QString remembered;
+    if (fromCommandLine) {
+        remembered = folder;
+    } else if (!holdsConfIni(folder)) {
+        const QStringList recent = RecentGameFolders::list();
+        if (!recent.isEmpty() && holdsConfIni(recent.first())) {
+            settled = recent.first();
+            // Remembered again once it passes the check: a folder that fails
+            // it now is not opened directly next time, the chooser is.
+            RecentGameFolders::forget(settled);
+        } else {
+            settled = GameFolderChooser::choose(GameFolderChooser::AtStart);
+            if (settled.isEmpty())
+                Dialogs::endProgram();
+        }
+        QDir::setCurrent(settled);
+        settled = QDir(settled).absolutePath() + QLatin1Char('/');
+        remembered = settled;
+    }
+    qApp->installEventFilter(new FirstShow(remembered));
+    return settled;
+}
