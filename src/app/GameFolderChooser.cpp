@@ -27,7 +27,7 @@ QString canonicalOrSame(const QString &folder)
 } // namespace
 
 GameFolderChooser::GameFolderChooser(Purpose purpose, const QStringList &recent, const QStringList &found,
-                                     QWidget *parent)
+                                     const QString &current, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("GameFolderChooser"));
@@ -74,9 +74,11 @@ GameFolderChooser::GameFolderChooser(Purpose purpose, const QStringList &recent,
     };
     connect(list_, &QListWidget::itemSelectionChanged, this, followSelection);
 
-    // The first folder is picked already: Enter opens it.
+    // The first folder but the current one is picked already: Enter opens it.
+    const QString currentFolder = current.isEmpty() ? QString() : canonicalOrSame(current);
     for (int i = 0; i < list_->count(); ++i) {
-        if (!list_->item(i)->data(kFolderRole).toString().isEmpty()) {
+        const QString folder = list_->item(i)->data(kFolderRole).toString();
+        if (!folder.isEmpty() && canonicalOrSame(folder) != currentFolder) {
             list_->setCurrentRow(i);
             break;
         }
@@ -120,7 +122,7 @@ void GameFolderChooser::browse()
     accept();
 }
 
-QString GameFolderChooser::choose(Purpose purpose, QWidget *parent)
+QString GameFolderChooser::choose(Purpose purpose, const QString &current, QWidget *parent)
 {
     QStringList recent;
     QStringList seen;
@@ -142,6 +144,6 @@ QString GameFolderChooser::choose(Purpose purpose, QWidget *parent)
     }
     QApplication::restoreOverrideCursor();
 
-    GameFolderChooser chooser(purpose, recent, found, parent);
+    GameFolderChooser chooser(purpose, recent, found, current, parent);
     return chooser.exec() == QDialog::Accepted ? chooser.chosenFolder() : QString();
 }

@@ -14,15 +14,17 @@ class GameFolderChooser : public QDialog {
 public:
     enum Purpose { AtStart, Switching };
 
+    // current: the folder the window runs on (when switching), not picked
+    // in advance.
     GameFolderChooser(Purpose purpose, const QStringList &recent, const QStringList &found,
-                      QWidget *parent = nullptr);
+                      const QString &current = QString(), QWidget *parent = nullptr);
 
     // The folder picked, without a trailing separator; empty until one is.
     QString chosenFolder() const { return chosen_; }
 
     // Looks for game folders, shows the chooser and returns the folder
     // picked, or an empty text when the player cancelled.
-    static QString choose(Purpose purpose, QWidget *parent = nullptr);
+    static QString choose(Purpose purpose, const QString &current = QString(), QWidget *parent = nullptr);
 
 private:
     void addSection(const QString &heading, const QStringList &folders);

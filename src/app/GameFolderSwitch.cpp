@@ -48,7 +48,7 @@ GameFolderSwitch::GameFolderSwitch(TForm1 *form) : QToolButton(form), form_(form
 
 void GameFolderSwitch::switchFolder()
 {
-    const QString folder = GameFolderChooser::choose(GameFolderChooser::Switching, form_);
+    const QString folder = GameFolderChooser::choose(GameFolderChooser::Switching, form_->gameFolder(), form_);
     if (folder.isEmpty() || !form_->close())
         return;
     g_restart = {QFile::encodeName(QApplication::applicationFilePath()).toStdString(), "--game-folder",
