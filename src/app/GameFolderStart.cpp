@@ -56,12 +56,12 @@ QString settleGameFolder(const QString &folder, bool fromCommandLine, bool autom
     if (fromCommandLine) {
         remembered = folder;
     } else if (!holdsConfIni(folder)) {
-        const QStringList recent = RecentGameFolders::list();
-        if (!recent.isEmpty() && holdsConfIni(recent.first())) {
-            settled = recent.first();
-            // Remembered again once it passes the check: a folder that fails
-            // it now is not opened directly next time, the chooser is.
-            RecentGameFolders::forget(settled);
+        const QString last = RecentGameFolders::lastPassed();
+        if (!last.isEmpty() && holdsConfIni(last)) {
+            settled = last;
+            // Until the check passes: a folder that fails it now is not
+            // opened directly next time, the chooser asks.
+            RecentGameFolders::startingOnLast();
         } else {
             settled = GameFolderChooser::choose(GameFolderChooser::AtStart);
             if (settled.isEmpty())

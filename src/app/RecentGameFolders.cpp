@@ -6,7 +6,8 @@
 
 namespace {
 
-const char kKey[] = "recentGameFolders";
+const char kFolders[] = "recentGameFolders";
+const char kLastPassed[] = "lastFolderPassed";
 const int kKept = 10;
 
 std::unique_ptr<QSettings> openSettings()
@@ -26,24 +27,31 @@ namespace RecentGameFolders {
 
 QStringList list()
 {
-    return openSettings()->value(QLatin1String(kKey)).toStringList();
+    return openSettings()->value(QLatin1String(kFolders)).toStringList();
+}
+
+QString lastPassed()
+{
+    const auto store = openSettings();
+    const QStringList folders = store->value(QLatin1String(kFolders)).toStringList();
+    if (folders.isEmpty() || !store->value(QLatin1String(kLastPassed), true).toBool())
+        return QString();
+    return folders.first();
+}
+
+void startingOnLast()
+{
+    openSettings()->setValue(QLatin1String(kLastPassed), false);
 }
 
 void remember(const QString &folder)
 {
     const auto store = openSettings();
-    QStringList folders = store->value(QLatin1String(kKey)).toStringList();
+    QStringList folders = store->value(QLatin1String(kFolders)).toStringList();
     folders.removeAll(plain(folder));
     folders.prepend(plain(folder));
-    store->setValue(QLatin1String(kKey), folders.mid(0, kKept));
-}
-
-void forget(const QString &folder)
-{
-    const auto store = openSettings();
-    QStringList folders = store->value(QLatin1String(kKey)).toStringList();
-    folders.removeAll(plain(folder));
-    store->setValue(QLatin1String(kKey), folders);
+    store->setValue(QLatin1String(kFolders), folders.mid(0, kKept));
+    store->setValue(QLatin1String(kLastPassed), true);
 }
 
 } // namespace RecentGameFolders

@@ -7,8 +7,14 @@
 namespace RecentGameFolders {
 
 QStringList list();
-// Puts folder first (once); the list keeps the ten most recent.
+// The most recent folder, unless the last start on it ended in the folder
+// check (then the player chooses again); empty when there is none.
+QString lastPassed();
+// Before a start on the most recent folder: it counts as failed until
+// remember() is called for it.
+void startingOnLast();
+// After the folder check passed: puts folder first (once); the list keeps
+// the ten most recent.
 void remember(const QString &folder);
-void forget(const QString &folder);
 
 } // namespace RecentGameFolders

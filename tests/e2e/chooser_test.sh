@@ -136,4 +136,18 @@ expect_open_on "$copied" "copied in"
 end_with_escape
 grep -qxF "recentGameFolders=$wine, $steam" "$config" || e2e_fail "copied-in use changed the remembered folders: $(cat "$config")"
 
+echo "case: a remembered folder that fails the check is not opened directly again"
+printf 'not the game\r\n' >"$wine/conf.ini"
+start_installed
+first_window "damaged folder"
+[ "$TITLE" = "Warning" ] || e2e_fail "damaged folder: first window '$TITLE', want the check's warning"
+timeout 10 xdotool windowfocus --sync "$WINDOW" && timeout 5 xdotool key Return
+e2e_wait_exit "$PID" 10 && [ "$E2E_STATUS" = 0 ] || e2e_fail "damaged folder: the warning did not end the program"
+start_installed
+first_window "after the damaged folder"
+[ "$TITLE" = "Halvane — папка игры" ] || e2e_fail "after the damaged folder: first window '$TITLE', want the chooser"
+timeout 10 xdotool windowfocus --sync "$WINDOW" && timeout 5 xdotool key Escape
+e2e_wait_exit "$PID" 10 && [ "$E2E_STATUS" = 0 ] || e2e_fail "cancelling the chooser did not end the program"
+grep -qxF "recentGameFolders=$wine, $steam" "$config" || e2e_fail "remembered folders: $(cat "$config")"
+
 echo "PASS"
