@@ -30,18 +30,30 @@ public:
     {
         if (event->type() == QEvent::Show) {
             if (auto *form = qobject_cast<TForm1 *>(watched)) {
-                new GameFolderSwitch(form);
-                // Written once the window is on its way to the screen.
-                if (!remembered_.isEmpty())
-                    QTimer::singleShot(0, qApp, [folder = remembered_] { RecentGameFolders::remember(folder); });
-                deleteLater();
                 qApp->removeEventFilter(this);
+                new GameFolderSwitch(form);
+                if (remembered_.isEmpty()) {
+                    deleteLater();
+                } else {
+                    // Written a little later, off the start-up's path, or
+                    // at the end if that comes first.
+                    QTimer::singleShot(1500, this, &FirstShow::remember);
+                    connect(qApp, &QCoreApplication::aboutToQuit, this, &FirstShow::remember);
+                }
             }
         }
         return false;
     }
 
 private:
+    void remember()
+    {
+        if (remembered_.isEmpty())
+            return;
+        RecentGameFolders::remember(remembered_);
+        remembered_.clear();
+    }
+
     QString remembered_;
 };
 
