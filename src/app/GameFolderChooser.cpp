@@ -21,7 +21,7 @@ const int kFolderRole = Qt::UserRole;
 QString canonicalOrSame(const QString &folder)
 {
     const QString c = QFileInfo(folder).canonicalFilePath();
-    return c.isEmpty() ? folder : c;
+    return c.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : c;
 }
 
 } // namespace
@@ -52,7 +52,7 @@ GameFolderChooser::GameFolderChooser(Purpose purpose, const QStringList &recent,
     addSection(QStringLiteral("Найдены на этом компьютере"), found);
     if (recent.isEmpty() && found.isEmpty()) {
         auto *none = new QListWidgetItem(QStringLiteral("Папки игры не найдены: укажите её кнопкой «Обзор…»"), list_);
-        none->setFlags(Qt::NoItemFlags);
+        none->setFlags(Qt::ItemIsEnabled);  // a note: not to be picked
     }
 
     auto *buttons = new QDialogButtonBox(this);
@@ -84,7 +84,13 @@ GameFolderChooser::GameFolderChooser(Purpose purpose, const QStringList &recent,
         }
     }
     followSelection();
-    list_->setFocus();
+    if (list_->currentItem()) {
+        list_->setFocus();
+    } else {
+        // Nothing to pick: Enter browses.
+        browseButton->setDefault(true);
+        browseButton->setFocus();
+    }
     resize(560, 320);
 }
 
