@@ -1,6 +1,7 @@
 #include "app/Automation.h"
 #include "app/Dialogs.h"
 #include "app/FontPin.h"
+#include "app/GameFolderStart.h"
 #include "app/HintTiming.h"
 #include "app/QtTranslation.h"
 #include "app/TForm1.h"
@@ -85,6 +86,7 @@ int main(int argc, char **argv)
     } else {
         gameFolder = executableFolder();
     }
+    gameFolder = settleGameFolder(gameFolder, !cl.gameFolder.isEmpty(), automation);
 
     TForm1 form(gameFolder);
     form.FormCreate(!automation);
