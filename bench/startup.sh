@@ -29,6 +29,8 @@ halvane="$build/halvane"
 work="$(mktemp -d)"
 # A runtime folder of its own keeps Qt quiet and the same for every program.
 export XDG_RUNTIME_DIR="$work/runtime"
+# The window remembers its game folder: not in the user's own settings.
+export XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

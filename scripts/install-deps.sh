@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, running and testing Halvane needs.
-set -euo pipefail
+# Installs every Debian 12 package that building, running and testing Halvane
+# needs. The list below is the only one: scripts/check-packages.sh sources this
+# file to read it (sourced, it only defines `packages`). Real package names
+# only: a virtual one (libqt6charts6-dev) never shows as installed, so every
+# run would call apt-get.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6charts6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools
   libxcb1-dev libxcb-keysyms1-dev
   libgtest-dev googletest libbenchmark-dev libsimpleini-dev
-  fonts-dejavu-core
+  fonts-dejavu-core qt6-translations-l10n qt6ct
   xvfb xauth xdotool x11-utils x11-apps imagemagick desktop-file-utils
   clang libclang-rt-14-dev strace python3 time
+  apt dpkg
 )
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+set -euo pipefail
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Collects the reliability figures of a test run into docs/reliability.md:
+# Collects the reliability figures of a test run into
+# FIRST_BUILD_DIR/reliability/figures.md (under the build folder: the test
+# command changes no tracked file; scripts/update-figures.sh copies them into
+# the README and docs/reliability.md when a person means to):
 # the summary lines the fault and hostile-folder tests leave in
 # BUILD_DIR/reliability/ (one BUILD_DIR per build that ran them, e.g. the
 # normal and the sanitizer build) and the short fuzz run's summary
@@ -12,8 +15,8 @@ if [ $# -eq 0 ]; then
   echo "usage: $0 BUILD_DIR [BUILD_DIR...]" >&2
   exit 64
 fi
-out="$root/docs/reliability.md"
-mkdir -p "$root/docs"
+mkdir -p "$1/reliability"
+out="$(cd "$1/reliability" && pwd)/figures.md"
 
 describe() { # the kind of build a folder holds
   if grep -qs '^HALVANE_SANITIZE:BOOL=ON' "$1/CMakeCache.txt"; then
@@ -26,7 +29,8 @@ describe() { # the kind of build a folder holds
 {
   echo "## Reliability figures"
   echo
-  echo "Written by \`scripts/reliability-figures.sh\` at the end of \`scripts/test-all.sh\`"
+  echo "Written by \`scripts/reliability-figures.sh\` at the end of \`scripts/test-all.sh\` into the build folder,"
+  echo "copied here by \`scripts/update-figures.sh\`"
   echo "($(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown))."
   echo "The tests behind them: \`tests/e2e/faults_test.sh\` (errors injected into every open, read, write,"
   echo "flush and rename of a save with strace, a full disk, kills during a loop of saves) and"
@@ -56,18 +60,4 @@ describe() { # the kind of build a folder holds
   echo
   echo "Longer fuzz runs: \`scripts/fuzz-short.sh 3600\` (seconds a target)."
 } > "$out"
-# The README's reliability section carries the same figures, between its markers.
-readme="$root/README.md"
-if grep -q '<!-- reliability:begin -->' "$readme"; then
-  python3 - "$readme" "$out" <<'PY'
-import sys
-readme, figures = sys.argv[1], sys.argv[2]
-text = open(readme, encoding="utf-8").read()
-body = open(figures, encoding="utf-8").read().split("\n", 2)[2].strip()
-begin, end = "<!-- reliability:begin -->", "<!-- reliability:end -->"
-head, rest = text.split(begin, 1)
-tail = rest.split(end, 1)[1]
-open(readme, "w", encoding="utf-8").write(head + begin + "\n" + body + "\n" + end + tail)
-PY
-fi
 echo "reliability figures: $out"

@@ -219,6 +219,62 @@
     </message>
 </context>
 <context>
+    <name>GameFolderChooser</name>
+    <message>
+        <source>Halvane — папка игры</source>
+        <translation>Halvane — game folder</translation>
+    </message>
+    <message>
+        <source>Рядом с программой нет &quot;Conf.ini&quot;. Выберите папку игры (в ней лежат conf.ini и папка Users):</source>
+        <translation>There is no &quot;Conf.ini&quot; beside the program. Choose the game folder (the one with conf.ini and the Users folder):</translation>
+    </message>
+    <message>
+        <source>Выберите другую папку игры (в ней лежат conf.ini и папка Users):</source>
+        <translation>Choose another game folder (the one with conf.ini and the Users folder):</translation>
+    </message>
+    <message>
+        <source>Открывались раньше</source>
+        <translation>Opened before</translation>
+    </message>
+    <message>
+        <source>Найдены на этом компьютере</source>
+        <translation>Found on this computer</translation>
+    </message>
+    <message>
+        <source>Папки игры не найдены: укажите её кнопкой «Обзор…»</source>
+        <translation>No game folder found: pick it with &quot;Browse…&quot;</translation>
+    </message>
+    <message>
+        <source>Обзор…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Папка игры</source>
+        <translation>Game folder</translation>
+    </message>
+</context>
+<context>
+    <name>GameFolderSwitch</name>
+    <message>
+        <source>Папка игры…</source>
+        <translation>Game folder…</translation>
+    </message>
+    <message>
+        <source>Папка игры: %1
+Открыть другую папку игры</source>
+        <translation>Game folder: %1
+Open another game folder</translation>
+    </message>
+</context>
+<context>
     <name>GamePage</name>
     <message>
         <source>Режим аркады: показывать попадания стрелками.</source>

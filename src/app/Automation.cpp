@@ -18,7 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPalette>
 #include <QSlider>
 #include "app/PageControl.h"
@@ -71,11 +71,13 @@ QJsonObject controlEntry(const QWidget *w, const ControlKind &kind)
         e["max"] = w->property("Max").toDouble();
         e["color"] = w->palette().color(QPalette::Base).name();
     } else if (k == "listbox") {
-        auto *c = static_cast<const QListWidget *>(w);
-        e["index"] = c->currentRow();
+        // A list widget or a view over a model: the rows as the list shows them.
+        auto *c = static_cast<const QListView *>(w);
+        e["index"] = c->currentIndex().row();   // -1 for none
         QStringList items;
-        for (int i = 0; i < c->count(); ++i)
-            items << c->item(i)->text();
+        if (const QAbstractItemModel *model = c->model())
+            for (int i = 0; i < model->rowCount(); ++i)
+                items << model->index(i, 0).data(Qt::DisplayRole).toString();
         e["items"] = toArray(items);
     } else if (k == "label") {
         e["text"] = static_cast<const QLabel *>(w)->text();
@@ -171,12 +173,13 @@ void setControl(TForm1 &form, const QString &name, const QString &value)
         static_cast<QLineEdit *>(w)->setText(value);
         sendKey(w, Qt::Key_Return, QStringLiteral("\r"));
     } else if (kind == "listbox") {
-        auto *c = static_cast<QListWidget *>(w);
+        auto *c = static_cast<QListView *>(w);
         const int i = toInt(value, name);
-        if (i < 0 || i >= c->count())
+        if (!c->model() || i < 0 || i >= c->model()->rowCount())
             throw UsageError{QStringLiteral("%1 has no item %2").arg(name).arg(i)};
-        c->setCurrentRow(i);
-        emit c->itemClicked(c->item(i));
+        const QModelIndex row = c->model()->index(i, 0);
+        c->setCurrentIndex(row);
+        emit c->clicked(row);   // a list widget turns it into itemClicked
     } else {
         throw UsageError{QStringLiteral("%1 cannot be set").arg(name)};
     }
@@ -248,6 +251,11 @@ CommandLine parseCommandLine(const QStringList &args)
     };
     for (int i = 1; i < args.size() && cl.usageError.isEmpty(); ++i) {
         const QString &a = args[i];
+        if (a == "--help" || a == "--version") {
+            // Answered before anything else runs: no window, no game folder.
+            (a == "--help" ? cl.help : cl.version) = true;
+            break;
+        }
         if (a == "--game-folder") {
             cl.gameFolder = needValue(i, a);
         } else if (a == "--lang") {
@@ -273,6 +281,24 @@ CommandLine parseCommandLine(const QStringList &args)
         }
     }
     return cl;
+}
+
+QString commandLineHelp()
+{
+    return QStringLiteral(
+        "usage: halvane [--game-folder DIR] [--lang en|ru] [ACTION...]\n"
+        "Without an action it opens the window; actions run in order on the loaded settings, with no window.\n"
+        "  --game-folder DIR  work on the game in DIR (default: the folder the program is in)\n"
+        "  --lang en|ru       the window's language (default: English when the locale's is, else Russian)\n"
+        "  --dump             print the window's state as one line of JSON\n"
+        "  --set NAME=VALUE   set a control: check box 1/0, list item index, bar position, text, list box row\n"
+        "  --click NAME       click a button or check box\n"
+        "  --type NAME=TEXT   type TEXT into a control key by key\n"
+        "  --key NAME=KEY     press one key: Enter, Escape, Up, Down, Left, Right, PageUp, PageDown, Space, Tab, Backspace\n"
+        "  --save             press \"Записать\" and answer Yes\n"
+        "  --help             print this help and exit\n"
+        "  --version          print the name and version and exit\n"
+        "Exit status: 0 nothing reported, 1 an error box, 2 the folder check ended the program, 64 a usage error.\n");
 }
 
 int runAutomation(TForm1 &form, const std::vector<AutomationAction> &actions)

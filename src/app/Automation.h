@@ -20,9 +20,14 @@ struct CommandLine {
     QString language;                      // "--lang": "en", "ru"; empty: the locale's
     std::vector<AutomationAction> actions; // empty: the window
     QString usageError;                    // non-empty: exit 64 with it
+    bool help = false;                     // --help: print commandLineHelp(), exit 0
+    bool version = false;                  // --version: print the name and version, exit 0
 };
 
 CommandLine parseCommandLine(const QStringList &args);
+
+// The text of --help: the usage line, then every option and action, one line each.
+QString commandLineHelp();
 
 // Runs the actions on the loaded window; returns the exit status
 // (0 nothing reported, 1 an error box would have shown, 64 usage error).

@@ -36,7 +36,10 @@ void ConfListing::markChangedSince(const ListingLines &before)
 
 QString ConfListing::text(int row) const
 {
-    return fromFileText(std::string(lines_[size_t(row)]));
+    const std::string_view line = lines_[size_t(row)];
+    if (ListingLines::isUtf8Text(line))
+        return QString::fromUtf8(line.data(), qsizetype(line.size()));
+    return fromFileText(std::string(line));
 }
 
 int ConfListing::rowCount(const QModelIndex &parent) const

@@ -18,6 +18,11 @@ public:
     std::string_view operator[](size_t i) const { return {text_.data() + spans_[i].begin, spans_[i].length}; }
     std::vector<std::string_view> views() const;
 
+    // A line is shown as UTF-8 when it is valid UTF-8 and not plain ASCII
+    // (a comment a player wrote in a modern editor); every other line is
+    // Windows-1251, the game's own encoding.
+    static bool isUtf8Text(std::string_view line);
+
 private:
     struct Span {
         size_t begin;

@@ -88,9 +88,7 @@ QSize PageControl::sizeHint() const
 
 int PageControl::measureWidth(const Tab &tab) const
 {
-    QFont f = font();
-    f.setBold(tab.highlighted);
-    return QFontMetrics(f).horizontalAdvance(tab.caption) + 2 * kTabPadding;
+    return fontMetrics().horizontalAdvance(tab.caption) + 2 * kTabPadding;
 }
 
 int PageControl::rowHeight() const
@@ -225,18 +223,18 @@ void PageControl::paintEvent(QPaintEvent *)
             opt.state &= ~QStyle::State_Selected;
         if (hasFocus() && i == current_)
             opt.state |= QStyle::State_HasFocus;
-        if (t.highlighted)
-            opt.palette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
         // Some styles paint a selected tab into the page below: keep it to its row.
         p.setClipRect(t.rect.adjusted(-2, -2, 2, 1));
         style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, this);
         if (t.highlighted) {
-            QFont bold = font();
-            bold.setBold(true);
-            p.setFont(bold);
+            // A wash of the selection colour over the tab's face, the text as
+            // on any tab: styles mark the selected tab by its shape, bold or
+            // coloured text, so none of those may mark this one.
+            QColor wash = palette().color(QPalette::Highlight);
+            wash.setAlpha(60);
+            p.fillRect(t.rect.adjusted(3, 3, -3, i == current_ ? -1 : -2), wash);
         }
         style()->drawControl(QStyle::CE_TabBarTabLabel, &opt, &p, this);
-        p.setFont(font());
         p.setClipping(false);
     }
 }

@@ -22,7 +22,7 @@ public:
     QWidget *currentWidget() const;
     void setCurrentIndex(int index);
     void setCurrentWidget(QWidget *page);
-    // A highlighted tab is drawn in the selection colour.
+    // A highlighted tab's face is washed with the selection colour.
     void setTabHighlighted(int index, bool on);
 
     QSize sizeHint() const override;

@@ -143,6 +143,9 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     saveButton_->setGeometry(0, 540, 601, 25);
     saveButton_->setIcon(QIcon(QStringLiteral(":/pictures/save.png")));
     connect(saveButton_, &QPushButton::clicked, this, &TForm1::SAVEBtnClick);
+    // Ctrl+S presses "Записать", confirmation and all.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
+            &QPushButton::click);
     // A focused button takes Enter as well as Space.
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(true);

@@ -1,13 +1,16 @@
 #include "app/Automation.h"
 #include "app/Dialogs.h"
+#include "app/FontPin.h"
+#include "app/GameFolderStart.h"
 #include "app/HintTiming.h"
+#include "app/QtTranslation.h"
 #include "app/TForm1.h"
 #include "app/Translation.h"
+#include "platform/PlatformChoice.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,10 +38,19 @@ QString executableFolder()
 int main(int argc, char **argv)
 {
     const CommandLine cl = parseCommandLine(rawArguments(argc, argv));
+    if (cl.help) {
+        std::fputs(commandLineHelp().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("halvane %s\n", HALVANE_VERSION);
+        return 0;
+    }
     if (!cl.usageError.isEmpty()) {
         std::fprintf(stderr, "usage: %s\n", cl.usageError.toUtf8().constData());
         std::fprintf(stderr, "usage: halvane [--game-folder DIR] [--dump] [--set NAME=VALUE] [--click NAME] "
-                             "[--type NAME=TEXT] [--key NAME=KEY] [--save] [--lang en|ru] ...\n");
+                             "[--type NAME=TEXT] [--key NAME=KEY] [--save] [--lang en|ru] ... "
+                             "(halvane --help lists them)\n");
         return 64;
     }
     const bool automation = !cl.actions.empty();
@@ -53,20 +65,24 @@ int main(int argc, char **argv)
             });
     }
 
+    if (!automation)
+        PlatformChoice::applyToEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvane"));
     // No display name of its own (it defaults to the name above): Qt would
     // append it to the window's title, and the Escape hot key finds the
     // window by its exact caption.
     installHintTiming(app);
-    // Russian unless the locale or "--lang" asks for English.
+    FontPin::install(app);
+    // Russian unless the locale or "--lang" asks for English; Qt's own texts
+    // (standard buttons, file dialogs) follow.
     Language language = languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     if (!cl.language.isEmpty())
         languageNamed(cl.language.toStdString(), language);
-    installTranslation(language);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    if (language == Language::Russian)
+        installQtTranslation(app);
+    else
+        installTranslation(language);
     Dialogs::setAutomation(automation);
 
     QString gameFolder;
@@ -81,6 +97,7 @@ int main(int argc, char **argv)
     } else {
         gameFolder = executableFolder();
     }
+    gameFolder = settleGameFolder(gameFolder, !cl.gameFolder.isEmpty(), automation);
 
     TForm1 form(gameFolder);
     form.FormCreate(!automation);

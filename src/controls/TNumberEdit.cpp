@@ -26,13 +26,24 @@ TNumberEdit *TNumberEdit::createWindowBox(QWidget *parent, const QString &object
     box->setMin(0);
     box->setMax(max);
     box->setMaxLength(3);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-    box->setPalette(palette);
+    box->setBoxColour(box->palette().color(QPalette::ToolTipBase));
     // No raised frame: paintEvent draws a one-pixel line instead.
     box->setFrame(false);
     box->setTextMargins(2, 0, 2, 0);
     return box;
+}
+
+void TNumberEdit::setBoxColour(const QColor &colour)
+{
+    const bool light = 0.299 * colour.redF() + 0.587 * colour.greenF() + 0.114 * colour.blueF() > 0.5;
+    const QColor ink = light ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor faded((ink.red() + colour.red()) / 2, (ink.green() + colour.green()) / 2,
+                       (ink.blue() + colour.blue()) / 2);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text, ink);
+    palette.setColor(QPalette::Disabled, QPalette::Text, faded);
+    setPalette(palette);
 }
 
 double TNumberEdit::Value() const

@@ -32,6 +32,9 @@ public:
     // beeping, 0 in Min..max, at most 3 characters, flat border on the
     // tooltip colour. Raises no OnChaged.
     static TNumberEdit *createWindowBox(QWidget *parent, const QString &objectName, int max);
+    // Fills the box with `colour` and writes on it in black or white,
+    // whichever reads better, and in a shade between the two when disabled.
+    void setBoxColour(const QColor &colour);
 
     double Value() const;
     int IntValue() const;  // halves round to the even neighbour

@@ -2,6 +2,7 @@
 
 #include "controls/TNumberEdit.h"
 #include "joystick/AxisCurveClipboard.h"
+#include "joystick/CurveBar.h"
 #include "joystick/CurveChart.h"
 #include "joystick/CurvePresets.h"
 #include "settings/AppError.h"
@@ -128,7 +129,8 @@ void JoystickPage::buildEditor()
     chart_->setGeometry(256, 0, 337, 129);
 
     for (int n = 0; n < Entries; ++n) {
-        auto *bar = new QSlider(this);
+        const bool point = n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint;
+        QSlider *bar = point ? new CurveBar(this) : new QSlider(this);
         bar->setObjectName(entryName("XX", n));
         bar->setRange(0, kNormalMax);
         bar->setTickInterval(5);
@@ -482,11 +484,9 @@ void JoystickPage::Col()
 {
     for (int n = 0; n < Entries; ++n) {
         const QColor color = curveBoxColor(shownValue(n));
-        QPalette palette = boxes_[n]->palette();
-        if (palette.color(QPalette::Base) == color)
+        if (boxes_[n]->palette().color(QPalette::Base) == color)
             continue;  // a drag recolours all twelve boxes at every step
-        palette.setColor(QPalette::Base, color);
-        boxes_[n]->setPalette(palette);
+        boxes_[n]->setBoxColour(color);
     }
 }
 

@@ -139,10 +139,10 @@ void buildVideoMainPage(QWidget *sheet)
     // Raised a little, so that the frame's top edge runs above the first box (page y 16).
     const int raise = 3;
     frame->setGeometry(0, -raise, 593, 509 + raise);
-    // The classic active-border grey behind the boxes.
-    QPalette shade = frame->palette();
-    shade.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
-    frame->setPalette(shade);
+    // The button face behind the boxes, the palette's own shade for a
+    // raised surface; its text colour suits it in light and dark palettes.
+    frame->setBackgroundRole(QPalette::Button);
+    frame->setForegroundRole(QPalette::ButtonText);
     frame->setAutoFillBackground(true);
 
     PageBuilder page(frame, "VideoMainPage");

@@ -2,18 +2,22 @@
 
 #include <arpa/inet.h>
 #include <future>
+#include <ifaddrs.h>
 #include <memory>
+#include <net/if.h>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // The look-up runs on the window's thread, so it must not hang the window.
 const std::chrono::milliseconds kLookupTimeout{3000};
 
-std::string resolveFirstIPv4(const std::string &host)
+// Every IPv4 address of `host`, in the resolver's order.
+std::vector<std::string> resolveIPv4(const std::string &host)
 {
     addrinfo hints{};
     hints.ai_family = AF_INET;
@@ -22,16 +26,20 @@ std::string resolveFirstIPv4(const std::string &host)
     if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found)
         return {};
     std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> list(found, freeaddrinfo);
-    char text[INET_ADDRSTRLEN] = {};
-    const auto *address = reinterpret_cast<const sockaddr_in *>(found->ai_addr);
-    if (!inet_ntop(AF_INET, &address->sin_addr, text, sizeof text))
-        return {};
-    return text;
+    std::vector<std::string> addresses;
+    for (const addrinfo *entry = found; entry; entry = entry->ai_next) {
+        if (entry->ai_family != AF_INET || !entry->ai_addr)
+            continue;
+        char text[INET_ADDRSTRLEN] = {};
+        const auto *address = reinterpret_cast<const sockaddr_in *>(entry->ai_addr);
+        if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text))
+            addresses.emplace_back(text);
+    }
+    return addresses;
 }
 
-} // namespace
-
-std::string GetIPv4AddressOf(const std::string &host, std::chrono::milliseconds timeout)
+// The host name's addresses, or none when it does not resolve within `timeout`.
+std::vector<std::string> resolveWithin(const std::string &host, std::chrono::milliseconds timeout)
 {
     try {
         // getaddrinfo may wait for DNS servers far longer than a player will
@@ -39,11 +47,11 @@ std::string GetIPv4AddressOf(const std::string &host, std::chrono::milliseconds 
         // detached thread that owns its copy of the name and the promise; on
         // timeout we stop waiting and that thread finishes on its own when the
         // resolver gives up, touching nothing of ours.
-        auto promise = std::make_shared<std::promise<std::string>>();
-        std::future<std::string> result = promise->get_future();
+        auto promise = std::make_shared<std::promise<std::vector<std::string>>>();
+        std::future<std::vector<std::string>> result = promise->get_future();
         std::thread([host, promise] {
             try {
-                promise->set_value(resolveFirstIPv4(host));
+                promise->set_value(resolveIPv4(host));
             } catch (...) {
                 promise->set_value({});
             }
@@ -56,10 +64,60 @@ std::string GetIPv4AddressOf(const std::string &host, std::chrono::milliseconds 
     }
 }
 
+std::vector<InterfaceAddress> interfaceAddresses()
+{
+    std::vector<InterfaceAddress> out;
+    ifaddrs *first = nullptr;
+    if (getifaddrs(&first) != 0 || !first)
+        return out;
+    std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
+    for (const ifaddrs *entry = first; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET)
+            continue;
+        char text[INET_ADDRSTRLEN] = {};
+        const auto *address = reinterpret_cast<const sockaddr_in *>(entry->ifa_addr);
+        if (!inet_ntop(AF_INET, &address->sin_addr, text, sizeof text))
+            continue;
+        out.push_back({text, (entry->ifa_flags & IFF_UP) != 0, (entry->ifa_flags & IFF_LOOPBACK) != 0});
+    }
+    return out;
+}
+
+} // namespace
+
+std::string GetIPv4AddressOf(const std::string &host, std::chrono::milliseconds timeout)
+{
+    const std::vector<std::string> addresses = resolveWithin(host, timeout);
+    return addresses.empty() ? std::string() : addresses.front();
+}
+
+bool IsLoopbackAddress(const std::string &address)
+{
+    in_addr parsed{};
+    return inet_pton(AF_INET, address.c_str(), &parsed) == 1 && (ntohl(parsed.s_addr) >> 24) == 127;
+}
+
+std::string PickLocalAddress(const std::vector<std::string> &resolved, const std::vector<InterfaceAddress> &interfaces)
+{
+    // Debian maps the machine's own name to 127.0.1.1: no partner reaches it.
+    for (const std::string &address : resolved)
+        if (!address.empty() && !IsLoopbackAddress(address))
+            return address;
+    for (const InterfaceAddress &entry : interfaces)
+        if (entry.up && !entry.loopback && !entry.address.empty() && !IsLoopbackAddress(entry.address))
+            return entry.address;
+    return {};
+}
+
 std::string GetLocalAddress()
 {
-    char name[128] = {};
-    if (gethostname(name, sizeof name - 1) != 0)
+    try {
+        char name[128] = {};
+        std::vector<std::string> resolved;
+        if (gethostname(name, sizeof name - 1) == 0)
+            resolved = resolveWithin(name, kLookupTimeout);
+        return PickLocalAddress(resolved, interfaceAddresses());
+    } catch (...) {
         return {};
-    return GetIPv4AddressOf(name, kLookupTimeout);
+    }
 }

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QSlider>
 #include <QWidget>
 #include <cstring>
@@ -42,7 +42,8 @@ const ControlKind *controlKindOf(const QWidget *w)
         return &kNumber;
     if (qobject_cast<const QLineEdit *>(w))
         return &kEdit;
-    if (qobject_cast<const QListWidget *>(w))
+    // List widgets and views over a model (the conf.ini listing) alike.
+    if (qobject_cast<const QListView *>(w))
         return &kListBox;
     if (qobject_cast<const QLabel *>(w))
         return &kLabel;

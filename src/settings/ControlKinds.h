@@ -6,7 +6,7 @@ class QWidget;
 // names it. How each kind is set from code and which signal is the user's
 // change: check boxes setChecked / toggled, lists setCurrentIndex / activated,
 // bars setValue / valueChanged, edit boxes setText / textEdited, number boxes
-// their value / OnChaged. Setting from code raises no user signal for lists
+// their value / OnChaged, list boxes (any QListView) setCurrentIndex / clicked. Setting from code raises no user signal for lists
 // and runs the change handlers of check boxes and bars only on a real change.
 struct ControlKind {
     const char *name;  // "check", "list", "bar", "edit", "number", "listbox", "label", "chart"

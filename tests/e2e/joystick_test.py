@@ -91,13 +91,13 @@ class JoystickTest(e2e.TestCase):
                    (3, "Линейная кривая 30%"))
 
     def test_save(self):
-        """The selected axis from the editor, the others from the table, the
-        unset row as twelve -1."""
+        """The selected axis from the editor, the others from the table; the
+        axis whose curve the file lacks and nobody edited gets no line."""
         r, keys = self.run_on(["--click", "Btn2", "--save", "--dump"])
         self.check("save: status", (r.status, r.errors), (0, []))
         self.check("save: keys", keys, {"FF": "1", "1X": "0 10 20 30 40 50 60 70 80 90 100 0", "1Y": CURVES["1Y"],
-                                        "1RZ": CURVES["1RZ"], "1U": UNSET})
-        self.check("save: AxisCurveTexts", r.dump["AxisCurveTexts"][6], UNSET)
+                                        "1RZ": CURVES["1RZ"]})
+        self.check("save: AxisCurveTexts", r.dump["AxisCurveTexts"][6], "")
 
     def test_no_axis_assigned(self):
         """The editor is disabled and the save writes FF only."""

@@ -16,18 +16,18 @@ OTHER_PAGES = {"net", "game", "sound", "rts", "dgen", "rts_joystick"}
 # What the program does today with each quirk of the hand-kept folder
 # tests/fixtures/quirks-game. When a behaviour changes, change its row here.
 QUIRKS_FOLDER = os.path.join(e2e.FIXTURES, "quirks-game")
-# The folder as it is opens with comment lines, not "[il2]": the folder check
-# ends the program with this status and these messages...
-AS_IS = (2, ['warning: "Conf.ini" поврежден или не содержит данных.'])
-# ...so the save below runs on a copy with "[il2]" put in front.
-HEADER_IN_FRONT = True
+# The folder as it is opens with comment lines before "[il2]", as the game
+# accepts: the check passes with no message...
+AS_IS = (0, [])
+# ...so the save below runs on the file as it is.
+HEADER_IN_FRONT = False
 QUIRKS = [
     # quirk, its line in conf.ini, the control it feeds, what the control shows
     # (list: its text, box: checked), the line after a save with nothing changed
     ("comment lines before [il2]", "; Lines like these may stand before the game's header.", None, None,
      "; Lines like these may stand before the game's header."),
-    ("width the list does not offer", "width=2560", "width", "1280", "width=1280"),
-    ("height the list does not offer", "height=1440", "height", "1024", "height=1024"),
+    ("width the list does not offer", "width=2560", "width", "2560", "width=2560"),
+    ("height the list does not offer", "height=1440", "height", "1440", "height=1440"),
     ("key in other letter case", "FULLSCREEN=0", "FullScreen", False, "FULLSCREEN=0"),
     ("blanks around =", "DepthBits = 16", "DepthBits", False, "DepthBits = 16"),
     ("value with an inline comment", "Sky=1 ; clouds cost frames", "Sky", "1 = Низкое качество", "Sky=1"),
@@ -39,10 +39,8 @@ QUIRKS = [
 PLAYERS_FILES = [
     # name, folder, put "[il2]" in front, expected changes in the video sections
     ("LF file with blank lines and LandGeom 3 (no item: kept)", "open-sturmovik", False, []),
-    # It opens with comment lines, so the game's header goes in front for the
-    # folder check to accept it.
-    ("resolution the list does not offer", "raven-dotfiles-2024", True,
-     [("width=2560", "width=1280"), ("height=1440", "height=1024")]),
+    # It opens with comment lines; its screen size is in no list and is kept.
+    ("resolution the list does not offer", "raven-dotfiles-2024", False, []),
 ]
 
 

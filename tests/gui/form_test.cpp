@@ -45,6 +45,31 @@ private slots:
         QCOMPARE(form.listing()->text(0), QString("[il2]"));
     }
 
+    // A line in UTF-8 (a comment written in a modern editor) is listed as
+    // written; every other line as Windows-1251, the game's encoding.
+    void listingShowsEachLineInItsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ascii") << QByteArray("FullScreen=1") << QString("FullScreen=1");
+        QTest::newRow("utf-8 comment") << QByteArray("; \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82")
+                                       << QString("; Привет");
+        QTest::newRow("windows-1251 comment") << QByteArray("; \xcf\xf0\xe8\xe2\xe5\xf2") << QString("; Привет");
+        QTest::newRow("broken utf-8 is windows-1251") << QByteArray("a=\xd0\x9f\xd0") << QString("a=РџР");
+    }
+
+    void listingShowsEachLineInItsEncoding()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shown);
+        ConfListing listing;
+        listing.setLines(ListingLines(("[il2]\r\n" + line + "\r\nb=2\r\n").toStdString()));
+        QCOMPARE(listing.text(0), QString("[il2]"));
+        QCOMPARE(listing.text(1), shown);
+        QCOMPARE(listing.data(listing.index(1), Qt::DisplayRole).toString(), shown);
+        QCOMPARE(listing.text(2), QString("b=2"));
+    }
+
     void aSaveMarksTheLinesItChanged()
     {
         const QString game = TestSupport::copyExampleGame();

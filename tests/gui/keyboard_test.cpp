@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QListWidget>
 #include <QUrl>
 #include <QPushButton>
@@ -97,6 +100,12 @@ private slots:
     }
 
     void cleanup() { form_.reset(); }
+
+    QByteArray confText() const
+    {
+        QFile file(QDir::current().filePath(QStringLiteral("conf.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     void tabVisitsThePageInOrderAndComesBack_data()
     {
@@ -213,6 +222,44 @@ private slots:
         QCOMPARE(form_->pageControl()->currentIndex(), 7);
         QTest::keyClick(form_->pageControl(), Qt::Key_Left);
         QCOMPARE(form_->pageControl()->currentIndex(), 6);
+    }
+
+    // Ctrl+S presses "Записать" wherever the focus is: the confirmation
+    // comes, and Yes saves.
+    void ctrlSPressesSave_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("check box") << "FullScreen";
+        QTest::newRow("number box") << "IP0";
+        QTest::newRow("tab strip") << "PageControl1";
+    }
+
+    void ctrlSPressesSave()
+    {
+        QFETCH(QString, focused);
+        control<QCheckBox>("FullScreen")->click();
+        const QByteArray before = confText();
+        QWidget *target = control<QWidget>(focused.toLatin1().constData());
+        form_->pageControl()->setCurrentWidget(form_->pageControl()->widget(0));
+        for (QWidget *w = target->parentWidget(); w; w = w->parentWidget())
+            for (int i = 0; i < form_->pageControl()->count(); ++i)
+                if (form_->pageControl()->widget(i) == w)
+                    form_->pageControl()->setCurrentIndex(i);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+
+        QString asked;
+        QTimer::singleShot(0, [&asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked, QStringLiteral("Вы хотите сохранить изменения?"));
+        QVERIFY(confText() != before);
+        QVERIFY(confText().contains("FullScreen="));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "joystick/AxisAssignments.h"
 
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "platform/Cp1251.h"
 
 #include <gtest/gtest.h>
@@ -114,9 +115,9 @@ struct RealFileCase {
 
 TEST(AxisAssignments, RealSettingsFiles)
 {
-    const char *samples = std::getenv("HALVANE_SAMPLES_DIR");
-    if (!samples)
-        GTEST_SKIP() << "HALVANE_SAMPLES_DIR not set";
+    const std::string samples = TestFiles::samplesFolder();
+    if (samples.empty())
+        GTEST_SKIP() << TestFiles::kNoSamples;
     const RealFileCase cases[] = {
         {"raven-dotfiles-2024/Users/raven/settings.ini",
          {{0, "aileron (X) на устройстве 0"},
@@ -134,7 +135,21 @@ TEST(AxisAssignments, RealSettingsFiles)
           {6, "-power (U) на устройстве 0 (инверсно)"}}},
     };
     for (const RealFileCase &c : cases)
-        EXPECT_EQ(describe(AxisAssignments::readFile(std::string(samples) + "/" + c.file)), c.descriptions) << c.file;
+        EXPECT_EQ(describe(AxisAssignments::readFile(samples + "/" + c.file)), c.descriptions) << c.file;
+}
+
+// Our own file with the same quirks: blanks and tabs around "=", an inversion
+// mark, keys and section in other letter case, other [HotKey ...] sections
+// around it, CR LF line ends.
+TEST(AxisAssignments, UntidyFixture)
+{
+    const std::string path = TestFiles::quirk("axis-settings.ini");
+    ASSERT_FALSE(TestFiles::read(path).empty()) << path;
+    EXPECT_EQ(describe(AxisAssignments::readFile(path)),
+              (Expected{{0, "aileron (X) на устройстве 0"},
+                        {1, "elevator (Y) на устройстве 0"},
+                        {6, "-power (U) на устройстве 0 (инверсно)"},
+                        {13, "-rudder (RZ) на устройстве 1 (инверсно)"}}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "joystick/JoystickCurves.h"
 
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "settings/AppError.h"
 #include "settings/TIniFile.h"
 
@@ -218,12 +219,11 @@ TEST(JoystickCurves, BadNumberStopsTheLoadWithEarlierRowsFilled)
 
 TEST(JoystickCurves, RealConfIniRoundTrip)
 {
-    const char *samples = std::getenv("HALVANE_SAMPLES_DIR");
-    if (!samples)
-        GTEST_SKIP() << "HALVANE_SAMPLES_DIR not set";
+    const std::string samples = TestFiles::samplesFolder();
+    if (samples.empty())
+        GTEST_SKIP() << TestFiles::kNoSamples;
     TempFolder folder;
-    std::ifstream sample(std::string(samples) + "/open-sturmovik/conf.ini", std::ios::binary);
-    const std::string before(std::istreambuf_iterator<char>(sample), {});
+    const std::string before = TestFiles::read(samples + "/open-sturmovik/conf.ini");
     ASSERT_FALSE(before.empty());
     folder.write("conf.ini", before);
 
@@ -237,6 +237,37 @@ TEST(JoystickCurves, RealConfIniRoundTrip)
     }
     // The texts were already in the game's form: the file does not change.
     EXPECT_EQ(folder.read("conf.ini"), before);
+}
+
+// Our own file: curve lines of eleven and thirteen numbers, a key in lower
+// case and one with blanks around "=". A save writes the listed axes in the
+// game's twelve-number form (a missing twelfth as -1) and nothing else.
+TEST(JoystickCurves, ElevenAndThirteenNumbersFixture)
+{
+    const std::string before = TestFiles::read(TestFiles::quirk("curve-lines.ini"));
+    ASSERT_FALSE(before.empty());
+    TempFolder folder;
+    folder.write("conf.ini", before);
+
+    JoystickCurves curves;
+    {
+        TIniFile conf(folder.file("conf.ini"));
+        curves.load(conf, assigned({0, 1, 5}));
+        EXPECT_EQ(curves.row(0), rowOf({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, -1}));
+        EXPECT_EQ(curves.row(1), kSquares);
+        EXPECT_EQ(curves.row(2), rowOf({0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 0}));
+        curves.save(conf);
+    }
+    std::string expected = before;
+    const auto replace = [&expected](const std::string &from, const std::string &to) {
+        const size_t at = expected.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        expected.replace(at, from.size(), to);
+    };
+    replace("1X=0 10 20 30 40 50 60 70 80 90 100\n", "1X=0 10 20 30 40 50 60 70 80 90 100 -1\n");
+    replace("1RZ = 0 100 100 100 100 100 100 100 100 100 100 0 0\n",
+            "1RZ = 0 100 100 100 100 100 100 100 100 100 100 0\n");
+    EXPECT_EQ(folder.read("conf.ini"), expected);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "settings/AppError.h"
 #include "settings/TIniFile.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -412,9 +414,9 @@ TEST_F(IniFileTest, SymbolicLinkIsWrittenThroughAndStaysALink)
 // Players' own files: a couple of writes change exactly their lines, every other byte stays.
 TEST_F(IniFileTest, RealGameFilesKeepEveryOtherByte)
 {
-    const char *samples = std::getenv("HALVANE_SAMPLES_DIR");
-    if (!samples || !fs::exists(samples))
-        GTEST_SKIP() << "HALVANE_SAMPLES_DIR is not set";
+    const std::string samples = TestFiles::samplesFolder();
+    if (samples.empty())
+        GTEST_SKIP() << TestFiles::kNoSamples;
     struct Change {
         const char *section, *key, *oldValue, *value;
         std::string header, oldLine, newLine;  // oldLine is searched after header
@@ -435,7 +437,7 @@ TEST_F(IniFileTest, RealGameFilesKeepEveryOtherByte)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string original = readBytes(std::string(samples) + "/" + c.file);
+        const std::string original = readBytes(samples + "/" + c.file);
         ASSERT_FALSE(original.empty());
         writeBytes(path, original);
         std::string expected = original;
@@ -452,6 +454,48 @@ TEST_F(IniFileTest, RealGameFilesKeepEveryOtherByte)
         }
         EXPECT_TRUE(readBytes(path) == expected);
     }
+}
+
+// Our own file of hand-edited entries: keys in other letter case, blanks and
+// tabs around "=", values with an inline "; comment". The game knows no inline
+// comments: the comment is part of the value, so such a number reads as not
+// set. Writes change only their own lines.
+TEST_F(IniFileTest, HandEditedEntriesFixture)
+{
+    const std::string original = readBytes(TestFiles::quirk("untidy-entries.ini"));
+    ASSERT_FALSE(original.empty());
+    writeBytes(path, original);
+    {
+        TIniFile ini(path);
+        const struct {
+            const char *section, *key, *text;  // ReadString with the default "<none>"
+            int32_t integer;                   // ReadInteger with the default -7
+        } cases[] = {
+            {"window", "width", "1280", 1280},
+            {"WINDOW", "Height", "1024", 1024},
+            {"window", "ColourBits", "32", 32},
+            {"Sound", "SoundUse", "1", 1},
+            {"sound", "NumChannels", "32 ; 16 on slow machines", -7},
+            {"sound", "MusicVolume", "7;loud", -7},
+            {"il2", "title", "Il2", -7},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+            EXPECT_EQ(ini.ReadString(c.section, c.key, "<none>"), c.text);
+            EXPECT_EQ(ini.ReadInteger(c.section, c.key, -7), c.integer);
+        }
+        ini.WriteInteger("window", "width", 1024);
+        ini.WriteInteger("sound", "NumChannels", 16);
+        ini.UpdateFile();
+    }
+    std::string expected = original;
+    for (const auto &[from, to] : {std::pair<std::string, std::string>{"Width = 1280\r\n", "Width = 1024\r\n"},
+                                   {"NumChannels=32 ; 16 on slow machines\r\n", "NumChannels=16\r\n"}}) {
+        const size_t at = expected.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        expected.replace(at, from.size(), to);
+    }
+    EXPECT_EQ(readBytes(path), expected);
 }
 
 } // namespace

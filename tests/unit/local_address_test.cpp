@@ -5,6 +5,7 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,10 +24,54 @@ bool isDottedQuad(const std::string &text)
     return parts == 4 && text.back() != '.';
 }
 
-TEST(LocalAddress, IsADottedQuadOrEmpty)
+TEST(LocalAddress, IsADottedQuadOrEmptyAndNeverLoopback)
 {
     const std::string address = GetLocalAddress();
     EXPECT_TRUE(address.empty() || isDottedQuad(address)) << address;
+    EXPECT_FALSE(IsLoopbackAddress(address)) << address;
+}
+
+struct PickCase {
+    const char *what;
+    std::vector<std::string> resolved;
+    std::vector<InterfaceAddress> interfaces;
+    std::string expected;
+};
+
+class PickLocalAddressTable : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PickLocalAddressTable, ChoosesAReachableAddress)
+{
+    const PickCase &c = GetParam();
+    EXPECT_EQ(PickLocalAddress(c.resolved, c.interfaces), c.expected) << c.what;
+}
+
+const InterfaceAddress kLo{"127.0.0.1", true, true};
+const InterfaceAddress kEthUp{"192.168.1.5", true, false};
+const InterfaceAddress kWlanUp{"10.0.0.7", true, false};
+const InterfaceAddress kEthDown{"192.168.7.9", false, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickLocalAddressTable,
+    ::testing::Values(
+        PickCase{"the name's own address wins", {"192.168.1.20"}, {kLo, kEthUp}, "192.168.1.20"},
+        PickCase{"Debian's 127.0.1.1 is skipped for the interface", {"127.0.1.1"}, {kLo, kEthUp}, "192.168.1.5"},
+        PickCase{"loopback first, a real address later", {"127.0.0.1", "172.16.0.3"}, {kEthUp}, "172.16.0.3"},
+        PickCase{"a name that does not resolve", {}, {kLo, kWlanUp, kEthUp}, "10.0.0.7"},
+        PickCase{"an interface that is down is skipped", {}, {kEthDown, kEthUp}, "192.168.1.5"},
+        PickCase{"a loopback-flagged interface is skipped", {}, {{"10.1.1.1", true, true}, kWlanUp}, "10.0.0.7"},
+        PickCase{"only loopback", {"127.0.1.1"}, {kLo}, ""},
+        PickCase{"only interfaces that are down", {}, {kEthDown}, ""},
+        PickCase{"nothing at all", {}, {}, ""}));
+
+TEST(LocalAddress, LoopbackIsTheWholeOf127)
+{
+    EXPECT_TRUE(IsLoopbackAddress("127.0.0.1"));
+    EXPECT_TRUE(IsLoopbackAddress("127.255.3.1"));
+    EXPECT_FALSE(IsLoopbackAddress("128.0.0.1"));
+    EXPECT_FALSE(IsLoopbackAddress("12.7.0.1"));
+    EXPECT_FALSE(IsLoopbackAddress(""));
+    EXPECT_FALSE(IsLoopbackAddress("localhost"));
 }
 
 TEST(LocalAddress, NumericHostGivesItsOwnAddress)

@@ -107,4 +107,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ListingCase{"empty", "", {"", ""}}),
     [](const ::testing::TestParamInfo<ListingCase> &i) { return std::string(i.param.name); });
 
+struct EncodingCase {
+    const char *name;
+    std::string line;
+    bool utf8;
+};
+
+class LineEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(LineEncoding, Utf8OnlyWhenValidAndNotAscii)
+{
+    EXPECT_EQ(ListingLines::isUtf8Text(GetParam().line), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineEncoding,
+    ::testing::Values(EncodingCase{"ascii", "FullScreen=1 ; on", false},
+                      EncodingCase{"empty", "", false},
+                      EncodingCase{"utf8Russian", "; \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", true},
+                      EncodingCase{"cp1251Russian", "; \xcf\xf0\xe8\xe2\xe5\xf2", false},
+                      EncodingCase{"utf8FourBytes", "; \xf0\x9f\x98\x80", true},
+                      EncodingCase{"truncatedAtEnd", "; \xd0", false},
+                      EncodingCase{"overlongSlash", "; \xc0\xaf", false},
+                      EncodingCase{"overlongThreeBytes", "; \xe0\x80\xaf", false},
+                      EncodingCase{"surrogate", "; \xed\xa0\x80", false},
+                      EncodingCase{"pastUnicode", "; \xf4\x90\x80\x80", false},
+                      EncodingCase{"loneContinuation", "; \x80" "abc", false},
+                      EncodingCase{"cp1251YoThatLooksLikeALead", "\xd1\xe0\xec", false}),
+    [](const ::testing::TestParamInfo<EncodingCase> &i) { return std::string(i.param.name); });
+
 } // namespace

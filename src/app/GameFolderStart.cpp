@@ -1,0 +1,88 @@
+#include "app/GameFolderStart.h"
+
+#include "app/Dialogs.h"
+#include "app/GameFolderChooser.h"
+#include "app/GameFolderSwitch.h"
+#include "app/RecentGameFolders.h"
+#include "app/TForm1.h"
+#include "settings/GameFolderFinder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+bool holdsConfIni(const QString &folder)
+{
+    return GameFolderFinder::holdsConfIni(QFile::encodeName(folder).toStdString());
+}
+
+// Waits for the window's first show, which comes only after the folder
+// check has passed (a failed check ends the program before).
+class FirstShow : public QObject {
+public:
+    FirstShow(const QString &remembered) : QObject(qApp), remembered_(remembered) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *form = qobject_cast<TForm1 *>(watched)) {
+                qApp->removeEventFilter(this);
+                new GameFolderSwitch(form);
+                if (remembered_.isEmpty()) {
+                    deleteLater();
+                } else {
+                    // Written a little later, off the start-up's path, or
+                    // at the end if that comes first.
+                    QTimer::singleShot(1500, this, &FirstShow::remember);
+                    connect(qApp, &QCoreApplication::aboutToQuit, this, &FirstShow::remember);
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    void remember()
+    {
+        if (remembered_.isEmpty())
+            return;
+        RecentGameFolders::remember(remembered_);
+        remembered_.clear();
+    }
+
+    QString remembered_;
+};
+
+} // namespace
+
+QString settleGameFolder(const QString &folder, bool fromCommandLine, bool automation)
+{
+    if (automation)
+        return folder;
+    QString settled = folder;
+    QString remembered;
+    if (fromCommandLine) {
+        remembered = folder;
+    } else if (!holdsConfIni(folder)) {
+        const QString last = RecentGameFolders::lastPassed();
+        if (!last.isEmpty() && holdsConfIni(last)) {
+            settled = last;
+            // Until the check passes: a folder that fails it now is not
+            // opened directly next time, the chooser asks.
+            RecentGameFolders::startingOnLast();
+        } else {
+            settled = GameFolderChooser::choose(GameFolderChooser::AtStart);
+            if (settled.isEmpty())
+                Dialogs::endProgram();
+        }
+        QDir::setCurrent(settled);
+        settled = QDir(settled).absolutePath() + QLatin1Char('/');
+        remembered = settled;
+    }
+    qApp->installEventFilter(new FirstShow(remembered));
+    return settled;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QToolButton>
+
+class TForm1;
+
+// The small button at the right end of the status bar that opens another
+// game folder: it asks with the game folder chooser, closes the window (so
+// its own questions on closing apply and the Escape hot key is let go) and
+// then runs the program again on the folder picked, in the same process.
+class GameFolderSwitch : public QToolButton {
+    Q_OBJECT
+public:
+    explicit GameFolderSwitch(TForm1 *form);
+
+private:
+    void switchFolder();
+
+    TForm1 *form_;
+};
