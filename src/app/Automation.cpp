@@ -286,7 +286,7 @@ CommandLine parseCommandLine(const QStringList &args)
 QString commandLineHelp()
 {
     return QStringLiteral(
-        "usage: halvane [--game-folder DIR] [--lang en|ru] [ACTION...]\n"
+        "usage: halvane [--game-folder DIR] [ACTION...]\n"
         "Without an action it opens the window; actions run in order on the loaded settings, with no window.\n"
         "  --game-folder DIR  work on the game in DIR (default: the folder the program is in)\n"
         "  --lang en|ru       the window's language (default: English when the locale's is, else Russian)\n"
