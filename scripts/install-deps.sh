@@ -8,7 +8,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev libsimpleini-dev
   fonts-dejavu-core
   xvfb xauth xdotool x11-utils x11-apps imagemagick desktop-file-utils
-  clang libclang-rt-14-dev strace python3 time
+  clang libclang-rt-14-dev strace python3 time acl attr
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -40,6 +40,10 @@ public:
 
     std::string bytes() const;
 
+    // Hands back the bytes the document was made from; the document is of no
+    // further use.
+    std::string takeOriginal() { return std::move(buffer_); }
+
 private:
     static constexpr size_t kNone = size_t(-1);
 

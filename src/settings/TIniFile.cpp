@@ -49,6 +49,12 @@ TIniFile::TIniFile(std::string path) : d(std::make_unique<Impl>())
     d->path = std::move(path);
 }
 
+TIniFile::TIniFile(std::string path, std::string bytes) : d(std::make_unique<Impl>())
+{
+    d->path = std::move(path);
+    d->document = std::make_unique<IniDocument>(std::move(bytes));
+}
+
 TIniFile::~TIniFile()
 {
     try {
@@ -127,4 +133,16 @@ void TIniFile::UpdateFile()
     if (d->flushFailed)
         d->failWrite();
     d->dirty = false;
+}
+
+void TIniFile::TakeContent(std::string &before, std::string &after)
+{
+    IniDocument &document = d->doc();
+    after = d->dirty ? document.bytes() : std::string();
+    before = document.takeOriginal();
+    if (!d->dirty)
+        after = before;
+    d->document.reset();
+    d->dirty = false;
+    d->flushFailed = true;  // nothing left to write
 }
