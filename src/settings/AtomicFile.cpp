@@ -68,9 +68,11 @@ bool folderWritable(const std::string &folder)
 
 bool writeAllAt(int fd, const std::string &bytes, off_t offset)
 {
+    if (lseek(fd, offset, SEEK_SET) != offset)
+        return false;
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, offset + off_t(done));
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -78,17 +80,6 @@ bool writeAllAt(int fd, const std::string &bytes, off_t offset)
         done += size_t(n);
     }
     return true;
-}
-
-// Over a file-size limit the kernel would end the process with SIGXFSZ;
-// ignored, the write fails with EFBIG and the save reports it.
-void ignoreFileSizeSignal()
-{
-    static const bool done = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)done;
 }
 
 // A save killed between creating its temporary file and the rename leaves the
@@ -244,6 +235,15 @@ ReplaceResult rewriteInPlace(const std::string &target, const std::string &bytes
 }
 
 } // namespace
+
+void ignoreFileSizeSignal()
+{
+    static const bool done = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)done;
+}
 
 bool FileStamp::operator==(const FileStamp &o) const
 {

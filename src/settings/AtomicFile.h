@@ -40,6 +40,11 @@ ReadResult readAll(const std::string &path, std::string &bytes, FileStamp *stamp
 // it does not exist yet and its folder can be written.
 bool canReplace(const std::string &path);
 
+// Over a file-size limit (ulimit -f) the kernel ends a writing process with
+// SIGXFSZ; ignored, the write fails with EFBIG instead and is reported.
+// replace() does this itself; other writers of the save call it first.
+void ignoreFileSizeSignal();
+
 enum class ReplaceResult { Replaced, Failed, Changed };
 
 struct ReplaceOptions {

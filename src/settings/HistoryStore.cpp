@@ -84,6 +84,7 @@ HistoryStore::HistoryStore(std::string folder, size_t limit) : folder_(std::move
 
 bool HistoryStore::keep(const std::string &bytes)
 {
+    AtomicFile::ignoreFileSizeSignal();
     if (!makeFolders(folder_))
         return false;
     const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
