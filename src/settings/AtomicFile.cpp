@@ -1,5 +1,6 @@
 #include "settings/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -125,7 +126,7 @@ void removeStaleTemporaries(int folder, const std::string &targetName)
 
 std::string temporaryName(const std::string &targetName)
 {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0};
     return targetName + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
 }
 
@@ -321,15 +322,21 @@ ReadResult readAll(const std::string &path, std::string &bytes, FileStamp *stamp
     return ReadResult::Read;
 }
 
-bool canReplace(const std::string &path)
+bool canReplace(const std::string &path, bool inPlace)
 {
     std::string target;
     if (!resolveLinks(path, target))
         return false;
     struct stat st;
-    if (stat(target.c_str(), &st) == 0)
-        return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && access(target.c_str(), W_OK) == 0;
-    return errno == ENOENT && folderWritable(folderOf(target));
+    if (stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)
+            return false;
+        if (inPlace)
+            return true;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    return folderWritable(folderOf(target));
 }
 
 ReplaceResult replace(const std::string &path, const std::string &bytes, const ReplaceOptions &options)

@@ -37,8 +37,10 @@ ReadResult readAll(const std::string &path, std::string &bytes, FileStamp *stamp
 // Whether replace() may write the file: it (the target of a symbolic link) is
 // a regular file that is not marked read-only (no write bit for anyone, as
 // the read-only attribute of the game's Windows home) and can be written, or
-// it does not exist yet and its folder can be written.
-bool canReplace(const std::string &path);
+// it does not exist yet and its folder can be written. Unless inPlace (the
+// caller keeps the old bytes, so the file may be rewritten in place), the
+// folder must be writable in any case.
+bool canReplace(const std::string &path, bool inPlace = false);
 
 // Over a file-size limit (ulimit -f) the kernel ends a writing process with
 // SIGXFSZ; ignored, the write fails with EFBIG instead and is reported.

@@ -16,6 +16,7 @@ struct TIniFile::Impl {
     bool unreadable = false;    // something is there that could not be read: never overwrite it
     bool writeChecked = false;
     bool dirty = false;
+    bool inPlaceAllowed = false; // the caller writes the result, keeping the old bytes first
     bool flushFailed = false;   // reported once: freeing the store does not try again behind the caller's back
 
     IniDocument &doc()
@@ -38,7 +39,7 @@ struct TIniFile::Impl {
         if (writeChecked)
             return;
         doc();
-        if (unreadable || !AtomicFile::canReplace(path))
+        if (unreadable || !AtomicFile::canReplace(path, inPlaceAllowed))
             failWrite();
         writeChecked = true;
     }
@@ -53,6 +54,7 @@ TIniFile::TIniFile(std::string path, std::string bytes) : d(std::make_unique<Imp
 {
     d->path = std::move(path);
     d->document = std::make_unique<IniDocument>(std::move(bytes));
+    d->inPlaceAllowed = true;
 }
 
 TIniFile::~TIniFile()

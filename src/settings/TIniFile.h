@@ -19,7 +19,9 @@ class TIniFile {
 public:
     explicit TIniFile(std::string path);   // never fails, touches nothing
     // A store over bytes the caller has read from path already: it reads
-    // nothing itself.
+    // nothing itself. For a save that writes the result itself
+    // (TakeContent), keeping the old bytes first: a file that can be
+    // written in place counts as writable even in a closed folder.
     TIniFile(std::string path, std::string bytes);
     ~TIniFile();                            // flushes; swallows errors: call UpdateFile() to see them
                                             // (after a failed UpdateFile() it does not try again)

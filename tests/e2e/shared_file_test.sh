@@ -59,7 +59,9 @@ stage "Two copies"
 # loaded); neither may report a write that did not fail, nor leave a file.
 two=$(fresh two)
 two_bad=0
-for round in $(seq 100); do
+# A sanitizer build starts several times slower: fewer rounds keep it in its time.
+two_rounds=$(( time_factor > 1 ? 30 : 100 ))
+for round in $(seq "$two_rounds"); do
   (cd / && exec "$bin" --game-folder "$two" --set FullScreen=0 --save) 2>"$work/err-a" & a=$!
   (cd / && exec "$bin" --game-folder "$two" --set FullScreen=1 --save) 2>"$work/err-b" & b=$!
   wait "$a"; sa=$?; wait "$b"; sb=$?
@@ -71,7 +73,7 @@ for round in $(seq 100); do
     || { two_bad=$((two_bad+1)); echo "round $round: conf.ini is not whole"; }
   [ -z "$(strays "$two")" ] || { two_bad=$((two_bad+1)); echo "round $round: left $(strays "$two")"; }
 done
-check "$two_bad" "two copies saving at once: $two_bad problems in 100 rounds"
+check "$two_bad" "two copies saving at once: $two_bad problems in $two_rounds rounds"
 
 stage "Saved as root"
 # --- Saved as root: the file stays the player's ------------------------------
@@ -161,4 +163,4 @@ kept=$(ls "$XDG_STATE_HOME"/halvane/history/history-*/ 2>/dev/null | wc -l)
   && cmp -s "$(ls -d "$XDG_STATE_HOME"/halvane/history/history-*/* | sort | tail -n1)" "$work/new.ini"
 ok=$?; check "$ok" "history: status $status, $kept versions kept"
 
-finish shared "shared file: $cases cases, $survived with nothing lost (the game's writer racing a save 20 rounds, two copies saving at once 100 rounds, saved as root, closed folder, ulimit -f, 65 MiB file, CR-only line ends, history)"
+finish shared "shared file: $cases cases, $survived with nothing lost (the game's writer racing a save 20 rounds, two copies saving at once $two_rounds rounds, saved as root, closed folder, ulimit -f, 65 MiB file, CR-only line ends, history)"

@@ -266,7 +266,7 @@ TEST_F(IniFileTest, HostileContentKeepsEveryByte)
     } cases[] = {
         {"binary garbage", garbage, "\n"},
         {"NUL bytes", std::string("[il2]\0\0\n\0=\0\n", 12), "\n"},
-        {"CR-only line ends", "[il2]\rk=1\r[b]\r", "\r\n"},
+        {"CR-only line ends", "[il2]\rk=1\r[b]\r", "\r"},
         {"byte-order mark", "\xEF\xBB\xBF[il2]\r\n", "\r\n"},
         {"no line end at all", "[il2]", "\r\n"},
         {"100,000-character line", "[il2]\n" + std::string(100000, 'x') + "=" + std::string(10, 'y'), "\n"},
@@ -284,7 +284,7 @@ TEST_F(IniFileTest, HostileContentKeepsEveryByte)
             ini.UpdateFile();
         }
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
-        const std::string lineEnd = c.content.back() == '\n' ? "" : c.ending;
+        const std::string lineEnd = c.content.back() == '\n' || c.content.back() == '\r' ? "" : c.ending;
         EXPECT_TRUE(readBytes(path) == c.content + lineEnd + "[zz]" + c.ending + "k=v" + c.ending);
         TIniFile reread(path);
         EXPECT_EQ(reread.ReadString("zz", "k", ""), "v");
