@@ -370,9 +370,11 @@ bool TForm1::writeConf(const std::string *replacement)
         } else {
             // The old bytes are kept first: they are the way back, and what
             // makes a write in place safe where no new file can be made.
-            const bool kept = HistoryStore(historyFolder()).keep(save.before);
+            HistoryStore history(historyFolder());
+            const bool kept = history.keep(save.before, false);
             AtomicFile::ReplaceOptions options;
             options.keptOldBytes = kept ? &save.before : nullptr;
+            options.flushKeptCopy = [&history] { return history.flush(); };
             options.unchanged = [&] { return AtomicFile::stampOf(path) == save.stamp; };
             const AtomicFile::ReplaceResult result = AtomicFile::replace(path, save.after, options);
             // Someone wrote the file while the save ran: the next round reads

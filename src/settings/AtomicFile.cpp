@@ -124,6 +124,49 @@ void removeStaleTemporaries(int folder, const std::string &targetName)
     closedir(dir);
 }
 
+// A read lease: fails (EAGAIN) while any process has the file open for
+// writing, such as the game halfway through its save; held, it holds back a
+// writer's open until it is let go, so what is read meanwhile is one state
+// of the file. Only the file's owner (or root) gets one: for others, and on
+// file systems without leases, Unsupported.
+enum class Lease { Taken, Busy, Unsupported };
+
+Lease takeReadLease(int fd)
+{
+    static const bool prepared = [] {
+        // A writer's open while the lease is held is announced with SIGIO,
+        // which would end the program; the lease is let go soon anyway.
+        std::signal(SIGIO, SIG_IGN);
+        return true;
+    }();
+    (void)prepared;
+    if (fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
+        return Lease::Taken;
+    return errno == EAGAIN ? Lease::Busy : Lease::Unsupported;
+}
+
+// Opens a file for reading with a read lease, waiting (up to about five
+// seconds) while another program has it open for writing; -1 when it cannot
+// be opened. After the wait it is opened without a lease.
+int openLeased(const char *path, int flags)
+{
+    for (int waited = 0;; waited += 20) {
+        const int fd = open(path, O_RDONLY | flags);
+        if (fd < 0)
+            return -1;
+        struct stat st;
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || takeReadLease(fd) != Lease::Busy || waited >= 5000)
+            return fd;
+        close(fd);
+        usleep(20000);
+    }
+}
+
+void letGo(int fd)
+{
+    fcntl(fd, F_SETLEASE, F_UNLCK);
+}
+
 std::string temporaryName(const std::string &targetName)
 {
     static std::atomic<unsigned> counter{0};
@@ -212,19 +255,21 @@ ReplaceResult rewriteInPlace(const std::string &target, const std::string &bytes
     const int fd = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return ReplaceResult::Failed;
-    // Room first, so a full disk or a size limit stops the save before a byte changes.
-    if (bytes.size() > old.size()) {
-        const int err = posix_fallocate(fd, 0, off_t(bytes.size()));
-        if (err != 0 && err != EOPNOTSUPP && err != EINVAL) {
-            ftruncate(fd, off_t(old.size()));
-            close(fd);
-            return ReplaceResult::Failed;
-        }
-    }
     if (options.unchanged && !options.unchanged()) {
-        ftruncate(fd, off_t(old.size()));
         close(fd);
         return ReplaceResult::Changed;
+    }
+    if (options.flushKeptCopy && !options.flushKeptCopy()) {
+        close(fd);
+        return ReplaceResult::Failed;
+    }
+    // Room first (the size the file shows stays), so a full disk or a size
+    // limit mostly stops the save before a byte changes; otherwise the old
+    // bytes are put back below.
+    if (bytes.size() > old.size() && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0
+        && errno != EOPNOTSUPP && errno != ENOSYS) {
+        close(fd);
+        return ReplaceResult::Failed;
     }
     if (writeAllAt(fd, bytes, 0) && ftruncate(fd, off_t(bytes.size())) == 0 && fsync(fd) == 0)
         return close(fd) == 0 ? ReplaceResult::Replaced : ReplaceResult::Failed;
@@ -279,8 +324,10 @@ ReadResult readAll(const std::string &path, std::string &bytes, FileStamp *stamp
     bytes.clear();
     if (stamp)
         *stamp = {};
-    // Non-blocking, so that a FIFO in the file's place cannot stall the program.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Non-blocking, so that a FIFO in the file's place cannot stall the
+    // program; leased, so that a file another program is writing is not read
+    // halfway.
+    const int fd = openLeased(path.c_str(), O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
     struct stat st;
@@ -318,6 +365,7 @@ ReadResult readAll(const std::string &path, std::string &bytes, FileStamp *stamp
         }
     }
     bytes.resize(done);
+    letGo(fd);
     close(fd);
     return ReadResult::Read;
 }
@@ -390,10 +438,25 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
         if (named.empty())
             return discard(ReplaceResult::Failed);
     }
-    if (options.unchanged && !options.unchanged())
+    // Held from the last look until the rename: a program writing the file
+    // now makes it Changed, one that starts now waits until the new file is in place.
+    const int guard = existed ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const bool busy = guard >= 0 && takeReadLease(guard) == Lease::Busy;
+    const auto closeGuard = [&] {
+        if (guard >= 0) {
+            letGo(guard);
+            close(guard);
+        }
+    };
+    if (busy || (options.unchanged && !options.unchanged())) {
+        closeGuard();
         return discard(ReplaceResult::Changed);
-    if (renameat(folder, named.c_str(), folder, targetName.c_str()) != 0)
+    }
+    if (renameat(folder, named.c_str(), folder, targetName.c_str()) != 0) {
+        closeGuard();
         return discard(ReplaceResult::Failed);
+    }
+    closeGuard();
     close(fd);  // the content is on disk already (fsync); this only drops the lock
     // The new content is in place; the folder's flush makes the rename itself
     // survive a power cut. Its failure is reported, as the save is not sure.

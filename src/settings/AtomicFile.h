@@ -57,6 +57,10 @@ struct ReplaceOptions {
     // file may be rewritten in place where no replacement can be made (a
     // folder that cannot be written, an owner the process cannot give).
     const std::string *keptOldBytes = nullptr;
+    // Called before a write in place: makes the kept copy survive a crash
+    // (a replacement does not need it: the old file stays whole until the
+    // rename). False stops the write.
+    std::function<bool()> flushKeptCopy;
 };
 
 // Puts bytes in place of the file's content so that, whenever it stops, the

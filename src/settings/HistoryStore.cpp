@@ -27,7 +27,7 @@ bool makeFolders(const std::string &path)
     }
 }
 
-bool writeFile(int fd, const std::string &bytes)
+bool writeFile(int fd, const std::string &bytes, bool flush)
 {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -38,7 +38,16 @@ bool writeFile(int fd, const std::string &bytes)
             return false;
         done += size_t(n);
     }
-    return fsync(fd) == 0;
+    return !flush || fsync(fd) == 0;
+}
+
+bool syncFolder(const std::string &folder)
+{
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = dir >= 0 && fsync(dir) == 0;
+    if (dir >= 0)
+        close(dir);
+    return synced;
 }
 
 // "<nanoseconds since 1970, 20 digits>-<process id>.ini": names sort by time.
@@ -82,7 +91,7 @@ std::string HistoryStore::folderFor(const std::string &gameFolder)
 
 HistoryStore::HistoryStore(std::string folder, size_t limit) : folder_(std::move(folder)), limit_(limit) {}
 
-bool HistoryStore::keep(const std::string &bytes)
+bool HistoryStore::keep(const std::string &bytes, bool flush)
 {
     AtomicFile::ignoreFileSizeSignal();
     if (!makeFolders(folder_))
@@ -97,19 +106,27 @@ bool HistoryStore::keep(const std::string &bytes)
     const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool written = writeFile(fd, bytes);
+    const bool written = writeFile(fd, bytes, flush);
     if (close(fd) != 0 || !written || rename(partial.c_str(), name.c_str()) != 0) {
         unlink(partial.c_str());
         return false;
     }
-    const int dir = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = dir >= 0 && fsync(dir) == 0;
-    if (dir >= 0)
-        close(dir);
+    kept_ = name;
+    const bool synced = !flush || syncFolder(folder_);
     const std::vector<Version> all = versions();
     for (size_t i = limit_; i < all.size(); ++i)
         unlink(all[i].path.c_str());
     return synced;
+}
+
+bool HistoryStore::flush()
+{
+    const int fd = kept_.empty() ? -1 : open(kept_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced && syncFolder(folder_);
 }
 
 std::vector<HistoryStore::Version> HistoryStore::versions() const

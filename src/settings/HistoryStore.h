@@ -21,9 +21,12 @@ public:
 
     explicit HistoryStore(std::string folder, size_t limit = 20);
 
-    // Keeps bytes as the newest version, flushed to disk, and removes the
-    // oldest beyond the limit. False when it could not be kept.
-    bool keep(const std::string &bytes);
+    // Keeps bytes as the newest version and removes the oldest beyond the
+    // limit; with flush, the version is on disk when it returns (else call
+    // flush() when it must be). False when it could not be kept.
+    bool keep(const std::string &bytes, bool flush = true);
+    // Flushes the newest version that keep() wrote to disk.
+    bool flush();
 
     // Newest first.
     std::vector<Version> versions() const;
@@ -34,4 +37,5 @@ public:
 private:
     std::string folder_;
     size_t limit_;
+    std::string kept_;  // the path of the version keep() wrote last
 };

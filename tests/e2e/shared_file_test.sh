@@ -44,6 +44,8 @@ for round in $(seq 20); do
   if cmp -s "$race/conf.ini" "$work/old.ini" || cmp -s "$race/conf.ini" "$work/new.ini"; then
     if [ "$status" = 0 ]; then race_saved=$((race_saved+1))
     elif grep -q '^error: ' "$work/err"; then race_refused=$((race_refused+1))
+    # The folder check found the half-written file no game file: it ended the program, nothing written.
+    elif [ "$status" = 2 ] && grep -q 'поврежден' "$work/err"; then race_refused=$((race_refused+1))
     else race_bad=$((race_bad+1)); echo "round $round: status $status: $(cat "$work/err")"; fi
   else
     race_bad=$((race_bad+1)); cp "$race/conf.ini" "$work/torn-$round.ini"

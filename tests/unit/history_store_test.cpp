@@ -37,6 +37,16 @@ TEST(HistoryStore, OneFolderForEachGameFolderUnderTheStateFolder)
     EXPECT_EQ(HistoryStore::folderFor("/games/il2/").rfind("/home/pilot/.local/state/halvane/history/il2-", 0), 0u);
 }
 
+TEST(HistoryStore, AVersionKeptUnflushedIsFlushedOnRequest)
+{
+    TempFolder folder;
+    HistoryStore store(folder.file("history"));
+    EXPECT_FALSE(store.flush());  // nothing kept yet
+    ASSERT_TRUE(store.keep("[il2]\r\n", false));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.versions().size(), 1u);
+}
+
 TEST(HistoryStore, AFolderThatCannotBeMadeKeepsNothing)
 {
     TempFolder folder;
