@@ -440,7 +440,7 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
     }
     // Held from the last look until the rename: a program writing the file
     // now makes it Changed, one that starts now waits until the new file is in place.
-    const int guard = existed ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const int guard = existed && options.unchanged ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     const bool busy = guard >= 0 && takeReadLease(guard) == Lease::Busy;
     const auto closeGuard = [&] {
         if (guard >= 0) {

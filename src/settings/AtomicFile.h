@@ -51,7 +51,8 @@ enum class ReplaceResult { Replaced, Failed, Changed };
 
 struct ReplaceOptions {
     // Asked right before the new bytes take the file's place: false stops the
-    // replacement (Changed), the file untouched.
+    // replacement (Changed), the file untouched. With it, a file that another
+    // program has open for writing at that moment counts as changed too.
     std::function<bool()> unchanged;
     // The file's old bytes, kept safe elsewhere by the caller: with them the
     // file may be rewritten in place where no replacement can be made (a

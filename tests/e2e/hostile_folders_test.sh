@@ -167,7 +167,7 @@ printf '[il2]\r\n[window]\rFullScreen=0\rwidth=640\r' > "$d/conf.ini"
 run 0 "" --dump "${save[@]}"
 verify "a lone CR ends a line, as the game reads it: the section is found, no second one added" '
 assert new.startswith(b"[il2]\r\n[window]\rFullScreen=0\r"), new[:60]
-assert new.count(b"[window]") == 1 and b"\n[window]" not in new, new
+assert new.count(b"[window]") == 1, new
 assert dumps[0]["listing"][1] == "[window]FullScreen=0width=640"'
 
 begin "duplicate sections and keys: the first is read and written"

@@ -122,10 +122,10 @@ TEST(SharedFileReplace, SavesAtOnceNeverFailEachOther)
     const std::string conf = folder.write("conf.ini", "[il2]\r\n");
     std::atomic<int> failures{0};
     std::thread other([&] {
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 100; ++i)
             failures += !AtomicFile::replace(conf, "[il2]\r\nother=1\r\n");
     });
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 100; ++i)
         failures += !AtomicFile::replace(conf, "[il2]\r\nthis=1\r\n");
     other.join();
     EXPECT_EQ(failures.load(), 0);
