@@ -438,6 +438,8 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
         if (named.empty())
             return discard(ReplaceResult::Failed);
     }
+    if (options.unchanged && !options.unchanged())
+        return discard(ReplaceResult::Changed);
     // Held from the last look until the rename: a program writing the file
     // now makes it Changed, one that starts now waits until the new file is in place.
     const int guard = existed && options.unchanged ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
