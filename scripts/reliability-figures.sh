@@ -34,14 +34,15 @@ describe() { # the kind of build a folder holds
   echo "($(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown))."
   echo "The tests behind them: \`tests/e2e/faults_test.sh\` (errors injected into every open, read, write,"
   echo "flush and rename of a save with strace, a full disk, kills during a loop of saves) and"
-  echo "\`tests/e2e/hostile_folders_test.sh\` (damaged, huge and odd game folders);"
+  echo "\`tests/e2e/hostile_folders_test.sh\` (damaged, huge and odd game folders),"
+  echo "\`tests/e2e/shared_file_test.sh\` (conf.ini shared with the game's writer, a second copy, root, limits);"
   echo "\`scripts/fuzz-short.sh\` runs every fuzz target briefly."
   echo
   for dir in "$@"; do
     dir="$(cd "$dir" && pwd)"
     echo "### $(basename "$dir") ($(describe "$dir"))"
     echo
-    for name in faults hostile; do
+    for name in faults hostile shared; do
       if [ -s "$dir/reliability/$name.txt" ]; then
         sed 's/^/- /' "$dir/reliability/$name.txt"
       else

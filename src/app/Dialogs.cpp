@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 #include <unistd.h>
 
@@ -59,6 +60,27 @@ bool confirm(const QString &text, const QString &caption)
         return true;
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, owner());
     return box.exec() == QMessageBox::Yes;
+}
+
+ChangedAnswer askChanged(const QString &text)
+{
+    if (g_automation) {
+        g_errorShown = true;
+        toStderr("error", text);
+        return ChangedAnswer::Cancel;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Halvane"), text, QMessageBox::NoButton, owner());
+    QPushButton *reload = box.addButton(QStringLiteral("Перечитать"), QMessageBox::AcceptRole);
+    QPushButton *overwrite = box.addButton(QStringLiteral("Записать поверх"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == reload)
+        return ChangedAnswer::Reload;
+    if (box.clickedButton() == overwrite)
+        return ChangedAnswer::Overwrite;
+    return ChangedAnswer::Cancel;
 }
 
 void beep()

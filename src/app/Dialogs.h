@@ -22,6 +22,13 @@ void message(const QString &caption, const QString &text);
 // Yes/No without an icon; true for Yes.
 bool confirm(const QString &text, const QString &caption);
 
+// What to do with a conf.ini that another program changed since it was read.
+enum class ChangedAnswer { Reload, Overwrite, Cancel };
+// Asks it: buttons "Перечитать", "Записать поверх", "Отмена", caption
+// "Halvane", no icon. In automation mode the text goes to standard error as
+// an error ("error: ...", exit status 1) and the answer is Cancel.
+ChangedAnswer askChanged(const QString &text);
+
 // The platform's default sound.
 void beep();
 

@@ -110,13 +110,21 @@ std::string findUserFolder(const std::string &usersFolder, const std::string &us
     return std::string();
 }
 
-bool hasGameHeader(const std::string &content)
+bool hasGameHeader(std::string_view content)
 {
-    static const std::string kBom = "\xEF\xBB\xBF";
-    TextLines lines(content.compare(0, kBom.size(), kBom) == 0 ? content.substr(kBom.size()) : content);
-    while (!lines.atEnd()) {
-        const std::string line = TrimText(lines.next());
-        if (line.empty() || line[0] == ';')
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        content.remove_prefix(kByteOrderMark.size());
+    while (!content.empty()) {
+        // A lone CR ends a line, as the game reads the file.
+        const size_t end = content.find_first_of("\r\n");
+        std::string_view line = content.substr(0, end);
+        content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
+        while (!line.empty() && static_cast<unsigned char>(line.front()) <= 32)
+            line.remove_prefix(1);
+        while (!line.empty() && static_cast<unsigned char>(line.back()) <= 32)
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == ';')
             continue;
         return line == "[il2]";
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // Finding the game's files on a disk that tells letter case apart, the way
 // the game finds them on Windows, and the check of conf.ini's header. No Qt.
@@ -22,6 +23,7 @@ std::string findUserFolder(const std::string &usersFolder, const std::string &us
 // Whether conf.ini's text starts as the game reads it: after a UTF-8
 // byte-order mark and any lines that are blank or comments (first non-blank
 // character ';'), the first line, trimmed, is "[il2]" (letter case matters).
-bool hasGameHeader(const std::string &content);
+// A save never builds on a file that fails it (half-written, foreign).
+bool hasGameHeader(std::string_view content);
 
 } // namespace GameFiles

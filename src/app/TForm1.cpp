@@ -4,6 +4,7 @@
 #include "app/ConfListing.h"
 #include "app/Dialogs.h"
 #include "app/GameFiles.h"
+#include "app/HistoryDialog.h"
 #include "app/PageControl.h"
 #include "app/PictureBox.h"
 #include "app/UserList.h"
@@ -14,12 +15,15 @@
 #include "platform/WindowFinder.h"
 #include "settings/AppError.h"
 #include "settings/AtomicFile.h"
+#include "settings/HistoryStore.h"
 #include "settings/IntegerText.h"
 #include "settings/TIniFile.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMenu>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -41,6 +45,20 @@
 namespace {
 
 const char kForumUrl[] = "http://forum.skywings.example/";
+
+// Larger than any real conf.ini by far; reading more would only risk the
+// player's memory.
+constexpr uint64_t kMaxConfSize = 64ull * 1024 * 1024;
+
+AppError tooLarge(const std::string &path)
+{
+    return AppError("\"Conf.ini\" (" + path + ") больше 64 МБ: файл не загружен и записан не будет");
+}
+
+size_t hashOf(const std::string &bytes)
+{
+    return std::hash<std::string_view>()(bytes);
+}
 
 // Reads a whole file; false when it is not there or is no regular file (a
 // FIFO or a device would stall the program); a read that fails midway is an
@@ -135,6 +153,13 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     listFont.setPixelSize(9);
     listFont.setBold(true);
     listBox->setFont(listFont);
+    // The earlier versions of the file: its context menu, made when asked for.
+    listBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(listBox, &QWidget::customContextMenuRequested, this, [this, listBox](const QPoint &at) {
+        QMenu menu(listBox);
+        menu.addAction(QStringLiteral("Предыдущие версии…"), this, &TForm1::showHistory);
+        menu.exec(listBox->viewport()->mapToGlobal(at));
+    });
 
     wireCrossPageHandlers(this);
 
@@ -250,9 +275,29 @@ void TForm1::Load()
 
         joystick_->loadAssignments(GameFiles::find(userFolder_ + "/", "settings.ini"));
 
-        TIniFile ini(confPath_);
+        const std::string path = confPath();
+        std::string conf;
+        AtomicFile::waitUntilQuiet(path);
+        errno = 0;
+        const AtomicFile::ReadResult read = AtomicFile::readAll(path, conf, &knownStamp_, kMaxConfSize);
+        loadRefused_ = read == AtomicFile::ReadResult::TooLarge;
+        if (loadRefused_)
+            throw tooLarge(path);
         // A file that is there but cannot be read is an error, not a page of defaults.
-        ini.CheckReadable();
+        if (read == AtomicFile::ReadResult::Unreadable || read == AtomicFile::ReadResult::Failed)
+            throw AppError("Unable to read " + path + ": " + (errno != 0 ? std::strerror(errno) : "not a regular file"));
+        rememberFile(conf, read == AtomicFile::ReadResult::Read);
+        if (!watcher_ && !Dialogs::automation()) {
+            // Tells the player when another program (the game) changes the file.
+            watcher_ = new QFileSystemWatcher(this);
+            watcher_->addPath(gameFolder_);
+            watcher_->addPath(QString::fromStdString(path));
+            connect(watcher_, &QFileSystemWatcher::fileChanged, this, &TForm1::checkFileOnDisk);
+            connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &TForm1::checkFileOnDisk);
+        }
+        checkFileOnDisk();
+
+        TIniFile ini(path, std::move(conf));
         loadSection(windowSection(), this, ini);
         loadSection(netSection(), this, ini);
         loadSection(gameSection(), this, ini);
@@ -281,33 +326,193 @@ void TForm1::SAVEBtnClick()
     if (!Dialogs::confirm(tr("Вы хотите сохранить изменения?"), QStringLiteral("Halvane")))
         return;
     try {
-        const std::string path = confPath_;
-        std::string beforeText;
-        readWholeFile(path, beforeText);
-        const ListingLines before(std::move(beforeText));
-        TIniFile ini(path);
-        try {
-            saveSection(windowSection(), this, ini);
-            saveSection(netSection(), this, ini);
-            saveSection(gameSection(), this, ini);
-            saveSection(soundSection(), this, ini);
-            saveSection(rtsSection(), this, ini);
-            saveSection(dgenSection(), this, ini);
-            joystick_->saveCurves(ini);
-            saveSection(renderOpenGLSection(), this, ini);
-        } catch (...) {
-            // What was written before the failing row stays written.
-            try {
-                ini.UpdateFile();
-            } catch (...) {
+        writeConf(nullptr);
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+}
+
+// The game folder's conf.ini as the folder check found it (whatever its
+// letter case), so the passes and the check use the same file.
+std::string TForm1::confPath() const
+{
+    return confPath_.empty() ? gameFolder_.toStdString() + "conf.ini" : confPath_;
+}
+
+TForm1::ComposedSave TForm1::composeSave(const std::string *replacement)
+{
+    ComposedSave out;
+    const std::string path = confPath();
+    if (loadRefused_)
+        throw tooLarge(path);
+    // A file someone else wrote an instant ago may be the game halfway through its save.
+    if (AtomicFile::stampOf(path) != knownStamp_)
+        AtomicFile::waitUntilQuiet(path);
+    std::string bytes;
+    switch (AtomicFile::readAll(path, bytes, &out.stamp, kMaxConfSize)) {
+    case AtomicFile::ReadResult::Read:
+        break;
+    case AtomicFile::ReadResult::Missing:
+        out.missing = true;
+        break;
+    case AtomicFile::ReadResult::TooLarge:
+        throw tooLarge(path);
+    default:
+        throw AppError("Unable to write to " + path);
+    }
+    out.changedSinceLoad = out.missing == knownExists_ || bytes.size() != knownSize_ || hashOf(bytes) != knownHash_;
+    out.gameFile = GameFiles::hasGameHeader(bytes);
+    if (replacement) {
+        out.before = std::move(bytes);
+        out.after = *replacement;
+        return out;
+    }
+    TIniFile ini(path, std::move(bytes));
+    try {
+        saveSection(windowSection(), this, ini);
+        saveSection(netSection(), this, ini);
+        saveSection(gameSection(), this, ini);
+        saveSection(soundSection(), this, ini);
+        saveSection(rtsSection(), this, ini);
+        saveSection(dgenSection(), this, ini);
+        joystick_->saveCurves(ini);
+        saveSection(renderOpenGLSection(), this, ini);
+    } catch (const std::exception &e) {
+        // What was written before the failing row is still saved.
+        out.rowError = QString::fromUtf8(e.what());
+    }
+    ini.TakeContent(out.before, out.after);
+    return out;
+}
+
+bool TForm1::writeConf(const std::string *replacement)
+{
+    const std::string path = confPath();
+    for (int rounds = 0;;) {
+        ComposedSave save = composeSave(replacement);
+        if (save.changedSinceLoad) {
+            const QString text = save.missing
+                ? QStringLiteral("Файл \"Conf.ini\" удален другой программой после загрузки.")
+                : QStringLiteral("Файл \"Conf.ini\" изменен другой программой после загрузки.");
+            switch (Dialogs::askChanged(text + QStringLiteral(" Перечитать его (изменения в окне будут потеряны), "
+                                                              "записать поверх или отменить запись?"))) {
+            case Dialogs::ChangedAnswer::Reload:
+                reloadFromDisk();
+                return false;
+            case Dialogs::ChangedAnswer::Cancel:
+                return false;
+            case Dialogs::ChangedAnswer::Overwrite:
+                break;
             }
-            throw;
         }
-        ini.UpdateFile();
-        VerifyGameFolder();
+        // Never built on a half-written or foreign file: the game could not start with the result.
+        if (!save.gameFile) {
+            Dialogs::error(QStringLiteral("\"Conf.ini\" поврежден или не содержит данных. Ничего не записано"));
+            return false;
+        }
+        if (save.after == save.before) {
+            AtomicFile::removeLeftovers(path);
+        } else {
+            // The old bytes are kept first: they are the way back, and what
+            // makes a write in place safe where no new file can be made.
+            HistoryStore history(historyFolder());
+            const bool kept = history.keep(save.before, false);
+            AtomicFile::ReplaceOptions options;
+            options.keptOldBytes = kept ? &save.before : nullptr;
+            options.flushKeptCopy = [&history] { return history.flush(); };
+            options.unchanged = [&] { return AtomicFile::stampOf(path) == save.stamp; };
+            const AtomicFile::ReplaceResult result = AtomicFile::replace(path, save.after, options);
+            // Someone wrote the file while the save ran: the next round reads
+            // it again (and asks, unless it is back as it was loaded).
+            if (result == AtomicFile::ReplaceResult::Changed && ++rounds < 10)
+                continue;
+            if (result != AtomicFile::ReplaceResult::Replaced)
+                throw AppError("Unable to write to " + path);
+        }
+        rememberFile(save.after, true);
+        knownStamp_ = AtomicFile::stampOf(path);
+        checkFileOnDisk();
+        std::string().swap(save.after);
+        const ListingLines before(std::move(save.before));
+        if (replacement)
+            reloadFromDisk();
+        else
+            VerifyGameFolder();
         // Shows at a glance what the save wrote.
         listing_->markChangedSince(before);
         changeMarkers_->takeLoadedState();
+        if (!save.rowError.isEmpty())
+            throw AppError(save.rowError.toStdString());
+        return true;
+    }
+}
+
+void TForm1::rememberFile(const std::string &bytes, bool exists)
+{
+    knownExists_ = exists;
+    knownSize_ = bytes.size();
+    knownHash_ = hashOf(bytes);
+}
+
+void TForm1::checkFileOnDisk()
+{
+    const std::string path = confPath();
+    if (watcher_ && !watcher_->files().contains(QString::fromStdString(path)))
+        watcher_->addPath(QString::fromStdString(path));  // a rename over it ends the old watch
+    const AtomicFile::FileStamp now = AtomicFile::stampOf(path);
+    const bool changed = now.exists != knownStamp_.exists || now.inode != knownStamp_.inode
+        || now.size != knownStamp_.size || now.modifiedNs != knownStamp_.modifiedNs;
+    if (changed && !changedNote_) {
+        changedNote_ = new QLabel(statusPanels_[1]->parentWidget());
+        changedNote_->setObjectName(QStringLiteral("ChangedOnDisk"));
+        changedNote_->setFrameShape(QFrame::Panel);
+        changedNote_->setFrameShadow(QFrame::Sunken);
+        changedNote_->setText(QStringLiteral("Conf.ini изменен"));
+        changedNote_->setToolTip(QStringLiteral("Файл \"Conf.ini\" изменен на диске другой программой. "
+                                                "Записать предложит перечитать его или записать поверх."));
+        static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(changedNote_, 1);
+    }
+    if (changedNote_)
+        changedNote_->setVisible(changed);
+}
+
+QString TForm1::changedOnDiskNote() const
+{
+    return changedNote_ && !changedNote_->isHidden() ? changedNote_->text() : QString();
+}
+
+void TForm1::reloadFromDisk()
+{
+    try {
+        Load();
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+    changeMarkers_->takeLoadedState();
+}
+
+std::string TForm1::historyFolder() const
+{
+    return HistoryStore::folderFor(gameFolder_.toStdString());
+}
+
+void TForm1::showHistory()
+{
+    if (!history_)
+        history_ = new HistoryDialog(this);
+    history_->refresh();
+    history_->show();
+    history_->raise();
+}
+
+void TForm1::restoreVersion(const std::string &bytes, const QString &when)
+{
+    if (!Dialogs::confirm(QStringLiteral("Восстановить \"Conf.ini\" в версии от %1? Настройки в окне будут "
+                                         "перечитаны из файла.").arg(when),
+                          QStringLiteral("Halvane")))
+        return;
+    try {
+        writeConf(&bytes);
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }

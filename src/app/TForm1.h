@@ -1,4 +1,6 @@
 #pragma once
+#include "settings/AtomicFile.h"
+
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -13,6 +15,8 @@ class HotKey;
 class JoystickPage;
 class ChangeMarkers;
 class WindowSearch;
+class QFileSystemWatcher;
+class HistoryDialog;
 
 // The one window: nine pages, the save button and the status bar. It runs the
 // load pass when it is created and the save pass on "Записать".
@@ -43,6 +47,30 @@ public:
 
     static QString caption();
 
+    // What a save would do, worked out in memory from one read of conf.ini;
+    // nothing is written. `replacement`, when given, is the new content
+    // instead of the window's settings (a restore of an earlier version).
+    struct ComposedSave {
+        std::string before;            // conf.ini as read now
+        std::string after;             // as the save would leave it
+        AtomicFile::FileStamp stamp;   // of the file as read
+        bool missing = false;
+        bool gameFile = false;         // `before` is a game file a save may build on
+        bool changedSinceLoad = false; // differs from what the load (or the last save) saw
+        QString rowError;              // a row that failed: the rows before it are in `after`
+    };
+    ComposedSave composeSave(const std::string *replacement = nullptr);
+
+    // Puts an earlier version in place of conf.ini the way a save does
+    // (confirmation, the same checks and safe write), then loads it.
+    void restoreVersion(const std::string &bytes, const QString &when);
+    // The folder that keeps this game folder's earlier versions of conf.ini.
+    std::string historyFolder() const;
+    // Shows the earlier versions (the dialog is made on first use).
+    void showHistory();
+    // The status bar's note that conf.ini changed on disk; empty when none.
+    QString changedOnDiskNote() const;
+
 public slots:
     void SAVEBtnClick();
     void WMHotKey();
@@ -58,7 +86,24 @@ private:
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
 
+    std::string confPath() const;
+    // Writes conf.ini from the window (or `replacement`); false when nothing
+    // was written (cancelled, reloaded).
+    bool writeConf(const std::string *replacement);
+    void rememberFile(const std::string &bytes, bool exists);
+    void checkFileOnDisk();
+    void reloadFromDisk();
+
     QString gameFolder_;
+    // conf.ini as the load or the last save saw it.
+    AtomicFile::FileStamp knownStamp_;
+    size_t knownHash_ = 0;
+    uint64_t knownSize_ = 0;
+    bool knownExists_ = false;
+    bool loadRefused_ = false;  // too large: never written
+    QFileSystemWatcher *watcher_ = nullptr;
+    QLabel *changedNote_ = nullptr;
+    HistoryDialog *history_ = nullptr;
     std::string activeUser_;  // Windows-1251 bytes from all.ini
     std::string confPath_;    // the game folder's conf.ini, as found by the check
     std::string userFolder_;  // the active user's folder, as found by the check

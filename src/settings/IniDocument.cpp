@@ -81,9 +81,8 @@ bool IniDocument::CaseBlindEqual::operator()(std::string_view a, std::string_vie
 IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes))
 {
     size_t lineCount = 1;
-    for (const char *p = buffer_.data(), *end = p + buffer_.size();
-         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))) != nullptr; ++p)
-        ++lineCount;
+    for (const char c : buffer_)
+        lineCount += c == '\n' || c == '\r';
     lines_.reserve(lineCount + 1);
     lines_.emplace_back();
     lines_[0].removed = true;
@@ -92,16 +91,22 @@ IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes))
     while (pos < buffer_.size()) {
         Line line;
         line.start = pos;
-        const void *found = std::memchr(buffer_.data() + pos, '\n', buffer_.size() - pos);
-        if (!found) {
+        const size_t end = buffer_.find_first_of("\r\n", pos);
+        if (end == std::string::npos) {
             line.size = buffer_.size() - pos;
             pos = buffer_.size();
         } else {
-            const size_t lf = size_t(static_cast<const char *>(found) - buffer_.data());
-            const bool crlf = lf > pos && buffer_[lf - 1] == '\r';
-            line.size = lf - pos - (crlf ? 1 : 0);
-            line.ending = crlf ? Ending::CrLf : Ending::Lf;
-            pos = lf + 1;
+            line.size = end - pos;
+            if (buffer_[end] == '\n') {
+                line.ending = Ending::Lf;
+                pos = end + 1;
+            } else if (end + 1 < buffer_.size() && buffer_[end + 1] == '\n') {
+                line.ending = Ending::CrLf;
+                pos = end + 2;
+            } else {
+                line.ending = Ending::Cr;  // the game ends a line at a lone CR too
+                pos = end + 1;
+            }
             if (newLineEnding_ == Ending::None)
                 newLineEnding_ = line.ending;
         }
@@ -229,6 +234,8 @@ std::string IniDocument::bytes() const
             out.append("\r\n");
         else if (lines_[i].ending == Ending::Lf)
             out.push_back('\n');
+        else if (lines_[i].ending == Ending::Cr)
+            out.push_back('\r');
     }
     return out;
 }

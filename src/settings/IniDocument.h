@@ -11,8 +11,8 @@
 // into bytes. Lines nobody edits keep their bytes and their own line ending.
 //
 // The file's reading rules, as the game and Windows read it:
-// - a line ends at LF, with or without a CR before it; a lone CR stays part of
-//   the line; the last line may have no ending;
+// - a line ends at LF, at CR LF or at a lone CR (each line keeps the ending
+//   it had); the last line may have no ending;
 // - blanks (codes of 32 or less) around names and values do not count;
 // - "[name]" starts a section (a UTF-8 byte-order mark before the first line
 //   is skipped for this); ";" starts a comment; "key=value" is an entry, split
@@ -40,10 +40,14 @@ public:
 
     std::string bytes() const;
 
+    // Hands back the bytes the document was made from; the document is of no
+    // further use.
+    std::string takeOriginal() { return std::move(buffer_); }
+
 private:
     static constexpr size_t kNone = size_t(-1);
 
-    enum class Ending : uint8_t { None, Lf, CrLf };
+    enum class Ending : uint8_t { None, Lf, CrLf, Cr };
 
     // Kept small: a 50 MB file has millions of lines.
     struct Line {

@@ -20,6 +20,7 @@ struct TIniFile::Impl {
     std::string readProblem;    // why, for CheckReadable()
     bool writeChecked = false;
     bool dirty = false;
+    bool inPlaceAllowed = false; // the caller writes the result, keeping the old bytes first
     bool flushFailed = false;   // reported once: freeing the store does not try again behind the caller's back
 
     IniDocument &doc()
@@ -45,7 +46,7 @@ struct TIniFile::Impl {
         if (writeChecked)
             return;
         doc();
-        if (unreadable || !AtomicFile::canReplace(path))
+        if (unreadable || !AtomicFile::canReplace(path, inPlaceAllowed))
             failWrite();
         writeChecked = true;
     }
@@ -54,6 +55,13 @@ struct TIniFile::Impl {
 TIniFile::TIniFile(std::string path) : d(std::make_unique<Impl>())
 {
     d->path = std::move(path);
+}
+
+TIniFile::TIniFile(std::string path, std::string bytes) : d(std::make_unique<Impl>())
+{
+    d->path = std::move(path);
+    d->document = std::make_unique<IniDocument>(std::move(bytes));
+    d->inPlaceAllowed = true;
 }
 
 TIniFile::~TIniFile()
@@ -141,4 +149,16 @@ void TIniFile::UpdateFile()
     if (d->flushFailed)
         d->failWrite();
     d->dirty = false;
+}
+
+void TIniFile::TakeContent(std::string &before, std::string &after)
+{
+    IniDocument &document = d->doc();
+    after = d->dirty ? document.bytes() : std::string();
+    before = document.takeOriginal();
+    if (!d->dirty)
+        after = before;
+    d->document.reset();
+    d->dirty = false;
+    d->flushFailed = true;  // nothing left to write
 }

@@ -18,6 +18,11 @@
 class TIniFile {
 public:
     explicit TIniFile(std::string path);   // never fails, touches nothing
+    // A store over bytes the caller has read from path already: it reads
+    // nothing itself. For a save that writes the result itself
+    // (TakeContent), keeping the old bytes first: a file that can be
+    // written in place counts as writable even in a closed folder.
+    TIniFile(std::string path, std::string bytes);
     ~TIniFile();                            // flushes; swallows errors: call UpdateFile() to see them
                                             // (after a failed UpdateFile() it does not try again)
     TIniFile(const TIniFile &) = delete;
@@ -43,6 +48,10 @@ public:
 
     // Writes the buffered changes to disk, if any. Raises AppError on failure.
     void UpdateFile();
+
+    // Instead of UpdateFile(): the file's bytes as read and as they would be
+    // written, with nothing written. The store is of no further use.
+    void TakeContent(std::string &before, std::string &after);
 
 private:
     struct Impl;

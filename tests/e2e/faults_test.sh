@@ -39,15 +39,18 @@ outcome() {
   elif [ "$status" = 1 ]; then
     grep -qxF "error: Unable to write to $dir/conf.ini." "$work/err" \
       || { fail "$name: status 1 without the store's error: $(cat "$work/err")"; ok=0; }
-  elif ! { [ "$status" = 0 ] && [ "$kind" = read ] && [ "$state" = new ] && [ ! -s "$work/err" ]; }; then
+  elif ! { [ "$status" = 0 ] && [ "$state" = new ] && [ ! -s "$work/err" ]; }; then
+    # Status 0: the save did without the failed call (a read it can spare,
+    # or another way to the same whole file: a named temporary file, a
+    # rewrite in place after keeping the old bytes).
     fail "$name: status $status with conf.ini $state; stderr: $(cat "$work/err")"; ok=0
   fi
   [ "$ok" = 1 ] && { pass; survived=$((survived+1)); }
 }
 
 # --- Errors injected into the save's system calls --------------------------
-declare -A errnos=([openat]="EACCES EIO ENOSPC" [read]="EIO" [write]="ENOSPC EIO EDQUOT"
-                   [fsync]="EIO ENOSPC" [rename]="EIO EACCES ENOSPC")
+declare -A errnos=([openat]="EACCES EIO ENOSPC" [read]="EIO" [write]="ENOSPC EIO EDQUOT EFBIG"
+                   [fsync]="EIO ENOSPC" [linkat]="EIO ENOSPC" [renameat]="EIO EACCES ENOSPC")
 strace_opts=(-f -qq -y)
 strace --seccomp-bpf -f -qq -o /dev/null -e trace=none true 2>/dev/null && strace_opts+=(--seccomp-bpf)
 
@@ -56,13 +59,13 @@ if ! command -v strace >/dev/null; then
 else
   # Which calls are the save's: a run that only loads against one that saves.
   traced=$(fresh traced)
-  (cd / && strace "${strace_opts[@]}" -o "$work/load.log" -e trace=openat,read,write,fsync,rename \
+  (cd / && strace "${strace_opts[@]}" -o "$work/load.log" -e trace=openat,read,write,fsync,linkat,renameat \
      "$bin" --game-folder "$traced" --set FullScreen=0) 2>/dev/null
   traced=$(fresh traced)
-  (cd / && strace "${strace_opts[@]}" -o "$work/save.log" -e trace=openat,read,write,fsync,rename \
+  (cd / && strace "${strace_opts[@]}" -o "$work/save.log" -e trace=openat,read,write,fsync,linkat,renameat \
      "$bin" --game-folder "$traced" "${save[@]}") 2>/dev/null
   python3 "$here/strace_calls.py" plan "$work/load.log" "$work/save.log" "$traced" > "$work/plan"
-  for s in openat read write fsync rename; do
+  for s in openat read write fsync renameat; do
     grep -q "^$s " "$work/plan" || fail "no $s found in the save: $(cat "$work/plan")"
   done
 

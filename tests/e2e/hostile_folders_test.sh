@@ -160,14 +160,17 @@ assert any(len(item) >= 100000 for item in dumps[0]["listing"])'
 
 begin "CR-only line ends"
 printf '[il2]\r[window]\rFullScreen=1\rwidth=640\r' > "$d/conf.ini"
-run 2 "$damaged_conf" "${save[@]}"; unchanged
+run 0 "" "${save[@]}"
+verify "the game reads [il2] on a line of its own: the file is accepted, its section found and its line ends kept" '
+assert new.startswith(b"[il2]\r[window]\rFullScreen=0\rwidth=640\r"), new[:60]
+assert new.count(b"[window]") == 1, new'
 
 begin "CR-only line ends after the first line"
 printf '[il2]\r\n[window]\rFullScreen=0\rwidth=640\r' > "$d/conf.ini"
 run 0 "" --dump "${save[@]}"
-verify "the CR-joined line is kept whole and ended; the entries follow it" '
-assert new.startswith(old + b"\r\n"), new[:60]
-assert b"\r\nFullScreen=0\r\n" in new and b"width=640\r\n" not in new
+verify "a lone CR ends a line, as the game reads it: the section is found, no second one added" '
+assert new.startswith(b"[il2]\r\n[window]\rFullScreen=0\r"), new[:60]
+assert new.count(b"[window]") == 1, new
 assert dumps[0]["listing"][1] == "[window]FullScreen=0width=640"'
 
 begin "duplicate sections and keys: the first is read and written"
@@ -215,22 +218,35 @@ chmod 0444 "$d/conf.ini"
 refused
 [ "$(stat -c %a "$d/conf.ini")" = 444 ] || bad "the mode changed"
 
+# A folder closed to the player with a conf.ini the player may write (a
+# shared install) is saved: in place where no new file can be made beside it.
+saved_in_place() {
+  local inode; inode=$(stat -c %i "$d/conf.ini")
+  run 0 "" --dump "${save[@]}" --dump
+  cmp -s "$work/before.ini" "$d/conf.ini" && bad "conf.ini not saved"
+  [ "$1" = same-file ] && [ "$(stat -c %i "$d/conf.ini")" != "$inode" ] && bad "conf.ini replaced, not written in place"
+  [ -z "$(strays "$d")" ] || bad "left behind: $(strays "$d")"
+}
 begin "game folder without write bits"
 chmod 0555 "$d"
-refused
+saved_in_place any
 chmod 0755 "$d"
 
-# Root writes whatever the permission bits say; the immutable mark stops it.
-for what in conf.ini "game folder"; do
-  begin "$what marked immutable"
-  target="$d"; [ "$what" = conf.ini ] && target="$d/conf.ini"
-  if chattr +i "$target" 2>/dev/null; then
-    refused
-    chattr -i "$target"
-  else
-    skip "chattr +i is not supported here"
-  fi
-done
+begin "conf.ini marked immutable"
+if chattr +i "$d/conf.ini" 2>/dev/null; then
+  refused
+  chattr -i "$d/conf.ini"
+else
+  skip "chattr +i is not supported here"
+fi
+# Root writes whatever the permission bits say; an immutable folder takes no new file.
+begin "game folder marked immutable"
+if chattr +i "$d" 2>/dev/null; then
+  saved_in_place same-file
+  chattr -i "$d"
+else
+  skip "chattr +i is not supported here"
+fi
 
 # --- Users/all.ini ------------------------------------------------------------
 begin "all.ini of 50 MB without [list]"

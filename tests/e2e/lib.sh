@@ -5,6 +5,8 @@
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/halvane-e2e.XXXXXX")
 E2E_PIDS=()
+# Saves keep earlier versions of conf.ini in the user's state folder: a private one.
+export XDG_STATE_HOME="$E2E_TMP/state"
 
 e2e_cleanup() {
   local pid

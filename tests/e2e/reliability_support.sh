@@ -9,6 +9,8 @@ figures_dir="$build_dir/reliability"
 mkdir -p "$figures_dir"
 
 work="$(mktemp -d /tmp/halvane-rely.XXXXXX)"
+# Saves keep earlier versions of conf.ini in the user's state folder: a private one.
+export XDG_STATE_HOME="$work/state"
 cleanups=()
 cleanup() {
   local step

@@ -65,6 +65,7 @@ def signature(name, rest, game_dir):
     args = re.sub(r'AT_FDCWD<[^>]*>', 'AT_FDCWD', args)
     args = re.sub(r'\b\d+<', '<', args)
     args = re.sub(r'\.tmp-\d+-\d+', '.tmp-P-N', args)
+    args = re.sub(r'/#\d+>', '/#INODE>', args)  # an unnamed temporary file
     if name == 'read':
         # A failed read shows its buffer's address instead of the bytes.
         args = re.sub(r'^(<[^>]*>), .*, (\d+)\)$', r'\1, BUF, \2)', args)
@@ -104,7 +105,7 @@ def plan(load_log, save_log, game_dir):
             continue
         if name == 'read' and renamed:
             continue
-        renamed = renamed or name == 'rename'
+        renamed = renamed or name in ('rename', 'renameat')
         reading = name == 'read' or (name == 'openat' and not re.search(r'O_WRONLY|O_RDWR|O_CREAT', rest))
         print(name, n, 'read' if reading else 'write', ident)
 

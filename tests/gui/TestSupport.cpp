@@ -11,6 +11,9 @@ namespace TestSupport {
 
 QString copyExampleGame()
 {
+    // Saves keep earlier versions in the user's state folder: a private one.
+    static QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
     dirs.push_back(std::make_unique<QTemporaryDir>());
     const QString to = dirs.back()->path();

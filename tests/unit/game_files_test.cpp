@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"hashIsNoComment", "# note\n[il2]\n", false},
                       HeaderCase{"keyBeforeIt", "title=x\n[il2]\n", false},
                       HeaderCase{"commentsOnly", "; a\r\n; b\r\n", false},
+                      HeaderCase{"loneCrEndsLines", "; note\r[il2]\r[window]\r", true},
+                      HeaderCase{"truncatedBeforeHeader", "; note\r\n[i", false},
                       HeaderCase{"markOnly", "\xEF\xBB\xBF", false},
                       HeaderCase{"empty", "", false}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -217,7 +217,11 @@ TEST_F(IniFileTest, EditsChangeOnlyTheirOwnLines)
         {"deleting a duplicate uncovers the next one", "[a]\nk=1\nk=2\n[b]\nk=3\n",
          {{'d', "a", "k", ""}, {'w', "a", "k", "7"}}, "[a]\nk=7\n[b]\nk=3\n"},
         {"deleting the last line of the file", "[a]\nj=1\nk=1", {{'d', "a", "k", ""}}, "[a]\nj=1\n"},
-        {"a lone CR stays inside its line", "[a]\nk=1\rx=2\n", {{'w', "a", "y", "3"}}, "[a]\nk=1\rx=2\ny=3\n"},
+        {"a lone CR ends a line and is kept", "[a]\nk=1\rx=2\n", {{'w', "a", "x", "3"}, {'w', "a", "k", "4"}},
+         "[a]\nk=4\rx=3\n"},
+        {"CR-only file: keys found, new lines end in CR, no second section",
+         "[il2]\r[window]\rFullScreen=1\r", {{'w', "window", "FullScreen", "0"}, {'w', "window", "Width", "800"}},
+         "[il2]\r[window]\rFullScreen=0\rWidth=800\r"},
         {"a value ends at its first line break", "[a]\r\n", {{'w', "a", "k", "1\r\n[evil]\r\nx=2"}},
          "[a]\r\nk=1\r\n"},
         {"byte-order mark before the first section", "\xEF\xBB\xBF[il2]\r\nk=1\r\n", {{'w', "il2", "k", "2"}},
@@ -264,7 +268,7 @@ TEST_F(IniFileTest, HostileContentKeepsEveryByte)
     } cases[] = {
         {"binary garbage", garbage, "\n"},
         {"NUL bytes", std::string("[il2]\0\0\n\0=\0\n", 12), "\n"},
-        {"CR-only line ends", "[il2]\rk=1\r[b]\r", "\r\n"},
+        {"CR-only line ends", "[il2]\rk=1\r[b]\r", "\r"},
         {"byte-order mark", "\xEF\xBB\xBF[il2]\r\n", "\r\n"},
         {"no line end at all", "[il2]", "\r\n"},
         {"100,000-character line", "[il2]\n" + std::string(100000, 'x') + "=" + std::string(10, 'y'), "\n"},
@@ -282,7 +286,7 @@ TEST_F(IniFileTest, HostileContentKeepsEveryByte)
             ini.UpdateFile();
         }
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
-        const std::string lineEnd = c.content.back() == '\n' ? "" : c.ending;
+        const std::string lineEnd = c.content.back() == '\n' || c.content.back() == '\r' ? "" : c.ending;
         EXPECT_TRUE(readBytes(path) == c.content + lineEnd + "[zz]" + c.ending + "k=v" + c.ending);
         TIniFile reread(path);
         EXPECT_EQ(reread.ReadString("zz", "k", ""), "v");

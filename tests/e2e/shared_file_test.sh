@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# conf.ini is shared with other programs: the game rewrites it section by
+# section when it exits, a second copy of Halvane may save it, a save may run
+# as root or under a file-size limit, its folder may be closed to the player.
+# Whatever happens, conf.ini stays one whole file (the old or a new one),
+# keeps its owner, mode, ACLs and attributes, and every failure is reported.
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/reliability_support.sh"
+
+cases=0 survived=0
+check() { # check OK-STATUS NAME: counts one case
+  cases=$((cases+1))
+  if [ "$1" = 0 ]; then pass; survived=$((survived+1)); else fail "$2"; fi
+}
+stage() { echo "[$(date +%s.%N | cut -c1-14)] $*"; }
+save=(--set FullScreen=0 --save)
+run() { (cd / && "$bin" --game-folder "$@") 2>"$work/err"; }
+
+ref=$(fresh reference)
+cp "$ref/conf.ini" "$work/old.ini"
+run "$ref" "${save[@]}" || fail "a plain save fails: $(cat "$work/err")"
+cp "$ref/conf.ini" "$work/new.ini"
+
+stage "The game"
+# --- The game's writer racing a save ----------------------------------------
+# The writer truncates conf.ini and writes it back section by section with a
+# pause after each, as the game's profile functions do. A save that runs
+# meanwhile either writes a whole new file or refuses; conf.ini is never a mix.
+race=$(fresh race)
+mkdir "$work/parts"
+(cd "$work/parts" && csplit -s -z -f part "$work/old.ini" '/^\[/' '{*}')
+writer() {
+  exec 3>"$race/conf.ini"
+  for part in "$work"/parts/part*; do cat "$part" >&3; sleep 0.03; done
+  exec 3>&-
+}
+race_bad=0 race_saved=0 race_refused=0
+for round in $(seq 20); do
+  cp "$work/old.ini" "$race/conf.ini"
+  (sleep "0.$((RANDOM % 5))$((RANDOM % 10))"; writer) & wpid=$!
+  run "$race" "${save[@]}"; status=$?
+  wait "$wpid"
+  if cmp -s "$race/conf.ini" "$work/old.ini" || cmp -s "$race/conf.ini" "$work/new.ini"; then
+    if [ "$status" = 0 ]; then race_saved=$((race_saved+1))
+    elif grep -q '^error: ' "$work/err"; then race_refused=$((race_refused+1))
+    # The folder check found the half-written file no game file: it ended the program, nothing written.
+    elif [ "$status" = 2 ] && grep -q 'поврежден' "$work/err"; then race_refused=$((race_refused+1))
+    else race_bad=$((race_bad+1)); echo "round $round: status $status: $(cat "$work/err")"; fi
+  else
+    race_bad=$((race_bad+1)); cp "$race/conf.ini" "$work/torn-$round.ini"
+    echo "round $round: conf.ini is a mix ($(wc -l < "$race/conf.ini") lines)"
+  fi
+done
+check "$race_bad" "game's writer racing a save: $race_bad of 20 rounds went wrong"
+echo "writer race: $race_saved saved, $race_refused refused"
+
+stage "Two copies"
+# --- Two copies saving at once -----------------------------------------------
+# Each may find the other's save and refuse (the file changed since it was
+# loaded); neither may report a write that did not fail, nor leave a file.
+two=$(fresh two)
+two_bad=0
+# A sanitizer build starts several times slower: fewer rounds keep it in its time.
+two_rounds=$(( time_factor > 1 ? 30 : 100 ))
+for round in $(seq "$two_rounds"); do
+  (cd / && exec "$bin" --game-folder "$two" --set FullScreen=0 --save) 2>"$work/err-a" & a=$!
+  (cd / && exec "$bin" --game-folder "$two" --set FullScreen=1 --save) 2>"$work/err-b" & b=$!
+  wait "$a"; sa=$?; wait "$b"; sb=$?
+  for side in a b; do
+    grep -q "Unable to write" "$work/err-$side" && { two_bad=$((two_bad+1)); echo "round $round: $(cat "$work/err-$side")"; }
+  done
+  { [ "$sa" = 0 ] || [ "$sb" = 0 ]; } || { two_bad=$((two_bad+1)); echo "round $round: neither saved ($sa $sb)"; }
+  grep -q '^\[il2\]' "$two/conf.ini" && [ "$(wc -l < "$two/conf.ini")" = "$(wc -l < "$work/old.ini")" ] \
+    || { two_bad=$((two_bad+1)); echo "round $round: conf.ini is not whole"; }
+  [ -z "$(strays "$two")" ] || { two_bad=$((two_bad+1)); echo "round $round: left $(strays "$two")"; }
+done
+check "$two_bad" "two copies saving at once: $two_bad problems in $two_rounds rounds"
+
+stage "Saved as root"
+# --- Saved as root: the file stays the player's ------------------------------
+if [ "$(id -u)" = 0 ] && command -v setfacl >/dev/null && command -v setfattr >/dev/null; then
+  owned=$(fresh owned)
+  chown 4242:4343 "$owned/conf.ini"; chmod 0640 "$owned/conf.ini"
+  if setfacl -m u:4444:rw "$owned/conf.ini" 2>/dev/null && setfattr -n user.halvane -v kept "$owned/conf.ini" 2>/dev/null; then
+    before_acl=$(getfacl -cp "$owned/conf.ini"); before=$(stat -c '%u:%g %a %i' "$owned/conf.ini")
+    run "$owned" "${save[@]}"; status=$?
+    after=$(stat -c '%u:%g %a' "$owned/conf.ini")
+    [ "$status" = 0 ] && cmp -s "$owned/conf.ini" "$work/new.ini" && [ "$after" = "${before% *}" ] \
+      && [ "$(getfacl -cp "$owned/conf.ini")" = "$before_acl" ] \
+      && [ "$(getfattr --only-values -n user.halvane "$owned/conf.ini" 2>/dev/null)" = kept ]
+    ok=$?; check "$ok" "saved as root: owner, mode, ACL or attribute lost ($before -> $after, status $status)"
+  else
+    echo "shared: this file system takes no ACLs or user attributes: ownership case skipped"
+  fi
+  # --- A folder the player may not write, with a conf.ini the player may ----
+  shared=$(fresh shared)
+  chmod 0755 "$work"; chmod -R a+rX "$shared"; chmod 0666 "$shared/conf.ini"
+  mkdir -p "$work/nobody-state"; chown 65534 "$work/nobody-state"
+  inode=$(stat -c %i "$shared/conf.ini")
+  (cd / && XDG_STATE_HOME="$work/nobody-state" setpriv --reuid=65534 --regid=65534 --clear-groups \
+     "$bin" --game-folder "$shared" "${save[@]}") 2>"$work/err"; status=$?
+  [ "$status" = 0 ] && cmp -s "$shared/conf.ini" "$work/new.ini" && [ "$(stat -c %i "$shared/conf.ini")" = "$inode" ] \
+    && [ "$(stat -c %U "$shared/conf.ini")" = root ] && [ -n "$(ls "$work/nobody-state/halvane/history/"*/ 2>/dev/null)" ]
+  ok=$?; check "$ok" "closed folder, writable file: status $status, $(cat "$work/err")"
+else
+  echo "shared: not root or no acl/attr tools: ownership and closed-folder cases skipped"
+fi
+
+stage "A file-size"
+# --- A file-size limit --------------------------------------------------------
+limited=$(fresh limited)
+{ cat "$work/old.ini"; for i in $(seq 400); do printf '; note %04d about a setting of the game\r\n' "$i"; done; } \
+  > "$limited/conf.ini"
+cp "$limited/conf.ini" "$work/limited-old.ini"
+(cd / && ulimit -f 16 && exec "$bin" --game-folder "$limited" "${save[@]}") 2>"$work/err"; status=$?
+[ "$status" = 1 ] && grep -qxF "error: Unable to write to $limited/conf.ini." "$work/err" \
+  && cmp -s "$limited/conf.ini" "$work/limited-old.ini" && [ -z "$(strays "$limited")" ]
+ok=$?; check "$ok" "ulimit -f: status $status, $(cat "$work/err")"
+
+stage "A conf.ini ove"
+# --- A conf.ini over 64 MiB: refused at load, nothing written ----------------
+huge=$(fresh huge)
+python3 - "$work/old.ini" "$huge/conf.ini" <<'PY'
+import sys
+src = open(sys.argv[1], 'rb').read()
+line = b'; ' + b'x' * 1021 + b'\r\n'
+with open(sys.argv[2], 'wb') as f:
+    f.write(src + line * (65 * 1024))
+PY
+cp "$huge/conf.ini" "$work/huge-old.ini"
+run "$huge" "${save[@]}"; status=$?
+[ "$status" = 1 ] && grep -q '^error: .*64 МБ' "$work/err" && cmp -s "$huge/conf.ini" "$work/huge-old.ini"
+ok=$?; check "$ok" "65 MiB conf.ini: status $status, $(head -c 300 "$work/err")"
+rm -f "$huge/conf.ini" "$work/huge-old.ini"
+
+stage "CR-only"
+# --- CR-only line ends: read back by the game's rule -------------------------
+# (The first line keeps its CR LF: the folder check reads text files dropping
+# lone CRs, so a file without any LF is no game file to it.)
+cr=$(fresh cr)
+{ head -n1 "$work/old.ini"; tail -n +2 "$work/old.ini" | tr -d '\n'; } > "$cr/conf.ini"
+run "$cr" "${save[@]}"; status=$?
+python3 - "$cr/conf.ini" "$work/old.ini" <<'PY'
+import re, sys
+got, old = open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read()
+lines = re.split(rb'\r\n|\r|\n', got)
+want = re.split(rb'\r\n|\r|\n', old)
+# The game reads a line up to CR or LF: one [window] section, FullScreen=0 in it, every other line as it was.
+assert lines.count(b'[window]') == 1, 'sections doubled'
+assert got.count(b'\n') == 1, 'LF added'
+assert len(lines) == len(want), (len(lines), len(want))
+diff = [(a, b) for a, b in zip(want, lines) if a != b]
+assert diff == [(b'FullScreen=1', b'FullScreen=0')], diff
+PY
+ok=$?; check "$ok" "CR-only line ends: status $status, $(cat "$work/err")"
+
+stage "The old bytes"
+# --- The old bytes are kept, the newest 20 versions --------------------------
+hist=$(fresh history)
+loop=(); for _ in $(seq 12); do loop+=(--set FullScreen=0 --save --set FullScreen=1 --save); done
+run "$hist" "${loop[@]}"; status=$?
+kept=$(ls "$XDG_STATE_HOME"/halvane/history/history-*/ 2>/dev/null | wc -l)
+[ "$status" = 0 ] && [ "$kept" = 20 ] \
+  && cmp -s "$(ls -d "$XDG_STATE_HOME"/halvane/history/history-*/* | sort | tail -n1)" "$work/new.ini"
+ok=$?; check "$ok" "history: status $status, $kept versions kept"
+
+finish shared "shared file: $cases cases, $survived with nothing lost (the game's writer racing a save 20 rounds, two copies saving at once $two_rounds rounds, saved as root, closed folder, ulimit -f, 65 MiB file, CR-only line ends, history)"

@@ -1,0 +1,197 @@
+// The save against a conf.ini that others change: the question (reload,
+// write over, cancel), automation's answer, the dry run, the status-bar
+// note, and the earlier versions with their restore.
+#include "TestSupport.h"
+#include "app/ConfListing.h"
+#include "app/Dialogs.h"
+#include "app/HistoryDialog.h"
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+}
+
+// The game's own save while the window is open: FullScreen 1 -> 0, MusicVolume 8 -> 2.
+QByteArray gameChanges(const QString &conf)
+{
+    QByteArray bytes = readAll(conf);
+    bytes.replace("FullScreen=1\r\n", "FullScreen=0\r\n");
+    bytes.replace("MusicVolume=8\r\n", "MusicVolume=2\r\n");
+    writeAll(conf, bytes);
+    return bytes;
+}
+
+// Clicks the box's button with that text when the next box opens (and Yes
+// on a confirmation before it).
+void answer(const QString &button, QStringList *texts = nullptr)
+{
+    QTimer::singleShot(0, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        if (texts)
+            *texts << box->text();
+        if (box->button(QMessageBox::Yes)) {
+            if (button != "Yes")
+                answer(button, texts);
+            box->button(QMessageBox::Yes)->click();
+            return;
+        }
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == button)
+                return b->click();
+        QFAIL(qPrintable("no button " + button));
+    });
+}
+
+} // namespace
+
+class ConfChangedTest : public QObject {
+    Q_OBJECT
+
+    QString game_;
+    std::unique_ptr<TForm1> form_;
+
+    TForm1 &open()
+    {
+        game_ = TestSupport::copyExampleGame();
+        QDir::setCurrent(game_);
+        form_ = std::make_unique<TForm1>(game_ + "/");
+        form_->FormCreate(false);
+        return *form_;
+    }
+    QString conf() const { return game_ + "/conf.ini"; }
+    void clickSave() { form_->findChild<QPushButton *>("SAVEBtn")->click(); }
+
+private slots:
+    void cleanup()
+    {
+        form_.reset();
+        Dialogs::setAutomation(false);
+    }
+
+    void theDryRunWritesNothing()
+    {
+        TForm1 &form = open();
+        const QByteArray before = readAll(conf());
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        const TForm1::ComposedSave save = form.composeSave();
+        QCOMPARE(QByteArray::fromStdString(save.before), before);
+        QVERIFY(save.after.find("FullScreen=0\r\n") != std::string::npos);
+        QVERIFY(save.gameFile);
+        QVERIFY(!save.changedSinceLoad);
+        QCOMPARE(readAll(conf()), before);
+    }
+
+    void writeOverKeepsTheOtherLines()
+    {
+        TForm1 &form = open();
+        form.findChild<QCheckBox *>("Use3Renders")->click();
+        const QByteArray changed = gameChanges(conf());
+        QStringList texts;
+        answer("Записать поверх", &texts);
+        clickSave();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[1].contains("изменен другой программой"), qPrintable(texts[1]));
+        const QByteArray now = readAll(conf());
+        // The window's values win for Halvane's keys; the rest is the file as it is now.
+        QVERIFY(now.contains("FullScreen=1\r\n"));
+        QVERIFY(now.contains("MusicVolume=8\r\n"));
+        QVERIFY(now != changed);
+    }
+
+    void reloadShowsTheFileAndWritesNothing()
+    {
+        TForm1 &form = open();
+        const QByteArray changed = gameChanges(conf());
+        QTRY_COMPARE(form.changedOnDiskNote(), QString("Conf.ini изменен"));
+        answer("Перечитать");
+        clickSave();
+        QCOMPARE(readAll(conf()), changed);
+        QVERIFY(!form.findChild<QCheckBox *>("FullScreen")->isChecked());
+        QCOMPARE(form.changedOnDiskNote(), QString());
+    }
+
+    void cancelWritesNothing()
+    {
+        open();
+        const QByteArray changed = gameChanges(conf());
+        answer("Отмена");
+        clickSave();
+        QCOMPARE(readAll(conf()), changed);
+    }
+
+    void automationAnswersCancel()
+    {
+        Dialogs::setAutomation(true);
+        open();
+        const QByteArray changed = gameChanges(conf());
+        form_->SAVEBtnClick();
+        QVERIFY(Dialogs::errorShown());
+        QCOMPARE(readAll(conf()), changed);
+    }
+
+    void neverBuildsOnAFileThatIsNoGameFile()
+    {
+        Dialogs::setAutomation(true);
+        open();
+        const QByteArray half = readAll(conf()).mid(readAll(conf()).indexOf("[window]"));
+        writeAll(conf(), half);  // the game's writer halfway: [il2] not there yet
+        const TForm1::ComposedSave save = form_->composeSave();
+        QVERIFY(!save.gameFile);
+        QVERIFY(save.changedSinceLoad);
+        form_->SAVEBtnClick();
+        QCOMPARE(readAll(conf()), half);
+    }
+
+    void earlierVersionsAreListedComparedAndRestored()
+    {
+        TForm1 &form = open();
+        const QByteArray first = readAll(conf());
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        answer("Yes");
+        clickSave();
+        QVERIFY(readAll(conf()).contains("FullScreen=0\r\n"));
+
+        form.showHistory();
+        auto *dialog = form.findChild<HistoryDialog *>("HistoryDialog");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->versionCount(), 1);
+        dialog->choose(0);
+        QVERIFY2(dialog->differences().contains("- ") && dialog->differences().contains("FullScreen=1")
+                     && dialog->differences().contains("+ ") && dialog->differences().contains("FullScreen=0"),
+                 qPrintable(dialog->differences()));
+
+        QStringList texts;
+        answer("Yes", &texts);
+        dialog->restoreChosen();
+        QCOMPARE(readAll(conf()), first);
+        QVERIFY2(texts.value(0).startsWith("Восстановить"), qPrintable(texts.value(0)));
+        QVERIFY(form.findChild<QCheckBox *>("FullScreen")->isChecked());  // loaded again
+        QVERIFY(!form.listing()->changedRows().empty());
+        QCOMPARE(dialog->versionCount(), 2);  // the restore kept what it replaced
+    }
+};
+
+QTEST_MAIN(ConfChangedTest)
+#include "conf_changed_test.moc"
