@@ -219,6 +219,21 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Перечитать</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Записать поверх</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>GameFolderChooser</name>
     <message>
         <source>Halvane — папка игры</source>
@@ -383,6 +398,47 @@ Open another game folder</translation>
     <message>
         <source>Максимальное количество строк субтитров.</source>
         <translation>Maximum number of subtitle lines.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>Предыдущие версии &quot;Conf.ini&quot;</source>
+        <translation>Earlier versions of &quot;Conf.ini&quot;</translation>
+    </message>
+    <message>
+        <source>Версии, сохраненные перед каждой записью (новые сверху); справа отличия выбранной от текущего файла:
+&quot;-&quot; строка версии, &quot;+&quot; строка текущего файла.</source>
+        <translation>Versions kept before each save (newest first); on the right, how the chosen one differs from the current file:
+&quot;-&quot; a line of the version, &quot;+&quot; a line of the current file.</translation>
+    </message>
+    <message>
+        <source>Восстановить</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1  (%2 байт)</source>
+        <translation>%1  (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Предыдущих версий нет: они появляются с каждой записью.</source>
+        <translation>No earlier versions yet: each save keeps one.</translation>
+    </message>
+    <message>
+        <source>Версия не читается.</source>
+        <translation>The version cannot be read.</translation>
+    </message>
+    <message>
+        <source>Версия совпадает с текущим файлом.</source>
+        <translation>The version is the same as the current file.</translation>
+    </message>
+    <message>
+        <source>… и еще %1 строк</source>
+        <translation>… and %1 more lines</translation>
     </message>
 </context>
 <context>
@@ -805,6 +861,42 @@ Open another game folder</translation>
     <message>
         <source>Каталога, указанного в качестве активного в Settings.ini не существует.</source>
         <translation>The folder named as the active one in Settings.ini does not exist.</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; (%1) больше 64 МБ: файл не загружен и записан не будет</source>
+        <translation>&quot;Conf.ini&quot; (%1) is larger than 64 MB: it was not loaded and will not be written</translation>
+    </message>
+    <message>
+        <source>Предыдущие версии…</source>
+        <translation>Earlier versions…</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; удален другой программой после загрузки.</source>
+        <translation>Another program deleted &quot;Conf.ini&quot; after it was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; изменен другой программой после загрузки.</source>
+        <translation>Another program changed &quot;Conf.ini&quot; after it was loaded.</translation>
+    </message>
+    <message>
+        <source> Перечитать его (изменения в окне будут потеряны), записать поверх или отменить запись?</source>
+        <translation> Reload it (the changes in the window are lost), overwrite it, or cancel the save?</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; поврежден или не содержит данных. Ничего не записано</source>
+        <translation>&quot;Conf.ini&quot; is damaged or holds no data. Nothing was written</translation>
+    </message>
+    <message>
+        <source>Conf.ini изменен</source>
+        <translation>Conf.ini changed</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; изменен на диске другой программой. Записать предложит перечитать его или записать поверх.</source>
+        <translation>Another program changed &quot;Conf.ini&quot; on disk. Save will offer to reload it or to overwrite it.</translation>
+    </message>
+    <message>
+        <source>Восстановить &quot;Conf.ini&quot; в версии от %1? Настройки в окне будут перечитаны из файла.</source>
+        <translation>Restore &quot;Conf.ini&quot; as it was on %1? The settings in the window will be read from the file again.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -70,9 +71,10 @@ ChangedAnswer askChanged(const QString &text)
         return ChangedAnswer::Cancel;
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Halvane"), text, QMessageBox::NoButton, owner());
-    QPushButton *reload = box.addButton(QStringLiteral("Перечитать"), QMessageBox::AcceptRole);
-    QPushButton *overwrite = box.addButton(QStringLiteral("Записать поверх"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    QPushButton *reload = box.addButton(QCoreApplication::translate("Dialogs", "Перечитать"), QMessageBox::AcceptRole);
+    QPushButton *overwrite
+        = box.addButton(QCoreApplication::translate("Dialogs", "Записать поверх"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();

@@ -31,7 +31,7 @@ QString versionTime(const HistoryStore::Version &v)
 HistoryDialog::HistoryDialog(TForm1 *form) : QDialog(form), form_(form)
 {
     setObjectName(QStringLiteral("HistoryDialog"));
-    setWindowTitle(QStringLiteral("Предыдущие версии \"Conf.ini\""));
+    setWindowTitle(tr("Предыдущие версии \"Conf.ini\""));
     resize(580, 460);
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -45,15 +45,15 @@ HistoryDialog::HistoryDialog(TForm1 *form) : QDialog(form), form_(form)
     diff_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     top->addWidget(list_);
     top->addWidget(diff_, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Версии, сохраненные перед каждой записью (новые сверху); справа "
-                                                "отличия выбранной от текущего файла:\n\"-\" строка версии, \"+\" "
-                                                "строка текущего файла."),
+    layout->addWidget(new QLabel(tr("Версии, сохраненные перед каждой записью (новые сверху); справа "
+                                    "отличия выбранной от текущего файла:\n\"-\" строка версии, \"+\" "
+                                    "строка текущего файла."),
                                  this));
     layout->addLayout(top, 1);
     auto *buttons = new QDialogButtonBox(this);
-    restore_ = buttons->addButton(QStringLiteral("Восстановить"), QDialogButtonBox::ActionRole);
+    restore_ = buttons->addButton(tr("Восстановить"), QDialogButtonBox::ActionRole);
     restore_->setObjectName(QStringLiteral("HistoryRestore"));
-    buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(restore_, &QPushButton::clicked, this, &HistoryDialog::restoreChosen);
@@ -65,9 +65,9 @@ void HistoryDialog::refresh()
     versions_ = HistoryStore(form_->historyFolder()).versions();
     list_->clear();
     for (const HistoryStore::Version &v : versions_)
-        list_->addItem(QStringLiteral("%1  (%2 байт)").arg(versionTime(v)).arg(v.size));
+        list_->addItem(tr("%1  (%2 байт)").arg(versionTime(v)).arg(v.size));
     if (versions_.empty())
-        diff_->setPlainText(QStringLiteral("Предыдущих версий нет: они появляются с каждой записью."));
+        diff_->setPlainText(tr("Предыдущих версий нет: они появляются с каждой записью."));
     list_->setCurrentRow(versions_.empty() ? -1 : 0);
     restore_->setEnabled(!versions_.empty());
 }
@@ -89,7 +89,7 @@ void HistoryDialog::showDifferences()
         return;
     std::string old, now;
     if (!HistoryStore::read(versions_[size_t(row)], old)) {
-        diff_->setPlainText(QStringLiteral("Версия не читается."));
+        diff_->setPlainText(tr("Версия не читается."));
         return;
     }
     AtomicFile::readAll(form_->gameFolder().toStdString() + "conf.ini", now);
@@ -114,9 +114,9 @@ void HistoryDialog::showDifferences()
             ++i, ++j;
     }
     if (total == 0)
-        out << QStringLiteral("Версия совпадает с текущим файлом.");
+        out << tr("Версия совпадает с текущим файлом.");
     else if (total > kShownLines)
-        out << QStringLiteral("… и еще %1 строк").arg(total - kShownLines);
+        out << tr("… и еще %1 строк").arg(total - kShownLines);
     diff_->setPlainText(out.join(QLatin1Char('\n')));
 }
 

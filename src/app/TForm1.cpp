@@ -52,7 +52,9 @@ constexpr uint64_t kMaxConfSize = 64ull * 1024 * 1024;
 
 AppError tooLarge(const std::string &path)
 {
-    return AppError("\"Conf.ini\" (" + path + ") больше 64 МБ: файл не загружен и записан не будет");
+    return AppError(TForm1::tr("\"Conf.ini\" (%1) больше 64 МБ: файл не загружен и записан не будет")
+                        .arg(QString::fromStdString(path))
+                        .toStdString());
 }
 
 size_t hashOf(const std::string &bytes)
@@ -157,7 +159,7 @@ TForm1::TForm1(const QString &gameFolder, QWidget *parent) : QWidget(parent), ga
     listBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(listBox, &QWidget::customContextMenuRequested, this, [this, listBox](const QPoint &at) {
         QMenu menu(listBox);
-        menu.addAction(QStringLiteral("Предыдущие версии…"), this, &TForm1::showHistory);
+        menu.addAction(tr("Предыдущие версии…"), this, &TForm1::showHistory);
         menu.exec(listBox->viewport()->mapToGlobal(at));
     });
 
@@ -391,11 +393,11 @@ bool TForm1::writeConf(const std::string *replacement)
     for (int rounds = 0;;) {
         ComposedSave save = composeSave(replacement);
         if (save.changedSinceLoad) {
-            const QString text = save.missing
-                ? QStringLiteral("Файл \"Conf.ini\" удален другой программой после загрузки.")
-                : QStringLiteral("Файл \"Conf.ini\" изменен другой программой после загрузки.");
-            switch (Dialogs::askChanged(text + QStringLiteral(" Перечитать его (изменения в окне будут потеряны), "
-                                                              "записать поверх или отменить запись?"))) {
+            const QString text = save.missing ? tr("Файл \"Conf.ini\" удален другой программой после загрузки.")
+                                              : tr("Файл \"Conf.ini\" изменен другой программой после загрузки.");
+            switch (Dialogs::askChanged(text
+                                        + tr(" Перечитать его (изменения в окне будут потеряны), "
+                                             "записать поверх или отменить запись?"))) {
             case Dialogs::ChangedAnswer::Reload:
                 reloadFromDisk();
                 return false;
@@ -407,7 +409,7 @@ bool TForm1::writeConf(const std::string *replacement)
         }
         // Never built on a half-written or foreign file: the game could not start with the result.
         if (!save.gameFile) {
-            Dialogs::error(QStringLiteral("\"Conf.ini\" поврежден или не содержит данных. Ничего не записано"));
+            Dialogs::error(tr("\"Conf.ini\" поврежден или не содержит данных. Ничего не записано"));
             return false;
         }
         if (save.after == save.before) {
@@ -467,9 +469,9 @@ void TForm1::checkFileOnDisk()
         changedNote_->setObjectName(QStringLiteral("ChangedOnDisk"));
         changedNote_->setFrameShape(QFrame::Panel);
         changedNote_->setFrameShadow(QFrame::Sunken);
-        changedNote_->setText(QStringLiteral("Conf.ini изменен"));
-        changedNote_->setToolTip(QStringLiteral("Файл \"Conf.ini\" изменен на диске другой программой. "
-                                                "Записать предложит перечитать его или записать поверх."));
+        changedNote_->setText(tr("Conf.ini изменен"));
+        changedNote_->setToolTip(tr("Файл \"Conf.ini\" изменен на диске другой программой. "
+                                    "Записать предложит перечитать его или записать поверх."));
         static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(changedNote_, 1);
     }
     if (changedNote_)
@@ -507,8 +509,9 @@ void TForm1::showHistory()
 
 void TForm1::restoreVersion(const std::string &bytes, const QString &when)
 {
-    if (!Dialogs::confirm(QStringLiteral("Восстановить \"Conf.ini\" в версии от %1? Настройки в окне будут "
-                                         "перечитаны из файла.").arg(when),
+    if (!Dialogs::confirm(tr("Восстановить \"Conf.ini\" в версии от %1? Настройки в окне будут "
+                             "перечитаны из файла.")
+                              .arg(when),
                           QStringLiteral("Halvane")))
         return;
     try {
