@@ -12,7 +12,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev libsimpleini-dev
   fonts-dejavu-core qt6-translations-l10n qt6ct
   xvfb xauth xdotool x11-utils x11-apps imagemagick desktop-file-utils
-  clang libclang-rt-14-dev strace python3 time acl attr
+  clang libclang-rt-14-dev strace python3 time acl attr patch
   apt dpkg
 )
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0

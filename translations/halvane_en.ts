@@ -232,6 +232,14 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Записать</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не записывать</source>
+        <translation>Do not save</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -897,6 +905,10 @@ Open another game folder</translation>
     <message>
         <source>Восстановить &quot;Conf.ini&quot; в версии от %1? Настройки в окне будут перечитаны из файла.</source>
         <translation>Restore &quot;Conf.ini&quot; as it was on %1? The settings in the window will be read from the file again.</translation>
+    </message>
+    <message>
+        <source>Настройки изменены. Записать изменения в &quot;Conf.ini&quot;?</source>
+        <translation>The settings were changed. Save the changes to &quot;Conf.ini&quot;?</translation>
     </message>
 </context>
 <context>

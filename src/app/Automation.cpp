@@ -226,6 +226,12 @@ void runAction(TForm1 &form, const AutomationAction &a)
     case AutomationAction::Save:
         form.findChild<QAbstractButton *>(QStringLiteral("SAVEBtn"))->click();
         break;
+    case AutomationAction::Diff: {
+        const std::string diff = form.pendingDiff();
+        std::fwrite(diff.data(), 1, diff.size(), stdout);
+        std::fflush(stdout);
+        break;
+    }
     }
 }
 
@@ -266,6 +272,8 @@ CommandLine parseCommandLine(const QStringList &args)
             cl.actions.push_back({AutomationAction::Dump, {}, {}});
         } else if (a == "--save") {
             cl.actions.push_back({AutomationAction::Save, {}, {}});
+        } else if (a == "--diff") {
+            cl.actions.push_back({AutomationAction::Diff, {}, {}});
         } else if (a == "--click") {
             const QString v = needValue(i, a);
             if (cl.usageError.isEmpty())
@@ -296,6 +304,7 @@ QString commandLineHelp()
         "  --type NAME=TEXT   type TEXT into a control key by key\n"
         "  --key NAME=KEY     press one key: Enter, Escape, Up, Down, Left, Right, PageUp, PageDown, Space, Tab, Backspace\n"
         "  --save             press \"Записать\" and answer Yes\n"
+        "  --diff             print what a save would change in conf.ini as a unified diff; writes nothing\n"
         "  --help             print this help and exit\n"
         "  --version          print the name and version and exit\n"
         "Exit status: 0 nothing reported, 1 an error box, 2 the folder check ended the program, 64 a usage error.\n");

@@ -9,7 +9,7 @@ class TForm1;
 // Each action works through the widgets as a user would, so the same
 // handlers run as in the window.
 struct AutomationAction {
-    enum Kind { Dump, Set, Click, Type, Key, Save };
+    enum Kind { Dump, Set, Click, Type, Key, Save, Diff };
     Kind kind;
     QString name;   // control name (Set, Click, Type, Key)
     QString value;  // VALUE, TEXT or KEY

@@ -36,7 +36,11 @@ void ConfListing::markChangedSince(const ListingLines &before)
 
 QString ConfListing::text(int row) const
 {
-    const std::string_view line = lines_[size_t(row)];
+    return lineText(lines_[size_t(row)]);
+}
+
+QString ConfListing::lineText(std::string_view line)
+{
     if (ListingLines::isUtf8Text(line))
         return QString::fromUtf8(line.data(), qsizetype(line.size()));
     return fromFileText(std::string(line));

@@ -21,6 +21,9 @@ public:
 
     int count() const { return int(lines_.size()); }
     QString text(int row) const;
+    // A line of the file as the listing shows it: UTF-8 where it is UTF-8
+    // text, Windows-1251 otherwise.
+    static QString lineText(std::string_view line);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -55,12 +55,32 @@ void message(const QString &caption, const QString &text)
     box.exec();
 }
 
-bool confirm(const QString &text, const QString &caption)
+bool confirm(const QString &text, const QString &caption, const QString &details)
 {
     if (g_automation)
         return true;
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, owner());
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     return box.exec() == QMessageBox::Yes;
+}
+
+UnsavedAnswer askUnsaved(const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Halvane"), text, QMessageBox::NoButton, owner());
+    QPushButton *save = box.addButton(QCoreApplication::translate("Dialogs", "Записать"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QCoreApplication::translate("Dialogs", "Не записывать"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.exec();
+    if (box.clickedButton() == save)
+        return UnsavedAnswer::Save;
+    if (box.clickedButton() == discard)
+        return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
 }
 
 ChangedAnswer askChanged(const QString &text)

@@ -19,8 +19,15 @@ void warning(const QString &text);
 void error(const QString &text);
 // A plain box with its own caption and one OK button.
 void message(const QString &caption, const QString &text);
-// Yes/No without an icon; true for Yes.
-bool confirm(const QString &text, const QString &caption);
+// Yes/No without an icon; true for Yes. `details`, when given, goes into the
+// box's details area.
+bool confirm(const QString &text, const QString &caption, const QString &details = QString());
+
+// What to do with unsaved changes when the window is closed.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+// Asks it: buttons "Записать", "Не записывать", "Отмена", caption "Halvane",
+// no icon. Never asked in automation mode (there is no window to close).
+UnsavedAnswer askUnsaved(const QString &text, const QString &details);
 
 // What to do with a conf.ini that another program changed since it was read.
 enum class ChangedAnswer { Reload, Overwrite, Cancel };

@@ -23,10 +23,16 @@ std::vector<bool> markUnknownLines(const std::vector<std::string_view> &before,
 
 } // namespace
 
-// Myers' O((N+M)D) difference: the furthest-reaching path on each diagonal,
-// one array per edit count kept for the walk back.
 std::vector<bool> changedLines(const std::vector<std::string_view> &before, const std::vector<std::string_view> &after,
                                int maxEdits)
+{
+    return lineEdits(before, after, maxEdits).added;
+}
+
+// Myers' O((N+M)D) difference: the furthest-reaching path on each diagonal,
+// one array per edit count kept for the walk back.
+LineEdits lineEdits(const std::vector<std::string_view> &before, const std::vector<std::string_view> &after,
+                    int maxEdits)
 {
     const int n = int(before.size());
     const int m = int(after.size());
@@ -55,9 +61,10 @@ std::vector<bool> changedLines(const std::vector<std::string_view> &before, cons
         }
     }
     if (found < 0)
-        return markUnknownLines(before, after);
+        return {markUnknownLines(after, before), markUnknownLines(before, after)};
 
     std::vector<bool> changed(size_t(m), false);
+    std::vector<bool> removed(size_t(n), false);
     int x = n;
     int y = m;
     for (int d = found; d > 0; --d) {
@@ -73,8 +80,10 @@ std::vector<bool> changedLines(const std::vector<std::string_view> &before, cons
         }
         if (down)
             changed[size_t(prevY)] = true;  // after[prevY] was added
+        else
+            removed[size_t(prevX)] = true;  // before[prevX] was removed
         x = prevX;
         y = prevY;
     }
-    return changed;
+    return {removed, changed};
 }

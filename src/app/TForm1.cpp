@@ -3,6 +3,7 @@
 #include "app/ChangeMarkers.h"
 #include "app/ConfListing.h"
 #include "app/Dialogs.h"
+#include "app/FileDiff.h"
 #include "app/GameFiles.h"
 #include "app/HistoryDialog.h"
 #include "app/PageControl.h"
@@ -20,6 +21,7 @@
 #include "settings/TIniFile.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -325,7 +327,8 @@ void TForm1::rememberLoadEnd()
 
 void TForm1::SAVEBtnClick()
 {
-    if (!Dialogs::confirm(tr("Вы хотите сохранить изменения?"), QStringLiteral("Halvane")))
+    if (!Dialogs::confirm(tr("Вы хотите сохранить изменения?"), QStringLiteral("Halvane"),
+                          Dialogs::automation() ? QString() : pendingChangesText()))
         return;
     try {
         writeConf(nullptr);
@@ -447,6 +450,69 @@ bool TForm1::writeConf(const std::string *replacement)
             throw AppError(save.rowError.toStdString());
         return true;
     }
+}
+
+std::string TForm1::pendingDiff()
+{
+    try {
+        const ComposedSave save = composeSave();
+        return FileDiff::unified(save.before, save.after, "conf.ini");
+    } catch (const std::exception &) {
+        return std::string();  // the save itself reports it
+    }
+}
+
+QString TForm1::pendingChangesText()
+{
+    QStringList lines;
+    try {
+        const ComposedSave save = composeSave();
+        for (const FileDiff::Change &c : FileDiff::changes(save.before, save.after)) {
+            const QString before = c.hasBefore ? ConfListing::lineText(c.before) : QString();
+            const QString after = c.hasAfter ? ConfListing::lineText(c.after) : QString();
+            if (c.hasBefore && c.hasAfter)
+                lines << before + QStringLiteral("  →  ") + after;
+            else if (c.hasAfter)
+                lines << QStringLiteral("+ ") + after;
+            else
+                lines << QStringLiteral("− ") + before;
+        }
+    } catch (const std::exception &) {
+        return QString();  // the save itself reports it
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // The title bar's close and Alt+F4 ask before unsaved changes are lost;
+    // the Escape hot key ends the program at once, as it always did.
+    if (!Dialogs::automation()) {
+        const QString changes = pendingChangesText();
+        if (!changes.isEmpty()) {
+            switch (Dialogs::askUnsaved(tr("Настройки изменены. Записать изменения в \"Conf.ini\"?"),
+                                        changes)) {
+            case Dialogs::UnsavedAnswer::Cancel:
+                event->ignore();
+                return;
+            case Dialogs::UnsavedAnswer::Save:
+                try {
+                    if (!writeConf(nullptr)) {
+                        event->ignore();
+                        return;
+                    }
+                } catch (const std::exception &e) {
+                    Dialogs::error(QString::fromUtf8(e.what()));
+                    event->ignore();
+                    return;
+                }
+                break;
+            case Dialogs::UnsavedAnswer::Discard:
+                break;
+            }
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 void TForm1::rememberFile(const std::string &bytes, bool exists)

@@ -60,6 +60,11 @@ public:
         QString rowError;              // a row that failed: the rows before it are in `after`
     };
     ComposedSave composeSave(const std::string *replacement = nullptr);
+    // What a save would change now, by a dry run that writes nothing: the
+    // unified diff of conf.ini, and the changed lines as "old → new" for the
+    // confirmation's details (both empty when it would change nothing).
+    std::string pendingDiff();
+    QString pendingChangesText();
 
     // Puts an earlier version in place of conf.ini the way a save does
     // (confirmation, the same checks and safe write), then loads it.
@@ -78,6 +83,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;  // FormKeyDown
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

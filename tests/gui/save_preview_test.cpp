@@ -1,0 +1,134 @@
+// What the window shows before a save writes: the confirmation's details list
+// the lines the save will change, and closing the window with unsaved
+// changes asks to save, discard or cancel.
+#include "TestSupport.h"
+#include "app/Dialogs.h"
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+struct Seen {
+    bool shown = false;
+    QString text;
+    QString details;
+};
+
+// When the next box opens: notes what it shows and clicks the button with that text.
+void answer(const QString &button, Seen *seen)
+{
+    QTimer::singleShot(0, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen->shown = true;
+        seen->text = box->text();
+        seen->details = box->detailedText();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == button || (button == "Yes" && b == box->button(QMessageBox::Yes))
+                || (button == "No" && b == box->button(QMessageBox::No)))
+                return b->click();
+        QFAIL(qPrintable("no button " + button));
+    });
+}
+
+} // namespace
+
+class SavePreviewTest : public QObject {
+    Q_OBJECT
+
+    QString game_;
+    std::unique_ptr<TForm1> form_;
+
+    TForm1 &open()
+    {
+        game_ = TestSupport::copyExampleGame();
+        QDir::setCurrent(game_);
+        form_ = std::make_unique<TForm1>(game_ + "/");
+        form_->FormCreate(false);
+        form_->show();
+        return *form_;
+    }
+    QString conf() const { return game_ + "/conf.ini"; }
+
+private slots:
+    void cleanup() { form_.reset(); }
+
+    void theConfirmationListsTheChangedLines()
+    {
+        TForm1 &form = open();
+        const QByteArray before = readAll(conf());
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        Seen seen;
+        answer("No", &seen);
+        form.findChild<QPushButton *>("SAVEBtn")->click();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("Вы хотите сохранить изменения?"));
+        QCOMPARE(seen.details, QStringLiteral("FullScreen=1  →  FullScreen=0"));
+        QCOMPARE(readAll(conf()), before);
+    }
+
+    void nothingChangedHasNoDetails()
+    {
+        TForm1 &form = open();
+        Seen seen;
+        answer("No", &seen);
+        form.findChild<QPushButton *>("SAVEBtn")->click();
+        QVERIFY(seen.shown);
+        QVERIFY(seen.details.isEmpty());
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("button");  // empty: no box is expected
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("no changes: closes at once") << false << QString() << true << false;
+        QTest::newRow("cancel: stays open") << true << QStringLiteral("Отмена") << false << false;
+        QTest::newRow("discard: closes, file as it was") << true << QStringLiteral("Не записывать") << true << false;
+        QTest::newRow("save: writes, then closes") << true << QStringLiteral("Записать") << true << true;
+    }
+
+    void closing()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, button);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        TForm1 &form = open();
+        const QByteArray before = readAll(conf());
+        if (edit)
+            form.findChild<QCheckBox *>("FullScreen")->click();
+        Seen seen;
+        if (!button.isEmpty())
+            answer(button, &seen);
+        QCOMPARE(form.close(), closed);
+        QCOMPARE(seen.shown, !button.isEmpty());
+        if (seen.shown)
+            QCOMPARE(seen.details, QStringLiteral("FullScreen=1  →  FullScreen=0"));
+        const QByteArray after = readAll(conf());
+        QCOMPARE(after != before, written);
+        if (written)
+            QVERIFY(after.contains("\r\nFullScreen=0\r\n"));
+    }
+};
+
+QTEST_MAIN(SavePreviewTest)
+#include "save_preview_test.moc"
