@@ -2,7 +2,7 @@
 // row takes the value, the twelve boxes are recoloured and the chart gets
 // its ten points again. A drag from end to end sends about a hundred.
 #include "joystick/JoystickPage.h"
-#include "settings/TIniFile.h"
+#include "core/IniFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,7 +30,7 @@ struct LoadedPage {
         writeFile(dir.filePath("settings.ini"), "[HotKey move]\nAXE_Y JoystickDevice0=elevator\n");
         writeFile(dir.filePath("conf.ini"), "[rts_joystick]\n1Y=0 1 4 9 16 25 36 49 64 81 100 0\n");
         page.loadAssignments(dir.filePath("settings.ini").toStdString());
-        TIniFile conf(dir.filePath("conf.ini").toStdString());
+        IniFile conf(dir.filePath("conf.ini").toStdString());
         page.loadCurves(conf);
         bar = page.findChild<QSlider *>(QStringLiteral("XX5"));
         page.resize(601, 490);

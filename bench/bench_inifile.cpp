@@ -1,8 +1,8 @@
 // The save pass's cost on the INI store: load, ~160 reads, ~160 writes, free.
 // Compared with reading and writing the file's bytes once, and with the same
 // work done through SimpleIni.
-#include "settings/AtomicFile.h"
-#include "settings/TIniFile.h"
+#include "core/AtomicFile.h"
+#include "core/IniFile.h"
 
 #define SI_NO_CONVERSION  // the files are Windows-1251 bytes, kept as they are
 #define SI_IMPLEMENTATION // Debian ships the header with its implementation switched off
@@ -109,15 +109,15 @@ void BM_HalvaneSave(benchmark::State &state)
     ConfFile conf(int(state.range(0)));
     int round = 0;
     for (auto _ : state) {
-        TIniFile ini(conf.path());
+        IniFile ini(conf.path());
         int64_t sum = 0;
         for (int s = 0; s < 8; ++s)
             for (int k = 0; k < kKeysPerSection; ++k)
-                sum += ini.ReadInteger(kSections[s], keyName(s, k), 0);
+                sum += ini.readInteger(kSections[s], keyName(s, k), 0);
         for (int s = 0; s < 8; ++s)
             for (int k = 0; k < kKeysPerSection; ++k)
-                ini.WriteInteger(kSections[s], keyName(s, k), k + round);
-        ini.UpdateFile();
+                ini.writeInteger(kSections[s], keyName(s, k), k + round);
+        ini.flush();
         benchmark::DoNotOptimize(sum);
         ++round;
     }

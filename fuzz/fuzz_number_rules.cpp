@@ -1,8 +1,8 @@
 // Typed sequences and setter calls on the number rules of the numeric edit
 // box, with a plain model of the edit text around them. After every step the
 // box must keep its invariants; nothing may crash or overflow.
-#include "controls/NumberRules.h"
-#include "settings/AppError.h"
+#include "core/NumberRules.h"
+#include "core/AppError.h"
 
 #include <cmath>
 #include <cstddef>
@@ -50,13 +50,13 @@ bool wholeMultiple(double value, double of)
 
 void checkInvariants(const NumberRules &rules)
 {
-    check(rules.Tolerance() > 0);
-    check(rules.Min() <= rules.Max() - rules.Tolerance() || close(rules.Min(), rules.Max() - rules.Tolerance()));
-    check(rules.Step() >= rules.Tolerance() || close(rules.Step(), rules.Tolerance()));
-    check(rules.LargeStep() >= rules.Step() || close(rules.LargeStep(), rules.Step()));
-    check(wholeMultiple(rules.Step(), rules.Tolerance()));
-    check(wholeMultiple(rules.LargeStep(), rules.Tolerance()));
-    check(rules.storedValue() >= rules.Min() && rules.storedValue() <= rules.Max());
+    check(rules.tolerance() > 0);
+    check(rules.minimum() <= rules.maximum() - rules.tolerance() || close(rules.minimum(), rules.maximum() - rules.tolerance()));
+    check(rules.step() >= rules.tolerance() || close(rules.step(), rules.tolerance()));
+    check(rules.largeStep() >= rules.step() || close(rules.largeStep(), rules.step()));
+    check(wholeMultiple(rules.step(), rules.tolerance()));
+    check(wholeMultiple(rules.largeStep(), rules.tolerance()));
+    check(rules.storedValue() >= rules.minimum() && rules.storedValue() <= rules.maximum());
 
     // What the box shows reads back as the stored value.
     double shown = 0;
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         text.assign(shown.begin(), shown.end());
         caret = static_cast<int>(text.size());
     }, [&] { checkInvariants(rules); });
-    rules.Redisplay();
+    rules.redisplay();
 
     while (!in.empty()) {
         const uint8_t op = in.byte();
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     text.erase(static_cast<size_t>(--caret), 1);
                 break;
             case 2:
-                if (rules.Min() < 0)
+                if (rules.minimum() < 0)
                     NumberRules::toggleSign(text, caret, maxLength);
                 break;
             case 3:
@@ -106,11 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 }
                 break;
             case 4: rules.commit(narrow(text)); break;
-            case 5: rules.Redisplay(); break;
-            case 6: rules.stepBy(narrow(text), rules.Step()); break;
-            case 7: rules.stepBy(narrow(text), -rules.Step()); break;
-            case 8: rules.stepBy(narrow(text), rules.LargeStep()); break;
-            case 9: rules.stepBy(narrow(text), -rules.LargeStep()); break;
+            case 5: rules.redisplay(); break;
+            case 6: rules.stepBy(narrow(text), rules.step()); break;
+            case 7: rules.stepBy(narrow(text), -rules.step()); break;
+            case 8: rules.stepBy(narrow(text), rules.largeStep()); break;
+            case 9: rules.stepBy(narrow(text), -rules.largeStep()); break;
             case 10: caret = in.byte() % (static_cast<int>(text.size()) + 1); break;
             case 11: rules.setValue(in.number()); break;
             case 12: rules.setIntValue(static_cast<int16_t>(in.byte() | (in.byte() << 8))); break;

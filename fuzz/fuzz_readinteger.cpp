@@ -1,8 +1,8 @@
 // The integer conversion against a second, plainly written version of the
-// same rules: both must agree on every text, and StrToInt must raise exactly
+// same rules: both must agree on every text, and strToInt must raise exactly
 // when the text is no integer.
-#include "settings/AppError.h"
-#include "settings/IntegerText.h"
+#include "core/AppError.h"
+#include "core/IntegerText.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -58,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string text(reinterpret_cast<const char *>(data), size);
     int32_t expected = 0, actual = 0;
     const bool valid = referenceParse(text, expected);
-    if (TryParseInteger(text, actual) != valid || (valid && actual != expected))
+    if (tryParseInteger(text, actual) != valid || (valid && actual != expected))
         std::abort();
     bool raised = false;
     try {
-        actual = StrToInt(text);
+        actual = strToInt(text);
     } catch (const AppError &) {
         raised = true;
     }

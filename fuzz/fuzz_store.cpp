@@ -5,8 +5,8 @@
 // Input: the file's bytes, then optionally "\n--ops--\n" and the script (one
 // op per group of bytes: kind, section, key, value length, value). Without
 // the marker a fixed script runs, so a plain conf.ini is a seed too.
-#include "settings/AppError.h"
-#include "settings/TIniFile.h"
+#include "core/AppError.h"
+#include "core/IniFile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -140,34 +140,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::map<std::string, int> touchedKeys;
     std::vector<std::string> sectionLines;
     {
-        TIniFile ini(path);
+        IniFile ini(path);
         for (const Op &op : ops) {
             const auto entry = std::make_pair(lower(trimmed(op.section)), lower(trimmed(op.key)));
             if (op.kind == 0) {
-                ini.ReadString(op.section, op.key, "");
-                ini.ReadInteger(op.section, op.key, 0);
-                ini.ValueExists(op.section, op.key);
+                ini.readString(op.section, op.key, "");
+                ini.readInteger(op.section, op.key, 0);
+                ini.valueExists(op.section, op.key);
                 continue;
             }
             touchedKeys[entry.second] = 1;
             if (op.kind == 1) {
-                ini.WriteString(op.section, op.key, op.value);
+                ini.writeString(op.section, op.key, op.value);
                 const std::string stored = trimmed(op.value.substr(0, op.value.find_first_of("\r\n")));
-                if (ini.ReadString(op.section, op.key, "<none>") != stored)
+                if (ini.readString(op.section, op.key, "<none>") != stored)
                     std::abort();
                 expected[entry] = stored;
                 sectionLines.push_back("[" + op.section + "]");
             } else {
-                ini.DeleteKey(op.section, op.key);
+                ini.deleteKey(op.section, op.key);
                 expected.erase(entry);
             }
         }
-        ini.UpdateFile();
+        ini.flush();
     }
 
-    TIniFile reread(path);
+    IniFile reread(path);
     for (const auto &e : expected)
-        if (reread.ReadString(e.first.first, e.first.second, "<none>") != e.second)
+        if (reread.readString(e.first.first, e.first.second, "<none>") != e.second)
             std::abort();
 
     // Lines no edit was aimed at: the same, in the same order; after them only

@@ -1,8 +1,8 @@
 // The user list of the folder check, on any all.ini: it ends with a name or a
 // message (or the number line's conversion error), never hangs, and a name it
 // gives is a trimmed, non-empty first word of a slot.
-#include "app/UserList.h"
-#include "settings/AppError.h"
+#include "core/UserList.h"
+#include "core/AppError.h"
 
 #include <algorithm>
 #include <cstdint>

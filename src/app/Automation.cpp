@@ -3,9 +3,9 @@
 #include "app/ConfListing.h"
 
 #include "app/Dialogs.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "joystick/JoystickPage.h"
-#include "settings/ControlKinds.h"
+#include "app/ControlKinds.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,7 +88,7 @@ QJsonObject controlEntry(const QWidget *w, const ControlKind &kind)
     return e;
 }
 
-QWidget *findControl(TForm1 &form, const QString &name)
+QWidget *findControl(MainWindow &form, const QString &name)
 {
     QWidget *w = form.findChild<QWidget *>(name);
     if (!w || !controlKindOf(w))
@@ -139,7 +139,7 @@ QString keyText(int key)
     }
 }
 
-void setControl(TForm1 &form, const QString &name, const QString &value)
+void setControl(MainWindow &form, const QString &name, const QString &value)
 {
     QWidget *w = findControl(form, name);
     const QString kind = QString::fromLatin1(controlKindOf(w)->name);
@@ -185,7 +185,7 @@ void setControl(TForm1 &form, const QString &name, const QString &value)
     }
 }
 
-void runAction(TForm1 &form, const AutomationAction &a)
+void runAction(MainWindow &form, const AutomationAction &a)
 {
     switch (a.kind) {
     case AutomationAction::Dump: {
@@ -310,7 +310,7 @@ QString commandLineHelp()
         "Exit status: 0 nothing reported, 1 an error box, 2 the folder check ended the program, 64 a usage error.\n");
 }
 
-int runAutomation(TForm1 &form, const std::vector<AutomationAction> &actions)
+int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions)
 {
     try {
         for (const AutomationAction &a : actions) {
@@ -324,7 +324,7 @@ int runAutomation(TForm1 &form, const std::vector<AutomationAction> &actions)
     return Dialogs::errorShown() ? 1 : 0;
 }
 
-QByteArray dumpState(const TForm1 &form)
+QByteArray dumpState(const MainWindow &form)
 {
     QJsonObject root;
     root["title"] = form.windowTitle();

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-class TForm1;
+class MainWindow;
 
 // Scripted use of the real window: `halvane [--game-folder DIR] [--lang en|ru] [ACTION...]`.
 // Each action works through the widgets as a user would, so the same
@@ -31,7 +31,7 @@ QString commandLineHelp();
 
 // Runs the actions on the loaded window; returns the exit status
 // (0 nothing reported, 1 an error box would have shown, 64 usage error).
-int runAutomation(TForm1 &form, const std::vector<AutomationAction> &actions);
+int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions);
 
 // The state of the window as one line of JSON.
-QByteArray dumpState(const TForm1 &form);
+QByteArray dumpState(const MainWindow &form);

@@ -1,8 +1,8 @@
 #include "app/ChangeMarkers.h"
 
-#include "controls/TNumberEdit.h"
-#include "settings/AppError.h"
-#include "settings/ControlKinds.h"
+#include "controls/NumberEdit.h"
+#include "core/AppError.h"
+#include "app/ControlKinds.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,14 +47,14 @@ void setAsUser(QWidget *w, const QVariant &value)
         }
     } else if (auto *bar = qobject_cast<QSlider *>(w)) {
         bar->setValue(value.toInt());
-    } else if (auto *number = qobject_cast<TNumberEdit *>(w)) {
+    } else if (auto *number = qobject_cast<NumberEdit *>(w)) {
         // The box stores the value and shows it, also over a typed text it
-        // has not committed; OnChaged follows a real change only.
+        // has not committed; valueCommitted follows a real change only.
         try {
             number->setValue(NumberRules::valueOfText(value.toString().toStdString()));
         } catch (const AppError &) {
         }
-        number->Redisplay();
+        number->redisplay();
     } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         const QString text = value.toString();
         if (edit->text() != text) {

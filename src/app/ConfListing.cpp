@@ -1,6 +1,6 @@
 #include "app/ConfListing.h"
 
-#include "app/LineDiff.h"
+#include "core/LineDiff.h"
 #include "settings/BindingRow.h"
 
 #include <QBrush>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ListingLines.h"
+#include "core/ListingLines.h"
 
 #include <QAbstractListModel>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "app/GameFolderChooser.h"
 
 #include "app/RecentGameFolders.h"
-#include "settings/GameFolderFinder.h"
+#include "core/GameFolderFinder.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -4,8 +4,8 @@
 #include "app/GameFolderChooser.h"
 #include "app/GameFolderSwitch.h"
 #include "app/RecentGameFolders.h"
-#include "app/TForm1.h"
-#include "settings/GameFolderFinder.h"
+#include "app/MainWindow.h"
+#include "core/GameFolderFinder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +29,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
-            if (auto *form = qobject_cast<TForm1 *>(watched)) {
+            if (auto *form = qobject_cast<MainWindow *>(watched)) {
                 qApp->removeEventFilter(this);
                 new GameFolderSwitch(form);
                 if (remembered_.isEmpty()) {

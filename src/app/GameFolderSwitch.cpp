@@ -1,7 +1,7 @@
 #include "app/GameFolderSwitch.h"
 
 #include "app/GameFolderChooser.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +33,7 @@ void restart()
 
 } // namespace
 
-GameFolderSwitch::GameFolderSwitch(TForm1 *form) : QToolButton(form), form_(form)
+GameFolderSwitch::GameFolderSwitch(MainWindow *form) : QToolButton(form), form_(form)
 {
     setObjectName(QStringLiteral("GameFolderBtn"));
     setText(tr("Папка игры…"));

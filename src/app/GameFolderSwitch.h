@@ -1,7 +1,7 @@
 #pragma once
 #include <QToolButton>
 
-class TForm1;
+class MainWindow;
 
 // The small button at the right end of the status bar that opens another
 // game folder: it asks with the game folder chooser, closes the window (so
@@ -10,10 +10,10 @@ class TForm1;
 class GameFolderSwitch : public QToolButton {
     Q_OBJECT
 public:
-    explicit GameFolderSwitch(TForm1 *form);
+    explicit GameFolderSwitch(MainWindow *form);
 
 private:
     void switchFolder();
 
-    TForm1 *form_;
+    MainWindow *form_;
 };

@@ -1,9 +1,9 @@
 #include "app/HistoryDialog.h"
 
-#include "app/LineDiff.h"
-#include "app/ListingLines.h"
-#include "app/TForm1.h"
-#include "settings/AtomicFile.h"
+#include "core/LineDiff.h"
+#include "core/ListingLines.h"
+#include "app/MainWindow.h"
+#include "core/AtomicFile.h"
 #include "settings/BindingRow.h"
 
 #include <QDateTime>
@@ -28,7 +28,7 @@ QString versionTime(const HistoryStore::Version &v)
 
 } // namespace
 
-HistoryDialog::HistoryDialog(TForm1 *form) : QDialog(form), form_(form)
+HistoryDialog::HistoryDialog(MainWindow *form) : QDialog(form), form_(form)
 {
     setObjectName(QStringLiteral("HistoryDialog"));
     setWindowTitle(tr("Предыдущие версии \"Conf.ini\""));

@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/HistoryStore.h"
+#include "core/HistoryStore.h"
 
 #include <QDialog>
 #include <vector>
@@ -7,7 +7,7 @@
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class TForm1;
+class MainWindow;
 
 // The earlier versions of conf.ini that saves kept: the list, the
 // differences of the chosen one from the file as it is now, and its restore
@@ -15,7 +15,7 @@ class TForm1;
 class HistoryDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit HistoryDialog(TForm1 *form);
+    explicit HistoryDialog(MainWindow *form);
 
     // Lists the versions again (a save may have added one).
     void refresh();
@@ -28,7 +28,7 @@ public:
 private:
     void showDifferences();
 
-    TForm1 *form_;
+    MainWindow *form_;
     std::vector<HistoryStore::Version> versions_;
     QListWidget *list_ = nullptr;
     QPlainTextEdit *diff_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/PageControl.h"
 #include "pages/Pages.h"
-#include "settings/ControlKinds.h"
+#include "app/ControlKinds.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

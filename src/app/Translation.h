@@ -1,5 +1,5 @@
 #pragma once
-#include "app/LanguageChoice.h"
+#include "core/LanguageChoice.h"
 
 // Puts the English texts in place of the Russian ones for every tr() that
 // follows. Russian needs nothing: its texts are the sources. Call it once,

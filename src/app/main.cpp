@@ -4,7 +4,7 @@
 #include "app/GameFolderStart.h"
 #include "app/HintTiming.h"
 #include "app/QtTranslation.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "app/Translation.h"
 #include "platform/PlatformChoice.h"
 
@@ -99,8 +99,8 @@ int main(int argc, char **argv)
     }
     gameFolder = settleGameFolder(gameFolder, !cl.gameFolder.isEmpty(), automation);
 
-    TForm1 form(gameFolder);
-    form.FormCreate(!automation);
+    MainWindow form(gameFolder);
+    form.start(!automation);
     if (automation) {
         form.show();
         form.activateWindow();

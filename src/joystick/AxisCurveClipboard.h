@@ -1,5 +1,5 @@
 #pragma once
-#include "joystick/CurveRow.h"
+#include "core/CurveRow.h"
 
 #include <QObject>
 

@@ -1,13 +1,13 @@
 #include "joystick/JoystickPage.h"
 
-#include "controls/TNumberEdit.h"
+#include "controls/NumberEdit.h"
 #include "joystick/AxisCurveClipboard.h"
 #include "joystick/CurveBar.h"
 #include "joystick/CurveChart.h"
-#include "joystick/CurvePresets.h"
-#include "settings/AppError.h"
+#include "core/CurvePresets.h"
+#include "core/AppError.h"
 #include "settings/BindingRow.h"
-#include "settings/TIniFile.h"
+#include "core/IniFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,8 +117,8 @@ void JoystickPage::buildCanal()
     canal_->setSelectionMode(QAbstractItemView::SingleSelection);
     canal_->setUniformItemSizes(true);
     // Only a user's selection shows another axis: the load selects the first
-    // one with signals blocked and calls CanalClick itself.
-    connect(canal_, &QListWidget::currentRowChanged, this, &JoystickPage::CanalClick);
+    // one with signals blocked and calls showSelectedCurve itself.
+    connect(canal_, &QListWidget::currentRowChanged, this, &JoystickPage::showSelectedCurve);
     new AxisCurveClipboard(this, canal_);
 }
 
@@ -138,16 +138,16 @@ void JoystickPage::buildEditor()
         bar->setPageStep(2);
         bars_[n] = bar;
 
-        TNumberEdit *box = TNumberEdit::createWindowBox(this, entryName("XX", n, "Num"), kNormalMax);
+        NumberEdit *box = NumberEdit::createWindowBox(this, entryName("XX", n, "Num"), kNormalMax);
         boxes_[n] = box;
 
         connect(bar, &QSlider::valueChanged, this, [this, n] { barChange(n); });
         // A box that changes while the program is not filling the editor was
         // changed by the player (typed, or its bar dragged).
-        connect(box, &TNumberEdit::OnChaged, this, [this, n] {
+        connect(box, &NumberEdit::valueCommitted, this, [this, n] {
             if (showing_ == 0)
                 curves_.markEdited(selectedRow());
-            numberChaged(n);
+            numberCommitted(n);
         });
     }
 
@@ -195,10 +195,10 @@ void JoystickPage::buildPresets()
         void (JoystickPage::*handler)();
     };
     const Preset presets[] = {
-        {"Btn1", tr("Стандартная"), QStringLiteral("1 4 9 16 25 36 49 64 81 100"), &JoystickPage::Btn1Click},
-        {"Btn2", tr("Линейная"), QStringLiteral("10 20 30 40 50 60 70 80 90 100"), &JoystickPage::Btn2Click},
-        {"Btn3", tr("Все по 100"), QStringLiteral("100 100 100 100 100 100 100 100 100 100"), &JoystickPage::Btn3Click},
-        {"BitBtn1", tr("Все по 0"), QStringLiteral("0 0 0 0 0 0 0 0 0 0"), &JoystickPage::BitBtn1Click},
+        {"Btn1", tr("Стандартная"), QStringLiteral("1 4 9 16 25 36 49 64 81 100"), &JoystickPage::setStandardCurve},
+        {"Btn2", tr("Линейная"), QStringLiteral("10 20 30 40 50 60 70 80 90 100"), &JoystickPage::setLinearCurve},
+        {"Btn3", tr("Все по 100"), QStringLiteral("100 100 100 100 100 100 100 100 100 100"), &JoystickPage::setAll100Curve},
+        {"BitBtn1", tr("Все по 0"), QStringLiteral("0 0 0 0 0 0 0 0 0 0"), &JoystickPage::setAll0Curve},
     };
     int y = 20;
     for (const Preset &p : presets) {
@@ -219,7 +219,7 @@ void JoystickPage::buildPresets()
         linearity_->addItem(tr("Линейная кривая %1%").arg(level * 10));
     linearity_->setMaxVisibleItems(linearity_->count());
     linearity_->setCurrentIndex(-1);
-    connect(linearity_, &QComboBox::activated, this, &JoystickPage::KLChange);
+    connect(linearity_, &QComboBox::activated, this, &JoystickPage::setLinearity);
 }
 
 void JoystickPage::buildSwitches()
@@ -233,7 +233,7 @@ void JoystickPage::buildSwitches()
 
     maxK_ = addCheckBox(this, "MaxK", tr("Значения кривых могут быть выше 100"), QRect(320, 473, 265, 17), true);
     maxK_->setToolTip(tr("Дает возможность выставить значения кривых до 200."));
-    connect(maxK_, &QCheckBox::toggled, this, &JoystickPage::MaxKClick);
+    connect(maxK_, &QCheckBox::toggled, this, &JoystickPage::applyCurveRange);
 }
 
 void JoystickPage::setEditorEnabled(bool on)
@@ -255,9 +255,9 @@ void JoystickPage::loadAssignments(const std::string &settingsIniPath)
     descriptions_ = AxisAssignments::readFile(settingsIniPath, wording);
 }
 
-void JoystickPage::loadCurves(TIniFile &conf)
+void JoystickPage::loadCurves(IniFile &conf)
 {
-    forceFeedback_->setChecked(conf.ReadBool(JoystickCurves::Section, "FF", false));
+    forceFeedback_->setChecked(conf.readBool(JoystickCurves::Section, "FF", false));
     ffLoaded_ = true;
     for (int slot : AxisAssignments::assignedSlots(descriptions_)) {
         auto *item = new QListWidgetItem(fromFileText(descriptions_[slot]), canal_);
@@ -269,25 +269,25 @@ void JoystickPage::loadCurves(TIniFile &conf)
             const QSignalBlocker quiet(canal_);
             canal_->setCurrentRow(0);
         }
-        CanalClick();
+        showSelectedCurve();
     }
-    Col();
-    Graphic();
+    recolourBoxes();
+    redrawChart();
 }
 
-void JoystickPage::saveCurves(TIniFile &conf)
+void JoystickPage::saveCurves(IniFile &conf)
 {
     // A load that stopped before "FF" left the box at its form default
     // (unchecked): only a player's tick is written then.
     if (ffLoaded_ || forceFeedback_->isChecked())
-        conf.WriteBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
+        conf.writeBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
     // The selected axis is saved as the editor shows it, even where a typed
     // value has not been committed yet; a row that will not be written keeps
     // its values (the editor shows leftovers of another axis for unset ones).
     CurveRow *row = selectedCurve();
     if (row && curves_.isWritten(selectedRow())) {
         for (int n = 0; n < Entries; ++n)
-            (*row)[n] = boxes_[n]->IntValue();
+            (*row)[n] = boxes_[n]->intValue();
     }
     curves_.save(conf);
 }
@@ -329,13 +329,13 @@ CurveRow *JoystickPage::selectedCurve()
 int JoystickPage::shownValue(int n) const
 {
     try {
-        return boxes_[n]->IntValue();
+        return boxes_[n]->intValue();
     } catch (const AppError &) {
         return qRound(boxes_[n]->storedValueAsDouble());
     }
 }
 
-void JoystickPage::ShowCurveRow()
+void JoystickPage::showCurveRow()
 {
     CurveRow *row = selectedCurve();
     if (!row)
@@ -353,7 +353,7 @@ void JoystickPage::ShowCurveRow()
     }
 }
 
-void JoystickPage::CanalClick()
+void JoystickPage::showSelectedCurve()
 {
     const CurveRow *row = selectedCurve();
     if (!row)
@@ -362,11 +362,11 @@ void JoystickPage::CanalClick()
     setEditorEnabled(true);
     const bool wide = std::any_of(row->entries.begin(), row->entries.end(),
                                   [](int32_t v) { return v > kNormalMax; });
-    maxK_->setChecked(wide);  // MaxKClick runs here when the state changes
-    ShowCurveRow();
+    maxK_->setChecked(wide);  // applyCurveRange runs here when the state changes
+    showCurveRow();
 }
 
-void JoystickPage::MaxKClick()
+void JoystickPage::applyCurveRange()
 {
     CurveRow *row = selectedCurve();
     if (!row)
@@ -378,11 +378,11 @@ void JoystickPage::MaxKClick()
     const int max = maxK_->isChecked() ? kWideMax : kNormalMax;
     for (QSlider *bar : bars_)
         bar->setMaximum(max);
-    for (TNumberEdit *box : boxes_)
+    for (NumberEdit *box : boxes_)
         box->setMax(max);
     chart_->setAxisMax(max);
     *row = copy;
-    ShowCurveRow();
+    showCurveRow();
 }
 
 void JoystickPage::barChange(int n)
@@ -390,12 +390,12 @@ void JoystickPage::barChange(int n)
     if (!selectedCurve())
         return;
     boxes_[n]->setIntValue(bars_[n]->maximum() - bars_[n]->value());
-    Col();
+    recolourBoxes();
     if (n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint)
-        Graphic();
+        redrawChart();
 }
 
-void JoystickPage::numberChaged(int n)
+void JoystickPage::numberCommitted(int n)
 {
     if (!selectedCurve())
         return;
@@ -404,9 +404,9 @@ void JoystickPage::numberChaged(int n)
     (*selectedCurve())[n] = shownValue(n);
 }
 
-void JoystickPage::XX0NumChaged()
+void JoystickPage::deadZoneCommitted()
 {
-    numberChaged(CurveRow::DeadZone);
+    numberCommitted(CurveRow::DeadZone);
 }
 
 bool JoystickPage::isCurveEditorControl(const QWidget *w) const
@@ -433,13 +433,13 @@ bool JoystickPage::pasteCurve(const CurveRow &curve)
         return false;
     *row = curve;
     // A curve above 100 on a narrow editor would be clamped by its bars:
-    // widening runs MaxKClick, which shows the row as it stands.
+    // widening runs applyCurveRange, which shows the row as it stands.
     const bool wide = std::any_of(curve.entries.begin(), curve.entries.end(),
                                   [](int32_t v) { return v > kNormalMax; });
     if (wide && !maxK_->isChecked())
         maxK_->setChecked(true);
     else
-        ShowCurveRow();
+        showCurveRow();
     return true;
 }
 
@@ -450,37 +450,37 @@ void JoystickPage::applyPreset(const std::function<void(CurveRow &)> &preset)
         return;
     curves_.markEdited(selectedRow());
     preset(*row);
-    ShowCurveRow();
+    showCurveRow();
 }
 
-void JoystickPage::Btn1Click()
+void JoystickPage::setStandardCurve()
 {
     applyPreset(CurvePresets::standard);
 }
 
-void JoystickPage::Btn2Click()
+void JoystickPage::setLinearCurve()
 {
     applyPreset(CurvePresets::linear);
 }
 
-void JoystickPage::Btn3Click()
+void JoystickPage::setAll100Curve()
 {
     applyPreset(CurvePresets::all100);
 }
 
-void JoystickPage::BitBtn1Click()
+void JoystickPage::setAll0Curve()
 {
     applyPreset(CurvePresets::all0);
 }
 
-void JoystickPage::KLChange(int index)
+void JoystickPage::setLinearity(int index)
 {
     if (index < 0 || index > CurvePresets::MaxLinearityLevel)
         return;
     applyPreset([index](CurveRow &row) { CurvePresets::linearity(row, index); });
 }
 
-void JoystickPage::Col()
+void JoystickPage::recolourBoxes()
 {
     for (int n = 0; n < Entries; ++n) {
         const QColor color = curveBoxColor(shownValue(n));
@@ -490,7 +490,7 @@ void JoystickPage::Col()
     }
 }
 
-void JoystickPage::Graphic()
+void JoystickPage::redrawChart()
 {
     QVector<int> points;
     for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n)

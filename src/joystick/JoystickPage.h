@@ -1,6 +1,6 @@
 #pragma once
-#include "joystick/AxisAssignments.h"
-#include "joystick/JoystickCurves.h"
+#include "core/AxisAssignments.h"
+#include "core/JoystickCurves.h"
 
 #include <QJsonObject>
 #include <QWidget>
@@ -13,8 +13,8 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 class QSlider;
-class TIniFile;
-class TNumberEdit;
+class IniFile;
+class NumberEdit;
 
 // The page "Джойстики": the list of assigned axes (Canal) and the editor of
 // the selected axis's curve: twelve track bars and twelve number boxes (dead
@@ -43,10 +43,10 @@ public:
     void loadAssignments(const std::string &settingsIniPath);
     // Load pass, section [rts_joystick]: "FF", the axis list, the curves of
     // the listed axes, the first axis shown in the editor.
-    void loadCurves(TIniFile &conf);
+    void loadCurves(IniFile &conf);
     // Save pass, section [rts_joystick]: "FF", the editor's boxes into the
     // selected row, then the rows of the listed axes.
-    void saveCurves(TIniFile &conf);
+    void saveCurves(IniFile &conf);
 
     // Adds "CurveTable" (rows of the listed axes) and "AxisCurveTexts" (32
     // texts) to the automation dump.
@@ -69,18 +69,18 @@ public:
 public slots:
     // The dead-zone box's handler; the address octets of the network page
     // raise it too. It always reads XX0Num, whoever raised it.
-    void XX0NumChaged();
-    void CanalClick();
-    void MaxKClick();
-    void Btn1Click();
-    void Btn2Click();
-    void Btn3Click();
-    void BitBtn1Click();
-    void KLChange(int index);
+    void deadZoneCommitted();
+    void showSelectedCurve();
+    void applyCurveRange();
+    void setStandardCurve();
+    void setLinearCurve();
+    void setAll100Curve();
+    void setAll0Curve();
+    void setLinearity(int index);
 
-    void ShowCurveRow();
-    void Col();
-    void Graphic();
+    void showCurveRow();
+    void recolourBoxes();
+    void redrawChart();
 
 private:
     void buildCanal();
@@ -90,7 +90,7 @@ private:
     void chainTabOrder();
 
     void barChange(int n);      // XX0Change .. XX11Change
-    void numberChaged(int n);   // XX0NumChaged .. XX11NumChaged
+    void numberCommitted(int n);   // deadZoneCommitted .. XX11NumChaged
     void applyPreset(const std::function<void(CurveRow &)> &preset);
     CurveRow *selectedCurve();
     int shownValue(int n) const;
@@ -98,7 +98,7 @@ private:
 
     QListWidget *canal_ = nullptr;
     QSlider *bars_[Entries] = {};
-    TNumberEdit *boxes_[Entries] = {};
+    NumberEdit *boxes_[Entries] = {};
     CurveChart *chart_ = nullptr;
     QComboBox *linearity_ = nullptr;
     QCheckBox *maxK_ = nullptr;

@@ -1,6 +1,6 @@
 #include "pages/Pages.h"
 
-#include "controls/TNumberEdit.h"
+#include "controls/NumberEdit.h"
 #include "joystick/JoystickPage.h"
 
 #include <QWidget>
@@ -14,7 +14,7 @@ void wireCrossPageHandlers(QWidget *window)
     if (!joystick)
         return;
     for (int i = 0; i < 4; ++i) {
-        if (auto *octet = window->findChild<TNumberEdit *>(QStringLiteral("IP%1").arg(i)))
-            QObject::connect(octet, &TNumberEdit::OnChaged, joystick, &JoystickPage::XX0NumChaged);
+        if (auto *octet = window->findChild<NumberEdit *>(QStringLiteral("IP%1").arg(i)))
+            QObject::connect(octet, &NumberEdit::valueCommitted, joystick, &JoystickPage::deadZoneCommitted);
     }
 }

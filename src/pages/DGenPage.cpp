@@ -50,12 +50,12 @@ void showPosition(QLabel *label, const LabelledBar &bar, int position)
 }
 
 // The change handlers of the two bars.
-void MissionDistanceChange(QLabel *label, int position)
+void showMissionDistance(QLabel *label, int position)
 {
     showPosition(label, kMissionDistance, position);
 }
 
-void MaxFLAKChange(QLabel *label, int position)
+void showMaxFlak(QLabel *label, int position)
 {
     showPosition(label, kMaxFLAK, position);
 }
@@ -114,9 +114,9 @@ void buildDGenPage(QWidget *sheet)
         bar->setTickInterval(interval);
     }
     QObject::connect(distance, &QSlider::valueChanged, distanceLabel,
-                     [distanceLabel](int position) { MissionDistanceChange(distanceLabel, position); });
+                     [distanceLabel](int position) { showMissionDistance(distanceLabel, position); });
     QObject::connect(flak, &QSlider::valueChanged, flakLabel,
-                     [flakLabel](int position) { MaxFLAKChange(flakLabel, position); });
+                     [flakLabel](int position) { showMaxFlak(flakLabel, position); });
 
     const ListDef lists[] = {
         {"RandomFlights",

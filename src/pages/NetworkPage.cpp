@@ -1,9 +1,9 @@
-#include "controls/TNumberEdit.h"
+#include "controls/NumberEdit.h"
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
-#include "platform/LocalAddress.h"
-#include "settings/IntegerText.h"
-#include "settings/TIniFile.h"
+#include "core/LocalAddress.h"
+#include "core/IntegerText.h"
+#include "core/IniFile.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -24,9 +24,9 @@ namespace {
 constexpr int kOctets = 4;
 const char kEmptyAddress[] = "0.0.0.0";
 
-TNumberEdit *octetBox(QWidget *root, int n)
+NumberEdit *octetBox(QWidget *root, int n)
 {
-    auto *box = root->findChild<TNumberEdit *>(QStringLiteral("IP%1").arg(n));
+    auto *box = root->findChild<NumberEdit *>(QStringLiteral("IP%1").arg(n));
     if (!box)
         qFatal("no octet box IP%d", n);
     return box;
@@ -36,25 +36,25 @@ TNumberEdit *octetBox(QWidget *root, int n)
 // ends the split, so does the fourth part: the page has no box for a fifth.
 // A part that is no integer raises the integer conversion error; the boxes
 // before it keep what they were given.
-void SplitAddress(QWidget *root, const std::string &text)
+void showAddress(QWidget *root, const std::string &text)
 {
     size_t place = 0;
     for (int n = 0; n < kOctets && place < text.size() && text[place] != '.'; ++n) {
         const size_t end = std::min(text.find('.', place), text.size());
         const std::string part = text.substr(place, end - place);
         place = end + 1;
-        octetBox(root, n)->setIntValue(StrToInt(part));
+        octetBox(root, n)->setIntValue(strToInt(part));
     }
 }
 
 // The address the boxes show. A text beyond the box's bounds (typed but not
 // committed) is brought into them, so that no octet above 255 is written.
-std::string JoinAddress(QWidget *root)
+std::string addressOfBoxes(QWidget *root)
 {
     std::string address;
     for (int n = 0; n < kOctets; ++n) {
-        const TNumberEdit *box = octetBox(root, n);
-        const int octet = std::clamp(box->IntValue(), int(box->Min()), int(box->Max()));
+        const NumberEdit *box = octetBox(root, n);
+        const int octet = std::clamp(box->intValue(), int(box->minimum()), int(box->maximum()));
         address += (n ? "." : "") + std::to_string(octet);
     }
     return address;
@@ -63,16 +63,16 @@ std::string JoinAddress(QWidget *root)
 // IP0KeyDown .. IP3KeyDown: Enter or Space moves the focus to the next box
 // (from IP3 back to IP0). The key is not consumed: the box it was pressed in
 // still handles its character.
-void IPKeyDown(QKeyEvent *event, TNumberEdit *next)
+void IPKeyDown(QKeyEvent *event, NumberEdit *next)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
         next->setFocus(Qt::OtherFocusReason);
 }
 
-void GetIpBtnClick(QWidget *sheet)
+void fillLocalAddress(QWidget *sheet)
 {
-    SplitAddress(sheet, GetLocalAddress());
+    showAddress(sheet, localAddress());
 }
 
 } // namespace
@@ -97,21 +97,21 @@ void buildNetworkPage(QWidget *sheet)
                QRect(8, 80, 569, 17), QStringLiteral("checkClientTimeSpeed"));
 
     page.label(NetworkPage::tr("Локальный IP-адрес:"), 8, 96);
-    TNumberEdit *octets[kOctets];
+    NumberEdit *octets[kOctets];
     for (int n = 0; n < kOctets; ++n) {
-        octets[n] = TNumberEdit::createWindowBox(sheet, QStringLiteral("IP%1").arg(n), 255);
+        octets[n] = NumberEdit::createWindowBox(sheet, QStringLiteral("IP%1").arg(n), 255);
         octets[n]->setGeometry(8 + 40 * n, 112, 41, 19);  // each overlaps the next by a pixel
     }
     for (int n = 0; n < kOctets; ++n) {
-        TNumberEdit *next = octets[(n + 1) % kOctets];
-        QObject::connect(octets[n], &TNumberEdit::KeyDown, next,
+        NumberEdit *next = octets[(n + 1) % kOctets];
+        QObject::connect(octets[n], &NumberEdit::keyPressed, next,
                          [next](QKeyEvent *event) { IPKeyDown(event, next); });
     }
 
     auto *getIp = new QPushButton(NetworkPage::tr("Подставить текущий"), sheet);
     getIp->setObjectName(QStringLiteral("GetIpBtn"));
     getIp->setGeometry(176, 112, 200, 19);
-    QObject::connect(getIp, &QPushButton::clicked, sheet, [sheet] { GetIpBtnClick(sheet); });
+    QObject::connect(getIp, &QPushButton::clicked, sheet, [sheet] { fillLocalAddress(sheet); });
 
     page.tabOrder({"speed", "SkinDownload", "checkServerTimeSpeed", "checkClientTimeSpeed", "IP0", "IP1", "IP2",
                    "IP3", "GetIpBtn"});
@@ -136,13 +136,13 @@ const SectionTable &netSection()
             withMoreControls(Bind::Special(
                 "IP0",
                 [](const BindingContext &ctx) {
-                    SplitAddress(ctx.window, ctx.ini.ReadString(ctx.section, "localHost", kEmptyAddress));
+                    showAddress(ctx.window, ctx.ini.readString(ctx.section, "localHost", kEmptyAddress));
                 },
                 [](const BindingContext &ctx) {
                     // All zeros means no address: the file keeps the one it has.
-                    const std::string address = JoinAddress(ctx.window);
+                    const std::string address = addressOfBoxes(ctx.window);
                     if (address != kEmptyAddress)
-                        ctx.ini.WriteString(ctx.section, "localHost", address);
+                        ctx.ini.writeString(ctx.section, "localHost", address);
                 }), {"IP1", "IP2", "IP3"}),
             Bind::Flag("SkinDownload", "SkinDownload", "SkinDownload", false),
             Bind::Flag("checkServerTimeSpeed", "CheckServerTimeSpeed", "CheckServerTimeSpeed", true),

@@ -1,8 +1,8 @@
 // "Видео: общие": the screen mode of section [window].
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
-#include "settings/IntegerText.h"
-#include "settings/TIniFile.h"
+#include "core/IntegerText.h"
+#include "core/IniFile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ const SwitchCaption kSwitches[] = {
 // The game knows only 16 and 32 bits: anything but 32 shows as 16.
 void loadColourBits(const BindingContext &ctx)
 {
-    const bool full = ctx.ini.ReadInteger(ctx.section, "colourbits", 32) == 32;
+    const bool full = ctx.ini.readInteger(ctx.section, "colourbits", 32) == 32;
     ctx.control<QComboBox>("ColourBits")->setCurrentIndex(full ? 1 : 0);
 }
 
@@ -66,7 +66,7 @@ void saveColourBits(const BindingContext &ctx)
 {
     const QComboBox *list = ctx.control<QComboBox>("ColourBits");
     if (list->currentIndex() >= 0)
-        ctx.ini.WriteString(ctx.section, "colourbits", toFileText(list->currentText()));
+        ctx.ini.writeString(ctx.section, "colourbits", toFileText(list->currentText()));
 }
 
 // A screen size that the list does not offer (a player's 2560 × 1440) is added
@@ -79,7 +79,7 @@ void loadResolution(const BindingContext &ctx, const char *control, const char *
     while (list->count() > int(values.size()))
         list->removeItem(list->count() - 1);
     int32_t stored = 0;
-    if (!TryParseInteger(ctx.ini.ReadString(ctx.section, key, ""), stored))
+    if (!tryParseInteger(ctx.ini.readString(ctx.section, key, ""), stored))
         return;
     const auto it = std::find(values.begin(), values.end(), stored);
     if (it == values.end())
@@ -92,7 +92,7 @@ void saveResolution(const BindingContext &ctx, const char *control, const char *
 {
     const QComboBox *list = ctx.control<QComboBox>(control);
     if (list->currentIndex() >= 0)
-        ctx.ini.WriteString(ctx.section, key, toFileText(list->currentText()));
+        ctx.ini.writeString(ctx.section, key, toFileText(list->currentText()));
 }
 
 } // namespace

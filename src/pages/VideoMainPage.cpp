@@ -124,7 +124,7 @@ const char *const kExtensionBoxes[] = {
 
 // With the extensions forbidden their boxes are greyed out; they keep their
 // check marks and are still loaded and saved.
-void DisableAPIExtensionsClick(QWidget *page)
+void greyExtensionBoxes(QWidget *page)
 {
     const bool forbidden = page->findChild<QCheckBox *>(QStringLiteral("DisableAPIExtensions"))->isChecked();
     for (const char *name : kExtensionBoxes)
@@ -165,7 +165,7 @@ void buildVideoMainPage(QWidget *sheet)
 
     QCheckBox *forbid = frame->findChild<QCheckBox *>(QStringLiteral("DisableAPIExtensions"));
     // toggled: also when the load pass changes the box, never when it sets the state the box has.
-    QObject::connect(forbid, &QCheckBox::toggled, sheet, [sheet] { DisableAPIExtensionsClick(sheet); });
+    QObject::connect(forbid, &QCheckBox::toggled, sheet, [sheet] { greyExtensionBoxes(sheet); });
 }
 
 const SectionTable &renderOpenGLSection()

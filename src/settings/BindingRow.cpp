@@ -1,7 +1,7 @@
 #include "settings/BindingRow.h"
 
-#include "platform/Cp1251.h"
-#include "settings/TIniFile.h"
+#include "core/Cp1251.h"
+#include "core/IniFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,33 +142,33 @@ QString storedText(const QComboBox *box, int index)
 
 void loadRow(const BindingRow &r, const BindingContext &c)
 {
-    TIniFile &ini = c.ini;
+    IniFile &ini = c.ini;
     const std::string &s = c.section;
     switch (r.kind) {
     case BindingKind::Flag:
-        c.control<QCheckBox>(r.control)->setChecked(ini.ReadBool(s, r.keyRead, r.readDefault != 0));
+        c.control<QCheckBox>(r.control)->setChecked(ini.readBool(s, r.keyRead, r.readDefault != 0));
         break;
     case BindingKind::Presence:
-        c.control<QCheckBox>(r.control)->setChecked(ini.ValueExists(s, r.keyRead));
+        c.control<QCheckBox>(r.control)->setChecked(ini.valueExists(s, r.keyRead));
         break;
     case BindingKind::TwoValue:
-        c.control<QCheckBox>(r.control)->setChecked(ini.ReadInteger(s, r.keyRead, r.readDefault) == r.checkedValue);
+        c.control<QCheckBox>(r.control)->setChecked(ini.readInteger(s, r.keyRead, r.readDefault) == r.checkedValue);
         break;
     case BindingKind::Index: {
         QComboBox *box = c.control<QComboBox>(r.control);
-        const int64_t pos = int64_t(ini.ReadInteger(s, r.keyRead, r.readDefault)) - r.offset;
+        const int64_t pos = int64_t(ini.readInteger(s, r.keyRead, r.readDefault)) - r.offset;
         box->setCurrentIndex(pos >= 0 && pos < box->count() ? int(pos) : -1);
         break;
     }
     case BindingKind::ValueList: {
-        const int v = ini.ReadInteger(s, r.keyRead, r.readDefault);
+        const int v = ini.readInteger(s, r.keyRead, r.readDefault);
         auto it = std::find(r.values.begin(), r.values.end(), v);
         if (it != r.values.end())
             c.control<QComboBox>(r.control)->setCurrentIndex(int(it - r.values.begin()));
         break;
     }
     case BindingKind::Keyword: {
-        const std::string word = ini.ReadString(s, r.keyRead, r.textDefault);
+        const std::string word = ini.readString(s, r.keyRead, r.textDefault);
         auto it = std::find(r.words.begin(), r.words.end(), word);
         if (it != r.words.end())
             c.control<QComboBox>(r.control)->setCurrentIndex(int(it - r.words.begin()));
@@ -176,7 +176,7 @@ void loadRow(const BindingRow &r, const BindingContext &c)
     }
     case BindingKind::ItemText: {
         QComboBox *box = c.control<QComboBox>(r.control);
-        const QString text = fromFileText(ini.ReadString(s, r.keyRead, r.textDefault));
+        const QString text = fromFileText(ini.readString(s, r.keyRead, r.textDefault));
         int found = -1;
         for (int i = 0; i < box->count() && found < 0; ++i)
             if (storedText(box, i).compare(text, Qt::CaseInsensitive) == 0)
@@ -185,10 +185,10 @@ void loadRow(const BindingRow &r, const BindingContext &c)
         break;
     }
     case BindingKind::Position:
-        c.control<QSlider>(r.control)->setValue(ini.ReadInteger(s, r.keyRead, r.readDefault));
+        c.control<QSlider>(r.control)->setValue(ini.readInteger(s, r.keyRead, r.readDefault));
         break;
     case BindingKind::Text:
-        c.control<QLineEdit>(r.control)->setText(fromFileText(ini.ReadString(s, r.keyRead, r.textDefault)));
+        c.control<QLineEdit>(r.control)->setText(fromFileText(ini.readString(s, r.keyRead, r.textDefault)));
         break;
     case BindingKind::Special:
         if (r.load)
@@ -201,51 +201,51 @@ void loadRow(const BindingRow &r, const BindingContext &c)
 // rather than one that no item offers.
 void saveRow(const BindingRow &r, const BindingContext &c)
 {
-    TIniFile &ini = c.ini;
+    IniFile &ini = c.ini;
     const std::string &s = c.section;
     switch (r.kind) {
     case BindingKind::Flag:
-        ini.WriteBool(s, r.keyWritten, c.control<QCheckBox>(r.control)->isChecked());
+        ini.writeBool(s, r.keyWritten, c.control<QCheckBox>(r.control)->isChecked());
         break;
     case BindingKind::Presence:
         if (c.control<QCheckBox>(r.control)->isChecked())
-            ini.WriteBool(s, r.keyWritten, true);
-        else if (ini.ValueExists(s, r.keyWritten))
-            ini.DeleteKey(s, r.keyWritten);
+            ini.writeBool(s, r.keyWritten, true);
+        else if (ini.valueExists(s, r.keyWritten))
+            ini.deleteKey(s, r.keyWritten);
         break;
     case BindingKind::TwoValue:
-        ini.WriteInteger(s, r.keyWritten,
+        ini.writeInteger(s, r.keyWritten,
                          c.control<QCheckBox>(r.control)->isChecked() ? r.checkedValue : r.uncheckedValue);
         break;
     case BindingKind::Index: {
         const int pos = c.control<QComboBox>(r.control)->currentIndex();
         if (pos >= 0)
-            ini.WriteInteger(s, r.keyWritten, pos + r.offset);
+            ini.writeInteger(s, r.keyWritten, pos + r.offset);
         break;
     }
     case BindingKind::ValueList: {
         const int pos = c.control<QComboBox>(r.control)->currentIndex();
         if (pos >= 0 && size_t(pos) < r.values.size())
-            ini.WriteInteger(s, r.keyWritten, r.values[size_t(pos)]);
+            ini.writeInteger(s, r.keyWritten, r.values[size_t(pos)]);
         break;
     }
     case BindingKind::Keyword: {
         const int pos = c.control<QComboBox>(r.control)->currentIndex();
         if (pos >= 0 && size_t(pos) < r.words.size())
-            ini.WriteString(s, r.keyWritten, r.words[size_t(pos)]);
+            ini.writeString(s, r.keyWritten, r.words[size_t(pos)]);
         break;
     }
     case BindingKind::ItemText: {
         QComboBox *box = c.control<QComboBox>(r.control);
         if (box->currentIndex() >= 0)
-            ini.WriteString(s, r.keyWritten, toFileText(storedText(box, box->currentIndex())));
+            ini.writeString(s, r.keyWritten, toFileText(storedText(box, box->currentIndex())));
         break;
     }
     case BindingKind::Position:
-        ini.WriteInteger(s, r.keyWritten, c.control<QSlider>(r.control)->value());
+        ini.writeInteger(s, r.keyWritten, c.control<QSlider>(r.control)->value());
         break;
     case BindingKind::Text:
-        ini.WriteString(s, r.keyWritten, toFileText(c.control<QLineEdit>(r.control)->text()));
+        ini.writeString(s, r.keyWritten, toFileText(c.control<QLineEdit>(r.control)->text()));
         break;
     case BindingKind::Special:
         if (r.save)
@@ -289,7 +289,7 @@ bool shouldSave(const BindingRow &r, const BindingContext &c)
 
 } // namespace
 
-void loadSection(const SectionTable &table, QWidget *window, TIniFile &ini)
+void loadSection(const SectionTable &table, QWidget *window, IniFile &ini)
 {
     const BindingContext c{window, ini, table.section};
     for (const BindingRow &r : table.rows) {
@@ -308,7 +308,7 @@ void rememberUnreachedRows(const SectionTable &table, QWidget *window)
     }
 }
 
-void saveSection(const SectionTable &table, QWidget *window, TIniFile &ini)
+void saveSection(const SectionTable &table, QWidget *window, IniFile &ini)
 {
     const BindingContext c{window, ini, table.section};
     if (table.saveOrder.empty()) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-class TIniFile;
+class IniFile;
 
 // How one control is tied to one key of conf.ini.
 enum class BindingKind {
-    Flag,       // check box: ReadBool / WriteBool
+    Flag,       // check box: readBool / writeBool
     Presence,   // check box: checked when the key exists; unchecked removes it
     TwoValue,   // check box: checked when the integer equals C; writes C or U
     Index,      // drop-down: item (value - k); writes position + k
@@ -25,7 +25,7 @@ enum class BindingKind {
 // the pass's open store and the section being handled.
 struct BindingContext {
     QWidget *window;
-    TIniFile &ini;
+    IniFile &ini;
     std::string section;
 
     template <class T> T *control(const std::string &name) const
@@ -82,8 +82,8 @@ BindingRow Special(const char *control, std::function<void(const BindingContext 
 // written by the save only when its controls show something else than when
 // the load ended, that is when the player changed them: a load that stopped
 // early never writes form defaults over the file's values.
-void loadSection(const SectionTable &table, QWidget *window, TIniFile &ini);
-void saveSection(const SectionTable &table, QWidget *window, TIniFile &ini);
+void loadSection(const SectionTable &table, QWidget *window, IniFile &ini);
+void saveSection(const SectionTable &table, QWidget *window, IniFile &ini);
 // Called once when the load pass has ended, whether it finished or not:
 // remembers what the controls of the rows it did not reach show.
 void rememberUnreachedRows(const SectionTable &table, QWidget *window);

@@ -1,7 +1,7 @@
 // The nine binding kinds, each through a real widget: file value -> control
 // state -> value written back.
 #include "settings/BindingRow.h"
-#include "settings/TIniFile.h"
+#include "core/IniFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,20 +49,20 @@ class BindingTest : public QObject {
         writeAll(confPath(), fileText);
         SectionTable table{"S", {row}, {}};
         {
-            TIniFile ini(confPath().toStdString());
+            IniFile ini(confPath().toStdString());
             loadSection(table, &window, ini);
         }
         state = describe();
         {
-            TIniFile ini(confPath().toStdString());
+            IniFile ini(confPath().toStdString());
             saveSection(table, &window, ini);
-            ini.UpdateFile();
+            ini.flush();
         }
-        TIniFile ini(confPath().toStdString());
+        IniFile ini(confPath().toStdString());
         const std::string key = row.keyWritten;
-        if (!ini.ValueExists("S", key))
+        if (!ini.valueExists("S", key))
             return "<missing>";
-        return QString::fromStdString(ini.ReadString("S", key, ""));
+        return QString::fromStdString(ini.readString("S", key, ""));
     }
 
     QString describe() const
@@ -163,13 +163,13 @@ private slots:
         writeAll(confPath(), "[S]\r\na=1\r\nk=0\r\nb=2\r\n");
         SectionTable table{"S", {Bind::Presence("Box", "k", "k")}, {}};
         {
-            TIniFile ini(confPath().toStdString());
+            IniFile ini(confPath().toStdString());
             loadSection(table, &window, ini);
         }
         QVERIFY(check->isChecked());
         check->setChecked(false);
         {
-            TIniFile ini(confPath().toStdString());
+            IniFile ini(confPath().toStdString());
             saveSection(table, &window, ini);
         }
         QCOMPARE(readAll(confPath()), QByteArray("[S]\r\na=1\r\nb=2\r\n"));
@@ -187,7 +187,7 @@ private slots:
                            {Bind::Flag("Box", "f", "f", false), Bind::Position("Bar", "p", "p", 0),
                             Bind::Index("List", "l", "l", 0, 0)},
                            {}};
-        TIniFile ini(confPath().toStdString());
+        IniFile ini(confPath().toStdString());
         loadSection(table, &window, ini);
         QCOMPARE(toggled.count(), 0);  // unchecked stays unchecked
         QCOMPARE(moved.count(), 0);    // 5 clamps to 10, where the bar already is
@@ -203,7 +203,7 @@ private slots:
                             Bind::Text("Edit", "third", "Third", "")},
                            {"Edit", "Box", "Bar"}};
         {
-            TIniFile ini(confPath().toStdString());
+            IniFile ini(confPath().toStdString());
             saveSection(table, &window, ini);
         }
         const QByteArray text = readAll(confPath());

@@ -3,8 +3,8 @@
 #include "MenuSupport.h"
 #include "TestSupport.h"
 #include "app/ChangeMarkers.h"
-#include "app/TForm1.h"
-#include "controls/TNumberEdit.h"
+#include "app/MainWindow.h"
+#include "controls/NumberEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,7 @@ MenuSeen useContextMenu(QWidget *control, const QString &command)
 class ChangeMarkersTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     ChangeMarkers *markers() const { return form_->changeMarkers(); }
     template <class T> T *control(const char *name) const { return form_->findChild<T *>(QLatin1String(name)); }
 
@@ -52,8 +52,8 @@ private slots:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        form_ = std::make_unique<TForm1>(game + "/");
-        form_->FormCreate(false);
+        form_ = std::make_unique<MainWindow>(game + "/");
+        form_->start(false);
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -137,7 +137,7 @@ private slots:
 
         const auto edit = [&] {
             w->setProperty(property, edited);
-            if (auto *number = qobject_cast<TNumberEdit *>(w))
+            if (auto *number = qobject_cast<NumberEdit *>(w))
                 QTest::keyClick(number, Qt::Key_Return);
         };
         edit();

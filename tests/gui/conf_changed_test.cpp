@@ -5,7 +5,7 @@
 #include "app/ConfListing.h"
 #include "app/Dialogs.h"
 #include "app/HistoryDialog.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,14 +70,14 @@ class ConfChangedTest : public QObject {
     Q_OBJECT
 
     QString game_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
-    TForm1 &open()
+    MainWindow &open()
     {
         game_ = TestSupport::copyExampleGame();
         QDir::setCurrent(game_);
-        form_ = std::make_unique<TForm1>(game_ + "/");
-        form_->FormCreate(false);
+        form_ = std::make_unique<MainWindow>(game_ + "/");
+        form_->start(false);
         return *form_;
     }
     QString conf() const { return game_ + "/conf.ini"; }
@@ -92,10 +92,10 @@ private slots:
 
     void theDryRunWritesNothing()
     {
-        TForm1 &form = open();
+        MainWindow &form = open();
         const QByteArray before = readAll(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
-        const TForm1::ComposedSave save = form.composeSave();
+        const MainWindow::ComposedSave save = form.composeSave();
         QCOMPARE(QByteArray::fromStdString(save.before), before);
         QVERIFY(save.after.find("FullScreen=0\r\n") != std::string::npos);
         QVERIFY(save.gameFile);
@@ -105,7 +105,7 @@ private slots:
 
     void writeOverKeepsTheOtherLines()
     {
-        TForm1 &form = open();
+        MainWindow &form = open();
         form.findChild<QCheckBox *>("Use3Renders")->click();
         const QByteArray changed = gameChanges(conf());
         QStringList texts;
@@ -122,7 +122,7 @@ private slots:
 
     void reloadShowsTheFileAndWritesNothing()
     {
-        TForm1 &form = open();
+        MainWindow &form = open();
         const QByteArray changed = gameChanges(conf());
         QTRY_COMPARE(form.changedOnDiskNote(), QString("Conf.ini изменен"));
         answer("Перечитать");
@@ -146,7 +146,7 @@ private slots:
         Dialogs::setAutomation(true);
         open();
         const QByteArray changed = gameChanges(conf());
-        form_->SAVEBtnClick();
+        form_->onSaveClicked();
         QVERIFY(Dialogs::errorShown());
         QCOMPARE(readAll(conf()), changed);
     }
@@ -157,16 +157,16 @@ private slots:
         open();
         const QByteArray half = readAll(conf()).mid(readAll(conf()).indexOf("[window]"));
         writeAll(conf(), half);  // the game's writer halfway: [il2] not there yet
-        const TForm1::ComposedSave save = form_->composeSave();
+        const MainWindow::ComposedSave save = form_->composeSave();
         QVERIFY(!save.gameFile);
         QVERIFY(save.changedSinceLoad);
-        form_->SAVEBtnClick();
+        form_->onSaveClicked();
         QCOMPARE(readAll(conf()), half);
     }
 
     void earlierVersionsAreListedComparedAndRestored()
     {
-        TForm1 &form = open();
+        MainWindow &form = open();
         const QByteArray first = readAll(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
         answer("Yes");

@@ -2,8 +2,8 @@
 // Ctrl+V in the axis list and its context menu, through the real window.
 #include "MenuSupport.h"
 #include "TestSupport.h"
-#include "app/TForm1.h"
-#include "controls/TNumberEdit.h"
+#include "app/MainWindow.h"
+#include "controls/NumberEdit.h"
 #include "joystick/JoystickPage.h"
 
 #include <QAction>
@@ -25,12 +25,12 @@ class CurveClipboardTest : public QObject {
     Q_OBJECT
 
     QString game_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
     JoystickPage *page() const { return form_->joystickPage(); }
     template <class T> T *control(const QString &name) const { return form_->findChild<T *>(name); }
     QListWidget *canal() const { return control<QListWidget>("Canal"); }
-    TNumberEdit *box(int n) const { return control<TNumberEdit>(QStringLiteral("XX%1Num").arg(n)); }
+    NumberEdit *box(int n) const { return control<NumberEdit>(QStringLiteral("XX%1Num").arg(n)); }
     QSlider *bar(int n) const { return control<QSlider>(QStringLiteral("XX%1").arg(n)); }
 
     void copyKey() { QTest::keyClick(canal(), Qt::Key_C, Qt::ControlModifier); }
@@ -49,8 +49,8 @@ private slots:
     {
         game_ = TestSupport::copyExampleGame();
         QDir::setCurrent(game_);
-        form_ = std::make_unique<TForm1>(game_ + "/");
-        form_->FormCreate(false);
+        form_ = std::make_unique<MainWindow>(game_ + "/");
+        form_->start(false);
         QVERIFY(page()->curves().listedCount() >= 4);
     }
 
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(page()->curves().row(2), standard);
         // The editor shows it, bars and boxes alike.
         for (int n = 0; n < CurveRow::Size; ++n) {
-            QCOMPARE(box(n)->IntValue(), standard[n]);
+            QCOMPARE(box(n)->intValue(), standard[n]);
             QCOMPARE(bar(n)->maximum() - bar(n)->value(), standard[n]);
         }
         QCOMPARE(page()->curves().row(0), standard);  // the source stays
@@ -85,8 +85,8 @@ private slots:
             box->button(QMessageBox::Yes)->click();
         });
         control<QPushButton>("SAVEBtn")->click();
-        TForm1 reread(game_ + "/");
-        reread.FormCreate(false);
+        MainWindow reread(game_ + "/");
+        reread.start(false);
         QCOMPARE(reread.joystickPage()->curves().row(2), standard);
     }
 
@@ -108,7 +108,7 @@ private slots:
         pasteKey();
         QVERIFY(control<QCheckBox>("MaxK")->isChecked());
         QCOMPARE(page()->curves().row(3), wide);
-        QCOMPARE(box(5)->IntValue(), 150);
+        QCOMPARE(box(5)->intValue(), 150);
     }
 
     void theContextMenuCopiesThePointedAxis()
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(enabled, QStringList({"Копировать кривую", "Вставить кривую"}));
         QCOMPARE(page()->selectedRow(), 3);
         QCOMPARE(page()->curves().row(3), all100);
-        QCOMPARE(box(CurveRow::LastPoint)->IntValue(), 100);
+        QCOMPARE(box(CurveRow::LastPoint)->intValue(), 100);
     }
 };
 

@@ -2,11 +2,11 @@
 // bars and boxes of the curve editor, the presets and the [rts_joystick]
 // load and save steps.
 #include "app/Dialogs.h"
-#include "controls/TNumberEdit.h"
+#include "controls/NumberEdit.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
-#include "settings/AppError.h"
-#include "settings/TIniFile.h"
+#include "core/AppError.h"
+#include "core/IniFile.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -34,7 +34,7 @@ public:
         write("settings.ini", "[HotKey move]\n" + hotKeys);
         write("conf.ini", "[rts_joystick]\n" + curves + "[Render_OpenGL]\nTexQual=3\n");
         page->loadAssignments(path("settings.ini"));
-        TIniFile conf(path("conf.ini"));
+        IniFile conf(path("conf.ini"));
         try {
             page->loadCurves(conf);
         } catch (const AppError &e) {
@@ -48,7 +48,7 @@ public:
     }
 
     QSlider *bar(int n) const { return page->findChild<QSlider *>(QStringLiteral("XX%1").arg(n)); }
-    TNumberEdit *box(int n) const { return page->findChild<TNumberEdit *>(QStringLiteral("XX%1Num").arg(n)); }
+    NumberEdit *box(int n) const { return page->findChild<NumberEdit *>(QStringLiteral("XX%1Num").arg(n)); }
     template <class T> T *control(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
     QListWidget *canal() const { return control<QListWidget>("Canal"); }
     QCheckBox *maxK() const { return control<QCheckBox>("MaxK"); }
@@ -68,7 +68,7 @@ public:
     QByteArray save()
     {
         {
-            TIniFile conf(path("conf.ini"));
+            IniFile conf(path("conf.ini"));
             page->saveCurves(conf);
         }
         QFile file(dir.filePath(QStringLiteral("conf.ini")));
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(p.control<QComboBox>("KL")->currentIndex(), -1);
         QCOMPARE(p.control<QComboBox>("KL")->count(), 11);
         for (int n = 0; n < CurveRow::Size; ++n) {
-            QCOMPARE(p.box(n)->IntValue(), p.row(0)[n]);
+            QCOMPARE(p.box(n)->intValue(), p.row(0)[n]);
             QCOMPARE(p.bar(n)->value(), 100 - p.row(0)[n]);
             QVERIFY(p.bar(n)->isEnabled());
         }
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(chart->property("axisMax").toInt(), 200);
         for (int n = 0; n < CurveRow::Size; ++n) {
             QCOMPARE(p.bar(n)->maximum(), 200);
-            QCOMPARE(p.box(n)->Max(), 200.0);
+            QCOMPARE(p.box(n)->maximum(), 200.0);
         }
         QCOMPARE(p.box(3)->text(), QStringLiteral("150"));
         QCOMPARE(p.bar(3)->value(), 50);
@@ -298,7 +298,7 @@ private slots:
         LoadedPage p("AXE_X JoystickDevice0=aileron\nAXE_Y JoystickDevice0=elevator\n", "1X=" + kSquares + "\n");
         p.selectAxis(1);
         for (int n = 0; n < CurveRow::Size; ++n)
-            QCOMPARE(p.box(n)->IntValue(), p.row(0)[n]);
+            QCOMPARE(p.box(n)->intValue(), p.row(0)[n]);
         QCOMPARE(rowText(p.row(1)), QString::fromLatin1(kUnsetText));
 
         p.commit(2, QStringLiteral("33"));
@@ -368,7 +368,7 @@ private slots:
         }
         QTEST(rowText(p.row(0)), "row");
         for (int n = 0; n < CurveRow::Size; ++n)
-            QCOMPARE(p.box(n)->IntValue(), p.row(0)[n]);
+            QCOMPARE(p.box(n)->intValue(), p.row(0)[n]);
         QCOMPARE(p.chartValues(), pointsOf(p.row(0)));
     }
 
@@ -385,9 +385,9 @@ private slots:
         QVERIFY(!p.maxK()->isEnabled());
 
         // Handlers reached from code change nothing.
-        p.page->Btn3Click();
-        p.page->KLChange(5);
-        p.box(0)->setIntValue(40);  // runs XX0NumChaged
+        p.page->setAll100Curve();
+        p.page->setLinearity(5);
+        p.box(0)->setIntValue(40);  // runs deadZoneCommitted
         QCOMPARE(p.bar(0)->value(), 0);
         p.bar(5)->setValue(30);     // runs XX5Change
         QCOMPARE(p.box(5)->text(), QStringLiteral("0"));
@@ -402,14 +402,14 @@ private slots:
     void octetsRunTheDeadZoneHandler()
     {
         QWidget window;
-        auto *octet = TNumberEdit::createWindowBox(&window, QStringLiteral("IP0"), 255);
+        auto *octet = NumberEdit::createWindowBox(&window, QStringLiteral("IP0"), 255);
         LoadedPage p("AXE_X JoystickDevice0=aileron\n", "1X=" + kSquares + "\n", &window);
 
         QWidget early;
-        auto *earlyOctet = TNumberEdit::createWindowBox(&early, QStringLiteral("IP0"), 255);
+        auto *earlyOctet = NumberEdit::createWindowBox(&early, QStringLiteral("IP0"), 255);
         auto *earlyPage = new JoystickPage(&early);
         wireCrossPageHandlers(&early);
-        earlyPage->findChild<TNumberEdit *>(QStringLiteral("XX0Num"))->setText(QStringLiteral("30"));
+        earlyPage->findChild<NumberEdit *>(QStringLiteral("XX0Num"))->setText(QStringLiteral("30"));
         earlyOctet->setIntValue(192);
         QCOMPARE(earlyPage->findChild<QSlider *>(QStringLiteral("XX0"))->value(), 0);
 
@@ -418,7 +418,7 @@ private slots:
         octet->setIntValue(10);
         QCOMPARE(p.row(0)[0], 30);
         QCOMPARE(p.bar(0)->value(), 70);
-        QCOMPARE(octet->IntValue(), 10);
+        QCOMPARE(octet->intValue(), 10);
     }
 
     // A text that is no number can only be pasted in. The editor keeps
@@ -450,8 +450,8 @@ private slots:
         QCOMPARE(p.canal()->count(), 2);
         QCOMPARE(p.page->selectedRow(), -1);
         QVERIFY(!p.bar(1)->isEnabled());
-        p.page->XX0NumChaged();
-        p.page->Btn1Click();
+        p.page->deadZoneCommitted();
+        p.page->setStandardCurve();
         QCOMPARE(rowText(p.row(0)), QStringLiteral("0 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1"));
         QCOMPARE(rowText(p.row(1)), QString::fromLatin1(kUnsetText));
 

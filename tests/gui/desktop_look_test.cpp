@@ -6,8 +6,8 @@
 #include "app/FontPin.h"
 #include "app/PageControl.h"
 #include "app/QtTranslation.h"
-#include "app/TForm1.h"
-#include "controls/TNumberEdit.h"
+#include "app/MainWindow.h"
+#include "controls/NumberEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -64,14 +64,14 @@ QPalette darkPalette()
 class DesktopLookTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
     void openForm()
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        form_ = std::make_unique<TForm1>(game + "/");
-        form_->FormCreate(false);
+        form_ = std::make_unique<MainWindow>(game + "/");
+        form_->start(false);
         form_->show();
         // Every page, so that pages built on first opening are there too.
         for (int i = 0; i < form_->pageControl()->count(); ++i)
@@ -153,7 +153,7 @@ private slots:
         QVERIFY2(std::abs(luminance(box->palette().color(QPalette::WindowText)) - luminance(behind)) > 0.4,
                  qPrintable(behind.name()));
 
-        for (TNumberEdit *number : form_->findChildren<TNumberEdit *>()) {
+        for (NumberEdit *number : form_->findChildren<NumberEdit *>()) {
             for (bool enabled : {true, false}) {
                 const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
                 const QColor base = number->palette().color(group, QPalette::Base);

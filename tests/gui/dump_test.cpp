@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "app/Automation.h"
 #include "app/ConfListing.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -30,7 +30,7 @@ QString expectedKind(const QWidget *w)
     if (qobject_cast<const QAbstractSlider *>(w))
         return QStringLiteral("bar");
     if (qobject_cast<const QLineEdit *>(w))
-        return w->inherits("TNumberEdit") ? QStringLiteral("number") : QStringLiteral("edit");
+        return w->inherits("NumberEdit") ? QStringLiteral("number") : QStringLiteral("edit");
     if (qobject_cast<const QAbstractItemView *>(w))
         return QStringLiteral("listbox");
     return {};
@@ -44,7 +44,7 @@ bool insideComboBox(const QWidget *w)
     return false;
 }
 
-QJsonObject dumpOf(const TForm1 &form)
+QJsonObject dumpOf(const MainWindow &form)
 {
     return QJsonDocument::fromJson(dumpState(form)).object();
 }
@@ -59,8 +59,8 @@ private slots:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        TForm1 form(game + "/");
-        form.FormCreate(false);
+        MainWindow form(game + "/");
+        form.start(false);
         const QJsonObject controls = dumpOf(form).value("controls").toObject();
 
         QStringList checked;
@@ -81,8 +81,8 @@ private slots:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        TForm1 form(game + "/");
-        form.FormCreate(false);
+        MainWindow form(game + "/");
+        form.start(false);
         const QJsonObject state = dumpOf(form);
         QJsonObject listBox = state.value("controls").toObject().value("ListBox1").toObject();
         QCOMPARE(listBox.value("index").toInt(), -1);

@@ -2,7 +2,7 @@
 // fits its place in the fixed layout without a narrowed font.
 #include "TestSupport.h"
 #include "app/PageControl.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "app/Translation.h"
 
 #include <QAbstractButton>
@@ -121,8 +121,8 @@ private slots:
         installTranslation(Language::English);
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        TForm1 form(game + "/");
-        form.FormCreate(false);
+        MainWindow form(game + "/");
+        form.start(false);
         const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         QStringList untranslated;
         for (int i = 0; i < form.pageControl()->count(); ++i)
@@ -157,8 +157,8 @@ private:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        TForm1 form(game + "/");
-        form.FormCreate(false);
+        MainWindow form(game + "/");
+        form.start(false);
         form.show();
         PageControl *pages = form.pageControl();
         for (int i = 0; i < pages->count(); ++i) {

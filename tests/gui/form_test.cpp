@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "app/PageControl.h"
 #include "app/ConfListing.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -32,8 +32,8 @@ private slots:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        TForm1 form(game + "/");
-        form.FormCreate(false);
+        MainWindow form(game + "/");
+        form.start(false);
         QCOMPARE(form.size(), QSize(602, 587));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -74,8 +74,8 @@ private slots:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        TForm1 form(game + "/");
-        form.FormCreate(false);
+        MainWindow form(game + "/");
+        form.start(false);
         form.findChild<QCheckBox *>("FullScreen")->click();
         const auto save = [&form] {
             QTimer::singleShot(0, [] {
@@ -111,8 +111,8 @@ private slots:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        TForm1 form(game + "/");
-        form.FormCreate(false);
+        MainWindow form(game + "/");
+        form.start(false);
         const QByteArray before = readAll(game + "/conf.ini");
         const int listed = form.listing()->count();
         form.findChild<QCheckBox *>("FullScreen")->click();
@@ -143,8 +143,8 @@ private slots:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        TForm1 form(game + "/");
-        form.FormCreate(false);
+        MainWindow form(game + "/");
+        form.start(false);
         PageControl *pages = form.pageControl();
         QStringList captions;
         for (int i = 0; i < pages->count(); ++i)

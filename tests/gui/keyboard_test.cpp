@@ -3,8 +3,8 @@
 // each kind of control answers its keys.
 #include "TestSupport.h"
 #include "app/PageControl.h"
-#include "app/TForm1.h"
-#include "controls/TNumberEdit.h"
+#include "app/MainWindow.h"
+#include "controls/NumberEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -47,7 +47,7 @@ QString focusName()
 class KeyboardTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     QList<QUrl> opened_;
 
     template <class T> T *control(const char *name) const
@@ -92,8 +92,8 @@ private slots:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        form_ = std::make_unique<TForm1>(game + "/");
-        form_->FormCreate(false);
+        form_ = std::make_unique<MainWindow>(game + "/");
+        form_->start(false);
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -192,18 +192,18 @@ private slots:
         QCOMPARE(bar->value(), 6);
 
         showPage(6);
-        auto *number = control<TNumberEdit>("XX3Num");
-        const int before = number->IntValue();
+        auto *number = control<NumberEdit>("XX3Num");
+        const int before = number->intValue();
         number->setFocus();
         QTest::keyClick(number, before < 100 ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(number->IntValue(), before < 100 ? before + 1 : before - 1);
+        QCOMPARE(number->intValue(), before < 100 ? before + 1 : before - 1);
 
         // A button takes Enter as well as Space: "Все по 100", then "Все по 0".
         for (const auto &[name, key, value] : {std::tuple{"Btn3", Qt::Key_Return, 100}, {"BitBtn1", Qt::Key_Space, 0}}) {
             auto *button = control<QPushButton>(name);
             button->setFocus();
             QTest::keyClick(button, key);
-            QCOMPARE(number->IntValue(), value);
+            QCOMPARE(number->intValue(), value);
         }
 
         // The banner is a link: Enter and Space open it.

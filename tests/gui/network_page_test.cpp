@@ -1,11 +1,11 @@
 // The page "Сеть": its [Net] rows through the real passes, the local address
 // split into the octet boxes and joined again, and the octet keys.
 #include "app/Dialogs.h"
-#include "controls/TNumberEdit.h"
+#include "controls/NumberEdit.h"
 #include "pages/Pages.h"
-#include "platform/LocalAddress.h"
-#include "settings/AppError.h"
-#include "settings/TIniFile.h"
+#include "core/LocalAddress.h"
+#include "core/AppError.h"
+#include "core/IniFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +22,7 @@ class NetworkPageTest : public QObject {
     std::unique_ptr<QWidget> sheet;
 
     QString confPath() const { return dir.path() + "/conf.ini"; }
-    TNumberEdit *octet(int n) const { return sheet->findChild<TNumberEdit *>(QStringLiteral("IP%1").arg(n)); }
+    NumberEdit *octet(int n) const { return sheet->findChild<NumberEdit *>(QStringLiteral("IP%1").arg(n)); }
     QStringList octetTexts() const
     {
         QStringList texts;
@@ -40,7 +40,7 @@ class NetworkPageTest : public QObject {
     // The load pass over [Net]; the error text, or "" when there was none.
     QString load()
     {
-        TIniFile ini(confPath().toStdString());
+        IniFile ini(confPath().toStdString());
         try {
             loadSection(netSection(), sheet.get(), ini);
         } catch (const AppError &error) {
@@ -50,9 +50,9 @@ class NetworkPageTest : public QObject {
     }
     void save()
     {
-        TIniFile ini(confPath().toStdString());
+        IniFile ini(confPath().toStdString());
         saveSection(netSection(), sheet.get(), ini);
-        ini.UpdateFile();
+        ini.flush();
     }
     QByteArray fileText() const
     {
@@ -62,8 +62,8 @@ class NetworkPageTest : public QObject {
     }
     QString saved(const char *key) const
     {
-        TIniFile ini(confPath().toStdString());
-        return ini.ValueExists("Net", key) ? QString::fromStdString(ini.ReadString("Net", key, "")) : "<missing>";
+        IniFile ini(confPath().toStdString());
+        return ini.valueExists("Net", key) ? QString::fromStdString(ini.readString("Net", key, "")) : "<missing>";
     }
 
 private slots:
@@ -90,7 +90,7 @@ private slots:
         }
         QCOMPARE(octetTexts(), (QStringList{"0", "0", "0", "0"}));
         for (int n = 0; n < 4; ++n) {
-            QCOMPARE(octet(n)->Max(), 255.0);
+            QCOMPARE(octet(n)->maximum(), 255.0);
             QCOMPARE(octet(n)->maxLength(), 3);
             QCOMPARE(octet(n)->geometry(), QRect(8 + 40 * n, 112, 41, 19));
             QVERIFY(octet(n)->toolTip().isEmpty());
@@ -152,7 +152,7 @@ private slots:
         writeConf("");
         QList<QSignalSpy *> spies;
         for (int n = 0; n < 4; ++n)
-            spies << new QSignalSpy(octet(n), &TNumberEdit::OnChaged);
+            spies << new QSignalSpy(octet(n), &NumberEdit::valueCommitted);
         QCOMPARE(load(), QString());
         for (QSignalSpy *spy : spies) {
             QCOMPARE(spy->count(), 0);
@@ -205,7 +205,7 @@ private slots:
     {
         for (int n = 0; n < 4; ++n)
             octet(n)->setIntValue(n + 1);
-        const QString address = QString::fromStdString(GetLocalAddress());
+        const QString address = QString::fromStdString(localAddress());
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("GetIpBtn")), Qt::LeftButton);
         const QStringList expected = address.isEmpty() ? QStringList{"1", "2", "3", "4"} : address.split('.');
         QCOMPARE(octetTexts(), expected);

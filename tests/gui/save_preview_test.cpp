@@ -3,7 +3,7 @@
 // changes asks to save, discard or cancel.
 #include "TestSupport.h"
 #include "app/Dialogs.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,14 +54,14 @@ class SavePreviewTest : public QObject {
     Q_OBJECT
 
     QString game_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
-    TForm1 &open()
+    MainWindow &open()
     {
         game_ = TestSupport::copyExampleGame();
         QDir::setCurrent(game_);
-        form_ = std::make_unique<TForm1>(game_ + "/");
-        form_->FormCreate(false);
+        form_ = std::make_unique<MainWindow>(game_ + "/");
+        form_->start(false);
         form_->show();
         return *form_;
     }
@@ -72,7 +72,7 @@ private slots:
 
     void theConfirmationListsTheChangedLines()
     {
-        TForm1 &form = open();
+        MainWindow &form = open();
         const QByteArray before = readAll(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
         Seen seen;
@@ -86,7 +86,7 @@ private slots:
 
     void nothingChangedHasNoDetails()
     {
-        TForm1 &form = open();
+        MainWindow &form = open();
         Seen seen;
         answer("No", &seen);
         form.findChild<QPushButton *>("SAVEBtn")->click();
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, closed);
         QFETCH(bool, written);
-        TForm1 &form = open();
+        MainWindow &form = open();
         const QByteArray before = readAll(conf());
         if (edit)
             form.findChild<QCheckBox *>("FullScreen")->click();

@@ -5,9 +5,9 @@
 #include "app/ListingFindBar.h"
 #include "app/PageControl.h"
 #include "app/SettingsSearch.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "app/WindowSearch.h"
-#include "settings/ControlKinds.h"
+#include "app/ControlKinds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +38,7 @@ void type(QWidget *edit, const QString &text)
 class SettingsSearchTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
     SettingsSearch *openSearch()
     {
@@ -59,8 +59,8 @@ private slots:
     {
         const QString game = TestSupport::copyExampleGame();
         QDir::setCurrent(game);
-        form_ = std::make_unique<TForm1>(game + "/");
-        form_->FormCreate(false);
+        form_ = std::make_unique<MainWindow>(game + "/");
+        form_->start(false);
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));

@@ -2,8 +2,8 @@
 // values on a save, unless the player changed their controls after the load.
 #include "TestSupport.h"
 #include "app/Dialogs.h"
-#include "app/TForm1.h"
-#include "controls/TNumberEdit.h"
+#include "app/MainWindow.h"
+#include "controls/NumberEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,7 +82,7 @@ private slots:
             << Edit([](QWidget *w) {
                    const int octets[4] = {10, 0, 0, 5};
                    for (int n = 0; n < 4; ++n)
-                       w->findChild<TNumberEdit *>(QStringLiteral("IP%1").arg(n))->setIntValue(octets[n]);
+                       w->findChild<NumberEdit *>(QStringLiteral("IP%1").arg(n))->setIntValue(octets[n]);
                })
             << QStringList{"+localHost=10.0.0.5", "-localHost=my-pc"};
         QTest::newRow("a [DGen] bar moved") << Edit([](QWidget *w) { find<QSlider>(w, "MaxFLAK")->setValue(7); })
@@ -106,8 +106,8 @@ private slots:
         writeFile(conf, text);
 
         QDir::setCurrent(folder);
-        auto form = std::make_unique<TForm1>(folder + "/");
-        form->FormCreate(false);
+        auto form = std::make_unique<MainWindow>(folder + "/");
+        form->start(false);
         QVERIFY(Dialogs::errorShown());
         edit(form.get());
         find<QPushButton>(form.get(), "SAVEBtn")->click();

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "app/Dialogs.h"
 #include "app/ConfListing.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,7 +71,7 @@ class VideoPagesTest : public QObject {
     Q_OBJECT
 
     QString folder;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     QString confPath() const { return folder + "/conf.ini"; }
 
@@ -90,8 +90,8 @@ class VideoPagesTest : public QObject {
     {
         form.reset();
         QDir::setCurrent(folder);
-        form = std::make_unique<TForm1>(folder + "/");
-        form->FormCreate(false);
+        form = std::make_unique<MainWindow>(folder + "/");
+        form->start(false);
     }
     template <class T = QWidget> T *control(const QString &name) const
     {

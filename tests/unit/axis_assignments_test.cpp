@@ -1,8 +1,8 @@
-#include "joystick/AxisAssignments.h"
+#include "core/AxisAssignments.h"
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "platform/Cp1251.h"
+#include "core/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "joystick/CurvePresets.h"
-#include "joystick/CurveText.h"
-#include "joystick/JoystickCurves.h"
+#include "core/CurvePresets.h"
+#include "core/CurveText.h"
+#include "core/JoystickCurves.h"
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "settings/AppError.h"
-#include "settings/TIniFile.h"
+#include "core/AppError.h"
+#include "core/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ CurveRow rowOf(std::array<int32_t, 12> entries)
 const CurveRow kSquares = rowOf({0, 1, 4, 9, 16, 25, 36, 49, 64, 81, 100, 0});
 const CurveRow kUnset;
 
-// ---- CurveValue and the text form
+// ---- curveValue and the text form
 
 struct CurveTextCase {
     const char *name;
@@ -37,7 +37,7 @@ class CurveTextTest : public testing::TestWithParam<CurveTextCase> {};
 TEST_P(CurveTextTest, EveryEntry)
 {
     for (int n = 0; n < CurveRow::Size; ++n)
-        EXPECT_EQ(CurveValue(GetParam().text, n), GetParam().row[n]) << "entry " << n;
+        EXPECT_EQ(curveValue(GetParam().text, n), GetParam().row[n]) << "entry " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,11 +69,11 @@ TEST_P(BadTokenTest, EntriesBeforeAreKeptAndTheTokenIsNamed)
 {
     const BadTokenCase &c = GetParam();
     for (int n = 0; n < c.badEntry; ++n)
-        EXPECT_NO_THROW(CurveValue(c.text, n));
+        EXPECT_NO_THROW(curveValue(c.text, n));
 
     CurveRow row;
     try {
-        ParseCurveText(c.text, row);
+        parseCurveText(c.text, row);
         FAIL() << "no error raised";
     } catch (const AppError &e) {
         EXPECT_EQ(std::string(e.what()), c.message);
@@ -96,13 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CurveText, FormatIsTwelveNumbersWithSingleBlanks)
 {
-    EXPECT_EQ(FormatCurveText(kSquares), "0 1 4 9 16 25 36 49 64 81 100 0");
-    EXPECT_EQ(FormatCurveText(kUnset), "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1");
+    EXPECT_EQ(formatCurveText(kSquares), "0 1 4 9 16 25 36 49 64 81 100 0");
+    EXPECT_EQ(formatCurveText(kUnset), "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1");
     const CurveRow extremes = rowOf({INT32_MIN, -7, 0, 200, 250, INT32_MAX, 1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(FormatCurveText(extremes), "-2147483648 -7 0 200 250 2147483647 1 2 3 4 5 6");
+    EXPECT_EQ(formatCurveText(extremes), "-2147483648 -7 0 200 250 2147483647 1 2 3 4 5 6");
 
     CurveRow back;
-    ParseCurveText(FormatCurveText(extremes), back);
+    parseCurveText(formatCurveText(extremes), back);
     EXPECT_EQ(back, extremes);
 }
 
@@ -162,7 +162,7 @@ TEST(JoystickCurves, RowsFollowTheListedAxesNotTheSlots)
                                           "1X2=0 1 1 1 1 1 1 1 1 1 1 0\r\n"
                                           "1RZ=\r\n");
     JoystickCurves curves;
-    TIniFile conf(path);
+    IniFile conf(path);
     curves.load(conf, assigned({0, 1, 5}));
 
     ASSERT_EQ(curves.listedCount(), 3);
@@ -184,7 +184,7 @@ TEST(JoystickCurves, SaveWritesListedAxesInSlotOrderAndLeavesOthers)
                                           "FF=1\n");
     JoystickCurves curves;
     {
-        TIniFile conf(path);
+        IniFile conf(path);
         curves.load(conf, assigned({8, 19}));
         curves.row(1) = kSquares;
         curves.markEdited(1);
@@ -209,7 +209,7 @@ TEST(JoystickCurves, BadNumberStopsTheLoadWithEarlierRowsFilled)
                                           "1Y=0 10,20 30 40 50 60 70 80 90 100 0\n"
                                           "1Z=0 1 4 9 16 25 36 49 64 81 100 0\n");
     JoystickCurves curves;
-    TIniFile conf(path);
+    IniFile conf(path);
     EXPECT_THROW(curves.load(conf, assigned({0, 1, 2})), AppError);
     EXPECT_EQ(curves.row(0), kSquares);
     EXPECT_EQ(curves.row(1)[0], 0);
@@ -229,7 +229,7 @@ TEST(JoystickCurves, RealConfIniRoundTrip)
 
     JoystickCurves curves;
     {
-        TIniFile conf(folder.file("conf.ini"));
+        IniFile conf(folder.file("conf.ini"));
         curves.load(conf, assigned({0, 5, 6}));
         EXPECT_EQ(curves.row(0), rowOf({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0}));
         EXPECT_EQ(curves.row(1), rowOf({0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 0}));
@@ -251,7 +251,7 @@ TEST(JoystickCurves, ElevenAndThirteenNumbersFixture)
 
     JoystickCurves curves;
     {
-        TIniFile conf(folder.file("conf.ini"));
+        IniFile conf(folder.file("conf.ini"));
         curves.load(conf, assigned({0, 1, 5}));
         EXPECT_EQ(curves.row(0), rowOf({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, -1}));
         EXPECT_EQ(curves.row(1), kSquares);

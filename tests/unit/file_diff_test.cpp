@@ -1,6 +1,6 @@
 // What a save's preview shows: the unified diff `patch` applies, and the
 // changed lines paired old with new.
-#include "app/FileDiff.h"
+#include "core/FileDiff.h"
 
 #include <gtest/gtest.h>
 

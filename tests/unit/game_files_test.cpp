@@ -1,5 +1,5 @@
 #include "TempFolder.h"
-#include "app/GameFiles.h"
+#include "core/GameFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

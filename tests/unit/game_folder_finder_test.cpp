@@ -1,4 +1,4 @@
-#include "settings/GameFolderFinder.h"
+#include "core/GameFolderFinder.h"
 
 #include "TempFolder.h"
 

@@ -1,6 +1,6 @@
 // Earlier versions of conf.ini: kept newest first, only the last ones, one
 // folder for each game folder.
-#include "settings/HistoryStore.h"
+#include "core/HistoryStore.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "settings/AppError.h"
-#include "settings/TIniFile.h"
+#include "core/AppError.h"
+#include "core/IniFile.h"
 
 #include "TestFiles.h"
 
@@ -107,12 +107,12 @@ const char kUntidyFile[] =
 TEST_F(IniFileTest, ReadsUntidyFilesAsTheGameDoes)
 {
     writeBytes(path, kUntidyFile);
-    TIniFile ini(path);
+    IniFile ini(path);
     const struct {
         const char *section, *key;
         bool exists;
-        const char *text;   // ReadString with the default "<none>"
-        int32_t integer;    // ReadInteger with the default -7
+        const char *text;   // readString with the default "<none>"
+        int32_t integer;    // readInteger with the default -7
     } cases[] = {
         {"window", "width", true, "1024", 1024},
         {"Window", "HEIGHT", true, "768", 768},
@@ -135,9 +135,9 @@ TEST_F(IniFileTest, ReadsUntidyFilesAsTheGameDoes)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-        EXPECT_EQ(ini.ValueExists(c.section, c.key), c.exists);
-        EXPECT_EQ(ini.ReadString(c.section, c.key, "<none>"), c.text);
-        EXPECT_EQ(ini.ReadInteger(c.section, c.key, -7), c.integer);
+        EXPECT_EQ(ini.valueExists(c.section, c.key), c.exists);
+        EXPECT_EQ(ini.readString(c.section, c.key, "<none>"), c.text);
+        EXPECT_EQ(ini.readInteger(c.section, c.key, -7), c.integer);
     }
     const struct {
         const char *key;
@@ -147,19 +147,19 @@ TEST_F(IniFileTest, ReadsUntidyFilesAsTheGameDoes)
         {"minus", true, true}, {"zero", false, false}, {"missing", false, true},
     };
     for (const auto &b : bools) {
-        EXPECT_EQ(ini.ReadBool("window", b.key, false), b.whenDefaultFalse) << b.key;
-        EXPECT_EQ(ini.ReadBool("window", b.key, true), b.whenDefaultTrue) << b.key;
+        EXPECT_EQ(ini.readBool("window", b.key, false), b.whenDefaultFalse) << b.key;
+        EXPECT_EQ(ini.readBool("window", b.key, true), b.whenDefaultTrue) << b.key;
     }
 }
 
 TEST_F(IniFileTest, MissingFileReadsAsEmptyAndIsNotCreated)
 {
     {
-        TIniFile ini(path);
-        EXPECT_EQ(ini.ReadString("il2", "title", "def"), "def");
-        EXPECT_EQ(ini.ReadInteger("il2", "title", 5), 5);
-        EXPECT_FALSE(ini.ValueExists("il2", "title"));
-        ini.DeleteKey("il2", "title");
+        IniFile ini(path);
+        EXPECT_EQ(ini.readString("il2", "title", "def"), "def");
+        EXPECT_EQ(ini.readInteger("il2", "title", 5), 5);
+        EXPECT_FALSE(ini.valueExists("il2", "title"));
+        ini.deleteKey("il2", "title");
     }
     EXPECT_FALSE(fs::exists(path));
 }
@@ -168,16 +168,16 @@ TEST_F(IniFileTest, ReadValuesAreCutAt2047Bytes)
 {
     const std::string longValue(100000, 'a');
     writeBytes(path, "[s]\nlong=" + longValue + "\nnumber=" + std::string(3000, ' ') + "12\n");
-    TIniFile ini(path);
-    EXPECT_EQ(ini.ReadString("s", "long", ""), std::string(2047, 'a'));
-    EXPECT_EQ(ini.ReadInteger("s", "number", -1), 12);
-    ini.WriteString("s", "other", "1");
-    ini.UpdateFile();
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString("s", "long", ""), std::string(2047, 'a'));
+    EXPECT_EQ(ini.readInteger("s", "number", -1), 12);
+    ini.writeString("s", "other", "1");
+    ini.flush();
     EXPECT_EQ(readBytes(path), "[s]\nlong=" + longValue + "\nnumber=" + std::string(3000, ' ') + "12\nother=1\n");
 }
 
 struct Edit {
-    char op;  // 'w' WriteString, 'd' DeleteKey
+    char op;  // 'w' writeString, 'd' deleteKey
     const char *section, *key, *value;
 };
 
@@ -237,12 +237,12 @@ TEST_F(IniFileTest, EditsChangeOnlyTheirOwnLines)
         else
             fs::remove(path);
         {
-            TIniFile ini(path);
+            IniFile ini(path);
             for (const Edit &e : c.edits) {
                 if (e.op == 'w')
-                    ini.WriteString(e.section, e.key, e.value);
+                    ini.writeString(e.section, e.key, e.value);
                 else
-                    ini.DeleteKey(e.section, e.key);
+                    ini.deleteKey(e.section, e.key);
             }
         }
         EXPECT_EQ(readBytes(path), c.after);
@@ -279,17 +279,17 @@ TEST_F(IniFileTest, HostileContentKeepsEveryByte)
         writeBytes(path, c.content);
         const auto started = std::chrono::steady_clock::now();
         {
-            TIniFile ini(path);
-            EXPECT_EQ(ini.ReadString("zz", "k", "none"), "none");
-            ini.WriteString("zz", "k", "v");
-            EXPECT_EQ(ini.ReadString("zz", "k", ""), "v");
-            ini.UpdateFile();
+            IniFile ini(path);
+            EXPECT_EQ(ini.readString("zz", "k", "none"), "none");
+            ini.writeString("zz", "k", "v");
+            EXPECT_EQ(ini.readString("zz", "k", ""), "v");
+            ini.flush();
         }
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
         const std::string lineEnd = c.content.back() == '\n' || c.content.back() == '\r' ? "" : c.ending;
         EXPECT_TRUE(readBytes(path) == c.content + lineEnd + "[zz]" + c.ending + "k=v" + c.ending);
-        TIniFile reread(path);
-        EXPECT_EQ(reread.ReadString("zz", "k", ""), "v");
+        IniFile reread(path);
+        EXPECT_EQ(reread.readString("zz", "k", ""), "v");
     }
 }
 
@@ -298,12 +298,12 @@ TEST_F(IniFileTest, WritesThatChangeNothingLeaveTheFileUntouched)
     writeBytes(path, "[a]\r\n  k = 1 \r\n");
     const ino_t before = inodeOf(path);
     {
-        TIniFile ini(path);
-        ini.WriteString("a", "K", "1");
-        ini.WriteInteger("a", "k", 1);
-        ini.DeleteKey("a", "missing");
-        ini.DeleteKey("missing", "k");
-        ini.UpdateFile();
+        IniFile ini(path);
+        ini.writeString("a", "K", "1");
+        ini.writeInteger("a", "k", 1);
+        ini.deleteKey("a", "missing");
+        ini.deleteKey("missing", "k");
+        ini.flush();
     }
     EXPECT_EQ(readBytes(path), "[a]\r\n  k = 1 \r\n");
     EXPECT_EQ(inodeOf(path), before);  // not even rewritten
@@ -312,11 +312,11 @@ TEST_F(IniFileTest, WritesThatChangeNothingLeaveTheFileUntouched)
 TEST_F(IniFileTest, NumbersAndBooleansAreStoredAsDecimalText)
 {
     {
-        TIniFile ini(path);
-        ini.WriteInteger("s", "neg", -1);
-        ini.WriteInteger("s", "min", INT32_MIN);
-        ini.WriteBool("s", "on", true);
-        ini.WriteBool("s", "off", false);
+        IniFile ini(path);
+        ini.writeInteger("s", "neg", -1);
+        ini.writeInteger("s", "min", INT32_MIN);
+        ini.writeBool("s", "on", true);
+        ini.writeBool("s", "off", false);
     }
     EXPECT_EQ(readBytes(path), "[s]\r\nneg=-1\r\nmin=-2147483648\r\non=1\r\noff=0\r\n");
 }
@@ -324,14 +324,14 @@ TEST_F(IniFileTest, NumbersAndBooleansAreStoredAsDecimalText)
 TEST_F(IniFileTest, ParsesOnceAndWritesOnce)
 {
     writeBytes(path, "[a]\nk=1\n");
-    TIniFile ini(path);
-    EXPECT_EQ(ini.ReadString("a", "k", ""), "1");
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString("a", "k", ""), "1");
     writeBytes(path, "[a]\nk=changed behind our back\n");
-    EXPECT_EQ(ini.ReadString("a", "k", ""), "1");
+    EXPECT_EQ(ini.readString("a", "k", ""), "1");
     for (int i = 0; i < 160; ++i)
-        ini.WriteInteger("a", "key" + std::to_string(i), i);
+        ini.writeInteger("a", "key" + std::to_string(i), i);
     EXPECT_EQ(readBytes(path), "[a]\nk=changed behind our back\n");  // nothing written yet
-    ini.UpdateFile();
+    ini.flush();
     const std::string saved = readBytes(path);
     EXPECT_EQ(saved.rfind("[a]\nk=1\nkey0=0\nkey1=1\n", 0), 0u);
     EXPECT_NE(saved.find("\nkey159=159\n"), std::string::npos);
@@ -353,10 +353,10 @@ TEST_F(IniFileTest, ReadOnlyTargetsFailAtTheFirstWrite)
         SCOPED_TRACE(c.name);
         c.prepare();
         {
-            TIniFile ini(path);
-            expectWriteError([&] { ini.WriteString("a", "k", "2"); }, path);
-            EXPECT_EQ(ini.ReadString("a", "k", "def"), fs::is_regular_file(path) ? "1" : "def");
-            ini.DeleteKey("a", "k");  // never raises
+            IniFile ini(path);
+            expectWriteError([&] { ini.writeString("a", "k", "2"); }, path);
+            EXPECT_EQ(ini.readString("a", "k", "def"), fs::is_regular_file(path) ? "1" : "def");
+            ini.deleteKey("a", "k");  // never raises
         }
         if (fs::is_regular_file(path)) {
             EXPECT_EQ(readBytes(path), original);
@@ -370,8 +370,8 @@ TEST_F(IniFileTest, ReadOnlyTargetsFailAtTheFirstWrite)
 TEST_F(IniFileTest, MissingFolderFailsAtTheFirstWrite)
 {
     const std::string inMissingFolder = dir + "/gone/conf.ini";
-    TIniFile ini(inMissingFolder);
-    expectWriteError([&] { ini.WriteBool("a", "k", true); }, inMissingFolder);
+    IniFile ini(inMissingFolder);
+    expectWriteError([&] { ini.writeBool("a", "k", true); }, inMissingFolder);
 }
 
 TEST_F(IniFileTest, FailedFlushLeavesTheOldFileWhole)
@@ -380,8 +380,8 @@ TEST_F(IniFileTest, FailedFlushLeavesTheOldFileWhole)
     writeBytes(path, original);
     chmod(path.c_str(), 0640);
     {
-        TIniFile ini(path);
-        ini.WriteString("a", "k", "2");
+        IniFile ini(path);
+        ini.writeString("a", "k", "2");
         // Files may not grow beyond 4 KiB from here on: the temporary file's write fails midway.
         signal(SIGXFSZ, SIG_IGN);
         rlimit saved {};
@@ -389,7 +389,7 @@ TEST_F(IniFileTest, FailedFlushLeavesTheOldFileWhole)
         rlimit small = saved;
         small.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &small);
-        expectWriteError([&] { ini.UpdateFile(); }, path);
+        expectWriteError([&] { ini.flush(); }, path);
         setrlimit(RLIMIT_FSIZE, &saved);
         signal(SIGXFSZ, SIG_DFL);
     }  // freeing the store does not try again
@@ -406,8 +406,8 @@ TEST_F(IniFileTest, SymbolicLinkIsWrittenThroughAndStaysALink)
     chmod(target.c_str(), 0604);
     fs::create_symlink("real/conf.ini", path);
     {
-        TIniFile ini(path);
-        ini.WriteString("a", "k", "2");
+        IniFile ini(path);
+        ini.writeString("a", "k", "2");
     }
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(readBytes(target), "[a]\nk=2\n");
@@ -446,15 +446,15 @@ TEST_F(IniFileTest, RealGameFilesKeepEveryOtherByte)
         writeBytes(path, original);
         std::string expected = original;
         {
-            TIniFile ini(path);
+            IniFile ini(path);
             for (const Change &change : c.changes) {
-                EXPECT_EQ(ini.ReadString(change.section, change.key, "?"), change.oldValue);
-                ini.WriteString(change.section, change.key, change.value);
+                EXPECT_EQ(ini.readString(change.section, change.key, "?"), change.oldValue);
+                ini.writeString(change.section, change.key, change.value);
                 const size_t at = expected.find(change.oldLine, expected.find(change.header));
                 ASSERT_NE(at, std::string::npos);
                 expected.replace(at, change.oldLine.size(), change.newLine);
             }
-            ini.UpdateFile();
+            ini.flush();
         }
         EXPECT_TRUE(readBytes(path) == expected);
     }
@@ -470,10 +470,10 @@ TEST_F(IniFileTest, HandEditedEntriesFixture)
     ASSERT_FALSE(original.empty());
     writeBytes(path, original);
     {
-        TIniFile ini(path);
+        IniFile ini(path);
         const struct {
-            const char *section, *key, *text;  // ReadString with the default "<none>"
-            int32_t integer;                   // ReadInteger with the default -7
+            const char *section, *key, *text;  // readString with the default "<none>"
+            int32_t integer;                   // readInteger with the default -7
         } cases[] = {
             {"window", "width", "1280", 1280},
             {"WINDOW", "Height", "1024", 1024},
@@ -485,12 +485,12 @@ TEST_F(IniFileTest, HandEditedEntriesFixture)
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-            EXPECT_EQ(ini.ReadString(c.section, c.key, "<none>"), c.text);
-            EXPECT_EQ(ini.ReadInteger(c.section, c.key, -7), c.integer);
+            EXPECT_EQ(ini.readString(c.section, c.key, "<none>"), c.text);
+            EXPECT_EQ(ini.readInteger(c.section, c.key, -7), c.integer);
         }
-        ini.WriteInteger("window", "width", 1024);
-        ini.WriteInteger("sound", "NumChannels", 16);
-        ini.UpdateFile();
+        ini.writeInteger("window", "width", 1024);
+        ini.writeInteger("sound", "NumChannels", 16);
+        ini.flush();
     }
     std::string expected = original;
     for (const auto &[from, to] : {std::pair<std::string, std::string>{"Width = 1280\r\n", "Width = 1024\r\n"},

@@ -1,5 +1,5 @@
-#include "settings/AppError.h"
-#include "settings/IntegerText.h"
+#include "core/AppError.h"
+#include "core/IntegerText.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(IntegerText, ConvertsTheGameNumberForms)
     for (const IntegerCase &c : kIntegerCases) {
         SCOPED_TRACE("text \"" + c.text + "\"");
         int32_t value = 777;
-        EXPECT_EQ(TryParseInteger(c.text, value), c.valid);
+        EXPECT_EQ(tryParseInteger(c.text, value), c.valid);
         if (c.valid) {
             EXPECT_EQ(value, c.value);
         }
@@ -73,7 +73,7 @@ TEST(IntegerText, ConvertsTheGameNumberForms)
 
 TEST(IntegerText, StrToIntRaisesWithTheDecodedText)
 {
-    EXPECT_EQ(StrToInt("-17"), -17);
+    EXPECT_EQ(strToInt("-17"), -17);
     const struct {
         std::string text;
         std::string message;
@@ -84,7 +84,7 @@ TEST(IntegerText, StrToIntRaisesWithTheDecodedText)
     };
     for (const auto &c : cases) {
         try {
-            StrToInt(c.text);
+            strToInt(c.text);
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const AppError &e) {
             EXPECT_EQ(std::string(e.what()), c.message);
@@ -103,7 +103,7 @@ TEST(IntegerText, TrimRemovesControlCodesAndBlanksAtBothEnds)
         {"\xA0x\xA0", "\xA0x\xA0"},  // a no-break space is a letter of the code page, not a blank
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TrimText(c.first), c.second) << "text \"" << c.first << "\"";
+        EXPECT_EQ(trimText(c.first), c.second) << "text \"" << c.first << "\"";
 }
 
 } // namespace

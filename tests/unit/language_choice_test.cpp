@@ -1,4 +1,4 @@
-#include "app/LanguageChoice.h"
+#include "core/LanguageChoice.h"
 
 #include <gtest/gtest.h>
 

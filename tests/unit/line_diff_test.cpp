@@ -1,4 +1,4 @@
-#include "app/LineDiff.h"
+#include "core/LineDiff.h"
 
 #include <gtest/gtest.h>
 

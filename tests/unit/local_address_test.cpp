@@ -1,4 +1,4 @@
-#include "platform/LocalAddress.h"
+#include "core/LocalAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ bool isDottedQuad(const std::string &text)
 
 TEST(LocalAddress, IsADottedQuadOrEmptyAndNeverLoopback)
 {
-    const std::string address = GetLocalAddress();
+    const std::string address = localAddress();
     EXPECT_TRUE(address.empty() || isDottedQuad(address)) << address;
-    EXPECT_FALSE(IsLoopbackAddress(address)) << address;
+    EXPECT_FALSE(isLoopbackAddress(address)) << address;
 }
 
 struct PickCase {
@@ -43,7 +43,7 @@ class PickLocalAddressTable : public ::testing::TestWithParam<PickCase> {};
 TEST_P(PickLocalAddressTable, ChoosesAReachableAddress)
 {
     const PickCase &c = GetParam();
-    EXPECT_EQ(PickLocalAddress(c.resolved, c.interfaces), c.expected) << c.what;
+    EXPECT_EQ(pickLocalAddress(c.resolved, c.interfaces), c.expected) << c.what;
 }
 
 const InterfaceAddress kLo{"127.0.0.1", true, true};
@@ -66,17 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LocalAddress, LoopbackIsTheWholeOf127)
 {
-    EXPECT_TRUE(IsLoopbackAddress("127.0.0.1"));
-    EXPECT_TRUE(IsLoopbackAddress("127.255.3.1"));
-    EXPECT_FALSE(IsLoopbackAddress("128.0.0.1"));
-    EXPECT_FALSE(IsLoopbackAddress("12.7.0.1"));
-    EXPECT_FALSE(IsLoopbackAddress(""));
-    EXPECT_FALSE(IsLoopbackAddress("localhost"));
+    EXPECT_TRUE(isLoopbackAddress("127.0.0.1"));
+    EXPECT_TRUE(isLoopbackAddress("127.255.3.1"));
+    EXPECT_FALSE(isLoopbackAddress("128.0.0.1"));
+    EXPECT_FALSE(isLoopbackAddress("12.7.0.1"));
+    EXPECT_FALSE(isLoopbackAddress(""));
+    EXPECT_FALSE(isLoopbackAddress("localhost"));
 }
 
 TEST(LocalAddress, NumericHostGivesItsOwnAddress)
 {
-    EXPECT_EQ(GetIPv4AddressOf("127.0.0.1", std::chrono::seconds(3)), "127.0.0.1");
+    EXPECT_EQ(ipv4AddressOf("127.0.0.1", std::chrono::seconds(3)), "127.0.0.1");
 }
 
 TEST(LocalAddress, UnresolvableNameGivesEmptyTextWithinTheTimeout)
@@ -84,7 +84,7 @@ TEST(LocalAddress, UnresolvableNameGivesEmptyTextWithinTheTimeout)
     const auto timeout = std::chrono::milliseconds(1500);
     for (const char *host : {"no-such-host.invalid", "", "bad name with blanks"}) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(GetIPv4AddressOf(host, timeout), "") << host;
+        EXPECT_EQ(ipv4AddressOf(host, timeout), "") << host;
         EXPECT_LT(std::chrono::steady_clock::now() - start, timeout + std::chrono::milliseconds(500)) << host;
     }
 }

@@ -1,5 +1,5 @@
-#include "controls/NumberRules.h"
-#include "settings/AppError.h"
+#include "core/NumberRules.h"
+#include "core/AppError.h"
 
 #include <gtest/gtest.h>
 
@@ -102,12 +102,12 @@ TEST(NumberRulesBox, StartsAtZeroWithDefaults)
 {
     Box box;
     EXPECT_EQ(box.rules.storedValue(), 0);
-    EXPECT_EQ(box.rules.Min(), 0);
-    EXPECT_EQ(box.rules.Max(), 100);
-    EXPECT_EQ(box.rules.Tolerance(), 1);
-    EXPECT_EQ(box.rules.Step(), 1);
-    EXPECT_EQ(box.rules.LargeStep(), 5);
-    EXPECT_EQ(box.rules.Shift(), 0);
+    EXPECT_EQ(box.rules.minimum(), 0);
+    EXPECT_EQ(box.rules.maximum(), 100);
+    EXPECT_EQ(box.rules.tolerance(), 1);
+    EXPECT_EQ(box.rules.step(), 1);
+    EXPECT_EQ(box.rules.largeStep(), 5);
+    EXPECT_EQ(box.rules.shift(), 0);
     EXPECT_FALSE(box.rules.decimalsAllowed());
 }
 
@@ -183,7 +183,7 @@ TEST(NumberRulesBox, MaxBelowTheStoredValueMovesIt)
     Box box;
     box.start(150, 200);
     box.rules.setMax(100);
-    EXPECT_EQ(box.rules.Max(), 100);
+    EXPECT_EQ(box.rules.maximum(), 100);
     EXPECT_EQ(box.rules.storedValue(), 100);
     EXPECT_EQ(box.lastShown(), "100");
     EXPECT_EQ(box.changes, 1);
@@ -193,11 +193,11 @@ TEST(NumberRulesBox, BoundsKeepOneToleranceApart)
 {
     Box box;
     box.rules.setMin(150);
-    EXPECT_EQ(box.rules.Min(), 99);
+    EXPECT_EQ(box.rules.minimum(), 99);
     box.rules.setMax(-20);
-    EXPECT_EQ(box.rules.Max(), 100);
+    EXPECT_EQ(box.rules.maximum(), 100);
     box.rules.setMin(10.4);
-    EXPECT_EQ(box.rules.Min(), 10);
+    EXPECT_EQ(box.rules.minimum(), 10);
     EXPECT_EQ(box.rules.storedValue(), 99);  // raised by the first Min, not lowered again
     EXPECT_EQ(box.changes, 1);
 }
@@ -206,10 +206,10 @@ TEST(NumberRulesBox, ToleranceReshapesGridAndSteps)
 {
     Box box;
     box.rules.setTolerance(0);
-    EXPECT_EQ(box.rules.Tolerance(), 1);
+    EXPECT_EQ(box.rules.tolerance(), 1);
 
     box.rules.setTolerance(-0.5);
-    EXPECT_EQ(box.rules.Tolerance(), 0.5);
+    EXPECT_EQ(box.rules.tolerance(), 0.5);
     EXPECT_TRUE(box.rules.decimalsAllowed());
     box.start(1);
     box.rules.commit("2.3");
@@ -219,15 +219,15 @@ TEST(NumberRulesBox, ToleranceReshapesGridAndSteps)
 
     box.rules.setTolerance(3);
     EXPECT_FALSE(box.rules.decimalsAllowed());
-    EXPECT_EQ(box.rules.Step(), 3);
-    EXPECT_EQ(box.rules.LargeStep(), 6);
-    EXPECT_EQ(box.rules.Max(), 99);
+    EXPECT_EQ(box.rules.step(), 3);
+    EXPECT_EQ(box.rules.largeStep(), 6);
+    EXPECT_EQ(box.rules.maximum(), 99);
 
     box.rules.setStep(7);
-    EXPECT_EQ(box.rules.Step(), 6);  // 7 / 3 rounds to 2
-    EXPECT_EQ(box.rules.LargeStep(), 6);
+    EXPECT_EQ(box.rules.step(), 6);  // 7 / 3 rounds to 2
+    EXPECT_EQ(box.rules.largeStep(), 6);
     box.rules.setLargeStep(1);
-    EXPECT_EQ(box.rules.LargeStep(), 6);
+    EXPECT_EQ(box.rules.largeStep(), 6);
 }
 
 TEST(NumberRulesBox, ShiftMovesTheGrid)
@@ -235,8 +235,8 @@ TEST(NumberRulesBox, ShiftMovesTheGrid)
     Box box;
     box.rules.setTolerance(2);
     box.rules.setShift(1);
-    EXPECT_EQ(box.rules.Min(), 1);
-    EXPECT_EQ(box.rules.Max(), 101);
+    EXPECT_EQ(box.rules.minimum(), 1);
+    EXPECT_EQ(box.rules.maximum(), 101);
     EXPECT_EQ(box.rules.storedValue(), 1);
     box.rules.commit("6");  // (6 - 1) / 2 = 2.5 rounds to 2
     EXPECT_EQ(box.rules.storedValue(), 5);
@@ -250,9 +250,9 @@ TEST(NumberRulesBox, SnappingNeverLeavesTheBounds)
     box.rules.setShift(0.25);
     box.rules.setTolerance(2);
     box.rules.setValue(1000);
-    EXPECT_LE(box.rules.storedValue(), box.rules.Max());
+    EXPECT_LE(box.rules.storedValue(), box.rules.maximum());
     box.rules.setValue(-1000);
-    EXPECT_GE(box.rules.storedValue(), box.rules.Min());
+    EXPECT_GE(box.rules.storedValue(), box.rules.minimum());
 
     Box fractional;
     fractional.rules.setTolerance(0.5);

@@ -1,7 +1,7 @@
 // A save killed before its rename leaves its temporary file beside conf.ini;
 // the next save removes it, and only files that are surely such leftovers.
-#include "settings/AtomicFile.h"
-#include "settings/TIniFile.h"
+#include "core/AtomicFile.h"
+#include "core/IniFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +50,9 @@ TEST(StaleTemporaries, ASaveThatChangesNothingStillRemovesThem)
     folder.write(leftover, "left\r\n");
     const std::string conf = folder.write("conf.ini", "[il2]\r\n[window]\r\nFullScreen=0\r\n");
     {
-        TIniFile ini(conf);
-        ini.WriteBool("window", "FullScreen", false);  // the value it already has
-        ini.UpdateFile();
+        IniFile ini(conf);
+        ini.writeBool("window", "FullScreen", false);  // the value it already has
+        ini.flush();
     }
     EXPECT_EQ(folder.read("conf.ini"), "[il2]\r\n[window]\r\nFullScreen=0\r\n");
     EXPECT_FALSE(std::filesystem::exists(folder.file(leftover)));

@@ -1,6 +1,6 @@
-#include "app/ListingLines.h"
-#include "app/UserList.h"
-#include "settings/AppError.h"
+#include "core/ListingLines.h"
+#include "core/UserList.h"
+#include "core/AppError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,675 @@
+#include "app/MainWindow.h"
+
+#include "app/ChangeMarkers.h"
+#include "app/ConfListing.h"
+#include "app/Dialogs.h"
+#include "core/FileDiff.h"
+#include "core/GameFiles.h"
+#include "app/HistoryDialog.h"
+#include "app/PageControl.h"
+#include "app/PictureBox.h"
+#include "core/UserList.h"
+#include "app/WindowSearch.h"
+#include "joystick/JoystickPage.h"
+#include "pages/Pages.h"
+#include "platform/HotKey.h"
+#include "platform/WindowFinder.h"
+#include "core/AppError.h"
+#include "core/AtomicFile.h"
+#include "core/HistoryStore.h"
+#include "core/IntegerText.h"
+#include "core/IniFile.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMenu>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kForumUrl[] = "http://forum.skywings.example/";
+
+// Larger than any real conf.ini by far; reading more would only risk the
+// player's memory.
+constexpr uint64_t kMaxConfSize = 64ull * 1024 * 1024;
+
+AppError tooLarge(const std::string &path)
+{
+    return AppError(MainWindow::tr("\"Conf.ini\" (%1) больше 64 МБ: файл не загружен и записан не будет")
+                        .arg(QString::fromStdString(path))
+                        .toStdString());
+}
+
+size_t hashOf(const std::string &bytes)
+{
+    return std::hash<std::string_view>()(bytes);
+}
+
+// Reads a whole file; false when it is not there or is no regular file (a
+// FIFO or a device would stall the program); a read that fails midway is an
+// error of the pass.
+bool readWholeFile(const std::string &path, std::string &out)
+{
+    errno = 0;
+    switch (AtomicFile::readAll(path, out)) {
+    case AtomicFile::ReadResult::Read:
+        return true;
+    case AtomicFile::ReadResult::Failed:
+        throw AppError("Unable to read " + path + ": " + std::strerror(errno));
+    default:
+        return false;
+    }
+}
+
+bool isFolder(const std::string &path)
+{
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+QString MainWindow::caption()
+{
+    return tr("Halvane — настройка конфигурации авиасимулятора  forum.skywings.example  [Halvane]");
+}
+
+MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(parent), gameFolder_(gameFolder)
+{
+    Q_INIT_RESOURCE(pictures);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(caption());
+    // Fixed frame without a maximize command.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(602, 587);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    pageControl_ = new PageControl(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    pageControl_->setGeometry(0, 0, 601, 537);
+
+    QWidget *video = addPage("TabSheet6", tr("Видео: общие"));
+    QWidget *render = addPage("TabSheet1", tr("Видео: основные"));
+    QWidget *quality = addPage("TabSheet2", tr("Видео: дополнительные"));
+    QWidget *sound = addPage("TabSheet3", tr("Звук"));
+    QWidget *game = addPage("TabSheet5", tr("Общие"));
+    QWidget *dgen = addPage("TabSheet4", QStringLiteral("DGen"));
+    QWidget *joystick = addPage("TabSheet9", tr("Джойстики"));
+    QWidget *network = addPage("TabSheet8", tr("Сеть"));
+    QWidget *conf = addPage("TabSheet7", QStringLiteral("Conf.ini"));
+    pageControl_->setTabHighlighted(1, true);
+
+    addPicture(video, "Panel5", "Image3", QRect(8, 208, 577, 281), QStringLiteral(":/pictures/banner.jpg"));
+    addPicture(quality, "Panel1", "Image2", QRect(322, 290, 228, 169), QStringLiteral(":/pictures/clouds.jpg"));
+    addPicture(game, "Panel2", "Image5", QRect(8, 328, 574, 149), QStringLiteral(":/pictures/horizon.jpg"));
+    addPicture(dgen, "Panel4", "Image1", QRect(312, 64, 272, 423), QStringLiteral(":/pictures/climb.jpg"));
+    addPicture(network, "Panel3", "Image4", QRect(64, 192, 481, 297), QStringLiteral(":/pictures/formation.jpg"));
+    banner_ = findChild<QLabel *>(QStringLiteral("Image3"));
+    banner_->setCursor(Qt::PointingHandCursor);
+    banner_->setToolTip(tr("Заходите на авиафорум forum.skywings.example!"));
+    banner_->installEventFilter(this);
+
+    buildVideoGeneralPage(video);
+    // The banner is a link: it takes the focus last on its page and opens on
+    // Enter or Space as on a click.
+    banner_->setFocusPolicy(Qt::TabFocus);
+    banner_->setAccessibleName(banner_->toolTip());
+    QWidget::setTabOrder(video->findChild<QWidget *>(QStringLiteral("Use3Renders")), banner_);
+    buildVideoMainPage(render);
+    buildVideoExtraPage(quality);
+    buildSoundPage(sound);
+    buildGamePage(game);
+    buildDGenPage(dgen);
+    joystick_ = new JoystickPage(joystick);
+    auto *joystickLayout = new QVBoxLayout(joystick);
+    joystickLayout->setContentsMargins(0, 0, 0, 0);
+    joystickLayout->addWidget(joystick_);
+    buildNetworkPage(network);
+
+    listing_ = new ConfListing(this);
+    auto *listBox = new QListView(conf);
+    listBox->setObjectName(QStringLiteral("ListBox1"));
+    listBox->setModel(listing_);
+    listBox->setGeometry(8, 8, 575, 473);
+    listBox->setUniformItemSizes(true);
+    listBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont listFont(QStringLiteral("DejaVu Sans"));
+    listFont.setPixelSize(9);
+    listFont.setBold(true);
+    listBox->setFont(listFont);
+    // The earlier versions of the file: its context menu, made when asked for.
+    listBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(listBox, &QWidget::customContextMenuRequested, this, [this, listBox](const QPoint &at) {
+        QMenu menu(listBox);
+        menu.addAction(tr("Предыдущие версии…"), this, &MainWindow::showHistory);
+        menu.exec(listBox->viewport()->mapToGlobal(at));
+    });
+
+    wireCrossPageHandlers(this);
+
+    saveButton_ = new QPushButton(tr("Записать"), this);
+    saveButton_->setObjectName(QStringLiteral("SAVEBtn"));
+    saveButton_->setGeometry(0, 540, 601, 25);
+    saveButton_->setIcon(QIcon(QStringLiteral(":/pictures/save.png")));
+    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::onSaveClicked);
+    // Ctrl+S presses "Записать", confirmation and all.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
+            &QPushButton::click);
+    // A focused button takes Enter as well as Space.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+
+    auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setGeometry(0, 568, 602, 19);
+    status->setSizeGripEnabled(false);
+    const int widths[2] = {230, 250};
+    for (int i = 0; i < 2; ++i) {
+        statusPanels_[i] = new QLabel(status);
+        statusPanels_[i]->setFixedWidth(widths[i]);
+        statusPanels_[i]->setFrameShape(QFrame::Panel);
+        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        status->addWidget(statusPanels_[i]);
+    }
+
+    pageControl_->setCurrentWidget(video);
+    // Ctrl+Tab and Ctrl+PageDown walk the pages from the keyboard.
+    const auto nextPage = [this](int step) {
+        pageControl_->setCurrentIndex((pageControl_->currentIndex() + step + pageControl_->count())
+                                      % pageControl_->count());
+    };
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [nextPage] { nextPage(1); });
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [nextPage] { nextPage(-1); });
+
+    // Both are offered in the window's context menu, wherever a control
+    // has no menu of its own.
+    search_ = new WindowSearch(this, pageControl_, listBox, listing_);
+    changeMarkers_ = new ChangeMarkers(this, [this](const QWidget *w) { return !joystick_->isCurveEditorControl(w); });
+    addAction(search_->action());
+    addAction(changeMarkers_->toggleAction());
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+MainWindow::~MainWindow()
+{
+    if (hotKey_)
+        hotKey_->unregisterKey(27);
+}
+
+QWidget *MainWindow::addPage(const char *name, const QString &tabCaption)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    pageControl_->addTab(page, tabCaption);
+    return page;
+}
+
+void MainWindow::addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
+                        const QString &resource)
+{
+    auto *panel = new QFrame(page);
+    panel->setObjectName(QString::fromLatin1(panelName));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(geometry);
+    auto *image = new PictureBox(resource, panel);
+    image->setObjectName(QString::fromLatin1(imageName));
+    image->setGeometry(panel->contentsRect());
+}
+
+QString MainWindow::activeUser() const
+{
+    return fromFileText(activeUser_);
+}
+
+QStringList MainWindow::statusTexts() const
+{
+    return {statusPanels_[0]->text(), statusPanels_[1]->text()};
+}
+
+void MainWindow::start(bool registerHotKey)
+{
+    changeMarkers_->takeFormDefaults();
+    try {
+        loadSettings();
+        changeMarkers_->takeLoadedState();
+        if (registerHotKey) {
+            hotKey_ = std::make_unique<HotKey>();
+            connect(hotKey_.get(), &HotKey::activated, this, &MainWindow::onEscapeHotKey);
+            hotKey_->registerKey(27, 0xff1b /* Escape */);
+        }
+    } catch (const std::exception &e) {
+        changeMarkers_->takeLoadedState();
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::loadSettings()
+{
+    statusPanels_[0]->setText(tr(" Halvane версия 2.55A (21 июля 2006г)"));
+    statusPanels_[1]->setText(tr(" Контролируемых параметров: 124[+-]31"));
+
+    try {
+        verifyGameFolder();
+
+        joystick_->loadAssignments(GameFiles::find(userFolder_ + "/", "settings.ini"));
+
+        const std::string path = confPath();
+        std::string conf;
+        AtomicFile::waitUntilQuiet(path);
+        errno = 0;
+        const AtomicFile::ReadResult read = AtomicFile::readAll(path, conf, &knownStamp_, kMaxConfSize);
+        loadRefused_ = read == AtomicFile::ReadResult::TooLarge;
+        if (loadRefused_)
+            throw tooLarge(path);
+        // A file that is there but cannot be read is an error, not a page of defaults.
+        if (read == AtomicFile::ReadResult::Unreadable || read == AtomicFile::ReadResult::Failed)
+            throw AppError("Unable to read " + path + ": " + (errno != 0 ? std::strerror(errno) : "not a regular file"));
+        rememberFile(conf, read == AtomicFile::ReadResult::Read);
+        if (!watcher_ && !Dialogs::automation()) {
+            // Tells the player when another program (the game) changes the file.
+            watcher_ = new QFileSystemWatcher(this);
+            watcher_->addPath(gameFolder_);
+            watcher_->addPath(QString::fromStdString(path));
+            connect(watcher_, &QFileSystemWatcher::fileChanged, this, &MainWindow::checkFileOnDisk);
+            connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &MainWindow::checkFileOnDisk);
+        }
+        checkFileOnDisk();
+
+        IniFile ini(path, std::move(conf));
+        loadSection(windowSection(), this, ini);
+        loadSection(netSection(), this, ini);
+        loadSection(gameSection(), this, ini);
+        loadSection(rtsSection(), this, ini);
+        loadSection(soundSection(), this, ini);
+        loadSection(dgenSection(), this, ini);
+        joystick_->loadCurves(ini);
+        loadSection(renderOpenGLSection(), this, ini);
+    } catch (...) {
+        rememberLoadEnd();
+        throw;
+    }
+}
+
+// Where a load pass that stopped ended: the rows it did not reach are saved
+// only when the player changes them. (A load that finished reached them all.)
+void MainWindow::rememberLoadEnd()
+{
+    for (const SectionTable *table : {&windowSection(), &netSection(), &gameSection(), &rtsSection(),
+                                      &soundSection(), &dgenSection(), &renderOpenGLSection()})
+        rememberUnreachedRows(*table, this);
+}
+
+void MainWindow::onSaveClicked()
+{
+    if (!Dialogs::confirm(tr("Вы хотите сохранить изменения?"), QStringLiteral("Halvane"),
+                          Dialogs::automation() ? QString() : pendingChangesText()))
+        return;
+    try {
+        writeConf(nullptr);
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+}
+
+// The game folder's conf.ini as the folder check found it (whatever its
+// letter case), so the passes and the check use the same file.
+std::string MainWindow::confPath() const
+{
+    return confPath_.empty() ? gameFolder_.toStdString() + "conf.ini" : confPath_;
+}
+
+MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
+{
+    ComposedSave out;
+    const std::string path = confPath();
+    if (loadRefused_)
+        throw tooLarge(path);
+    // A file someone else wrote an instant ago may be the game halfway through its save.
+    if (AtomicFile::stampOf(path) != knownStamp_)
+        AtomicFile::waitUntilQuiet(path);
+    std::string bytes;
+    switch (AtomicFile::readAll(path, bytes, &out.stamp, kMaxConfSize)) {
+    case AtomicFile::ReadResult::Read:
+        break;
+    case AtomicFile::ReadResult::Missing:
+        out.missing = true;
+        break;
+    case AtomicFile::ReadResult::TooLarge:
+        throw tooLarge(path);
+    default:
+        throw AppError("Unable to write to " + path);
+    }
+    out.changedSinceLoad = out.missing == knownExists_ || bytes.size() != knownSize_ || hashOf(bytes) != knownHash_;
+    out.gameFile = GameFiles::hasGameHeader(bytes);
+    if (replacement) {
+        out.before = std::move(bytes);
+        out.after = *replacement;
+        return out;
+    }
+    IniFile ini(path, std::move(bytes));
+    try {
+        saveSection(windowSection(), this, ini);
+        saveSection(netSection(), this, ini);
+        saveSection(gameSection(), this, ini);
+        saveSection(soundSection(), this, ini);
+        saveSection(rtsSection(), this, ini);
+        saveSection(dgenSection(), this, ini);
+        joystick_->saveCurves(ini);
+        saveSection(renderOpenGLSection(), this, ini);
+    } catch (const std::exception &e) {
+        // What was written before the failing row is still saved.
+        out.rowError = QString::fromUtf8(e.what());
+    }
+    ini.TakeContent(out.before, out.after);
+    return out;
+}
+
+bool MainWindow::writeConf(const std::string *replacement)
+{
+    const std::string path = confPath();
+    for (int rounds = 0;;) {
+        ComposedSave save = composeSave(replacement);
+        if (save.changedSinceLoad) {
+            const QString text = save.missing ? tr("Файл \"Conf.ini\" удален другой программой после загрузки.")
+                                              : tr("Файл \"Conf.ini\" изменен другой программой после загрузки.");
+            switch (Dialogs::askChanged(text
+                                        + tr(" Перечитать его (изменения в окне будут потеряны), "
+                                             "записать поверх или отменить запись?"))) {
+            case Dialogs::ChangedAnswer::Reload:
+                reloadFromDisk();
+                return false;
+            case Dialogs::ChangedAnswer::Cancel:
+                return false;
+            case Dialogs::ChangedAnswer::Overwrite:
+                break;
+            }
+        }
+        // Never built on a half-written or foreign file: the game could not start with the result.
+        if (!save.gameFile) {
+            Dialogs::error(tr("\"Conf.ini\" поврежден или не содержит данных. Ничего не записано"));
+            return false;
+        }
+        if (save.after == save.before) {
+            AtomicFile::removeLeftovers(path);
+        } else {
+            // The old bytes are kept first: they are the way back, and what
+            // makes a write in place safe where no new file can be made.
+            HistoryStore history(historyFolder());
+            const bool kept = history.keep(save.before, false);
+            AtomicFile::ReplaceOptions options;
+            options.keptOldBytes = kept ? &save.before : nullptr;
+            options.flushKeptCopy = [&history] { return history.flush(); };
+            options.unchanged = [&] { return AtomicFile::stampOf(path) == save.stamp; };
+            const AtomicFile::ReplaceResult result = AtomicFile::replace(path, save.after, options);
+            // Someone wrote the file while the save ran: the next round reads
+            // it again (and asks, unless it is back as it was loaded).
+            if (result == AtomicFile::ReplaceResult::Changed && ++rounds < 10)
+                continue;
+            if (result != AtomicFile::ReplaceResult::Replaced)
+                throw AppError("Unable to write to " + path);
+        }
+        rememberFile(save.after, true);
+        knownStamp_ = AtomicFile::stampOf(path);
+        checkFileOnDisk();
+        std::string().swap(save.after);
+        const ListingLines before(std::move(save.before));
+        if (replacement)
+            reloadFromDisk();
+        else
+            verifyGameFolder();
+        // Shows at a glance what the save wrote.
+        listing_->markChangedSince(before);
+        changeMarkers_->takeLoadedState();
+        if (!save.rowError.isEmpty())
+            throw AppError(save.rowError.toStdString());
+        return true;
+    }
+}
+
+std::string MainWindow::pendingDiff()
+{
+    try {
+        const ComposedSave save = composeSave();
+        return FileDiff::unified(save.before, save.after, "conf.ini");
+    } catch (const std::exception &) {
+        return std::string();  // the save itself reports it
+    }
+}
+
+QString MainWindow::pendingChangesText()
+{
+    QStringList lines;
+    try {
+        const ComposedSave save = composeSave();
+        for (const FileDiff::Change &c : FileDiff::changes(save.before, save.after)) {
+            const QString before = c.hasBefore ? ConfListing::lineText(c.before) : QString();
+            const QString after = c.hasAfter ? ConfListing::lineText(c.after) : QString();
+            if (c.hasBefore && c.hasAfter)
+                lines << before + QStringLiteral("  →  ") + after;
+            else if (c.hasAfter)
+                lines << QStringLiteral("+ ") + after;
+            else
+                lines << QStringLiteral("− ") + before;
+        }
+    } catch (const std::exception &) {
+        return QString();  // the save itself reports it
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The title bar's close and Alt+F4 ask before unsaved changes are lost;
+    // the Escape hot key ends the program at once, as it always did.
+    if (!Dialogs::automation()) {
+        const QString changes = pendingChangesText();
+        if (!changes.isEmpty()) {
+            switch (Dialogs::askUnsaved(tr("Настройки изменены. Записать изменения в \"Conf.ini\"?"),
+                                        changes)) {
+            case Dialogs::UnsavedAnswer::Cancel:
+                event->ignore();
+                return;
+            case Dialogs::UnsavedAnswer::Save:
+                try {
+                    if (!writeConf(nullptr)) {
+                        event->ignore();
+                        return;
+                    }
+                } catch (const std::exception &e) {
+                    Dialogs::error(QString::fromUtf8(e.what()));
+                    event->ignore();
+                    return;
+                }
+                break;
+            case Dialogs::UnsavedAnswer::Discard:
+                break;
+            }
+        }
+    }
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::rememberFile(const std::string &bytes, bool exists)
+{
+    knownExists_ = exists;
+    knownSize_ = bytes.size();
+    knownHash_ = hashOf(bytes);
+}
+
+void MainWindow::checkFileOnDisk()
+{
+    const std::string path = confPath();
+    if (watcher_ && !watcher_->files().contains(QString::fromStdString(path)))
+        watcher_->addPath(QString::fromStdString(path));  // a rename over it ends the old watch
+    const AtomicFile::FileStamp now = AtomicFile::stampOf(path);
+    const bool changed = now.exists != knownStamp_.exists || now.inode != knownStamp_.inode
+        || now.size != knownStamp_.size || now.modifiedNs != knownStamp_.modifiedNs;
+    if (changed && !changedNote_) {
+        changedNote_ = new QLabel(statusPanels_[1]->parentWidget());
+        changedNote_->setObjectName(QStringLiteral("ChangedOnDisk"));
+        changedNote_->setFrameShape(QFrame::Panel);
+        changedNote_->setFrameShadow(QFrame::Sunken);
+        changedNote_->setText(tr("Conf.ini изменен"));
+        changedNote_->setToolTip(tr("Файл \"Conf.ini\" изменен на диске другой программой. "
+                                    "Записать предложит перечитать его или записать поверх."));
+        static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(changedNote_, 1);
+    }
+    if (changedNote_)
+        changedNote_->setVisible(changed);
+}
+
+QString MainWindow::changedOnDiskNote() const
+{
+    return changedNote_ && !changedNote_->isHidden() ? changedNote_->text() : QString();
+}
+
+void MainWindow::reloadFromDisk()
+{
+    try {
+        loadSettings();
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+    changeMarkers_->takeLoadedState();
+}
+
+std::string MainWindow::historyFolder() const
+{
+    return HistoryStore::folderFor(gameFolder_.toStdString());
+}
+
+void MainWindow::showHistory()
+{
+    if (!history_)
+        history_ = new HistoryDialog(this);
+    history_->refresh();
+    history_->show();
+    history_->raise();
+}
+
+void MainWindow::restoreVersion(const std::string &bytes, const QString &when)
+{
+    if (!Dialogs::confirm(tr("Восстановить \"Conf.ini\" в версии от %1? Настройки в окне будут "
+                             "перечитаны из файла.")
+                              .arg(when),
+                          QStringLiteral("Halvane")))
+        return;
+    try {
+        writeConf(&bytes);
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::verifyGameFolder()
+{
+    listing_->clear();
+
+    // The game folder's own conf.ini, whatever the working folder, found as
+    // Windows finds it: the same file the passes read and write.
+    const std::string folder = gameFolder_.toStdString();
+    confPath_ = GameFiles::find(folder, "conf.ini");
+    std::string conf;
+    if (!readWholeFile(confPath_, conf)) {
+        Dialogs::warning(tr("Не найден \"Conf.ini\""));
+        Dialogs::endProgram();
+    }
+    if (!GameFiles::hasGameHeader(conf)) {
+        Dialogs::warning(tr("\"Conf.ini\" поврежден или не содержит данных."));
+        Dialogs::endProgram();
+    }
+    listing_->setLines(ListingLines(std::move(conf)));
+
+    const std::string users = GameFiles::find(folder, "Users") + "/";
+    std::string allIni;
+    if (!readWholeFile(GameFiles::find(users, "all.ini"), allIni)) {
+        Dialogs::warning(tr("Не найден \"all.ini\""));
+        Dialogs::endProgram();
+    }
+    const UserListResult list = readActiveUser(allIni);
+    if (list.outcome != UserListResult::Found) {
+        Dialogs::warning(QCoreApplication::translate("UserList", list.problem.c_str()));
+        Dialogs::endProgram();
+    }
+    activeUser_ = list.user;
+
+    // A name that would lead out of Users counts as a folder that is not there.
+    userFolder_ = GameFiles::findUserFolder(users, activeUser_);
+    if (!isFolder(userFolder_)) {
+        Dialogs::message(tr("Верификация файловой стуктуры"),
+                         tr("Каталога, указанного в качестве активного в Settings.ini не существует."));
+        Dialogs::endProgram();
+    }
+}
+
+void MainWindow::onEscapeHotKey()
+{
+    Dialogs::beep();
+    // The window with our caption that is found first may be another running
+    // copy's: that one is asked to close, which ends it. Our own window, or
+    // none, ends this program (quit also ends a box's loop, a close would not).
+    const WId found = findTopLevelWindowTitled(windowTitle());
+    if (found && found != winId())
+        askWindowToClose(found);
+    else
+        qApp->quit();
+}
+
+void MainWindow::openForumLink()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kForumUrl)));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Reached only when the window itself has the focus: the way out while
+    // the hot key is not registered.
+    if (event->key() == Qt::Key_Escape) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(0);
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == banner_ && event->type() == QEvent::MouseButtonRelease) {
+        openForumLink();
+        return true;
+    }
+    if (watched == banner_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            openForumLink();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

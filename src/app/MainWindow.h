@@ -1,0 +1,125 @@
+#pragma once
+#include "core/AtomicFile.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class ConfListing;
+class QPushButton;
+class PageControl;
+class HotKey;
+class JoystickPage;
+class ChangeMarkers;
+class WindowSearch;
+class QFileSystemWatcher;
+class HistoryDialog;
+
+// The one window: nine pages, the save button and the status bar. It runs the
+// load pass when it is created and the save pass on "Записать".
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // gameFolder ends with a path separator.
+    explicit MainWindow(const QString &gameFolder, QWidget *parent = nullptr);
+    ~MainWindow() override;  // FormDestroy
+
+    // The creation handler: the load pass, then the hot key and hint timing.
+    void start(bool registerHotKey);
+
+    void loadSettings();
+    void verifyGameFolder();
+
+    QString gameFolder() const { return gameFolder_; }
+    QString activeUser() const;
+    JoystickPage *joystickPage() const { return joystick_; }
+    PageControl *pageControl() const { return pageControl_; }
+    // The lines of the page "Conf.ini"; the rows the last save changed or
+    // added are its changedRows().
+    const ConfListing *listing() const { return listing_; }
+    QStringList statusTexts() const;
+    // Ctrl+F and the marks of changed settings (Ctrl+M).
+    WindowSearch *search() const { return search_; }
+    ChangeMarkers *changeMarkers() const { return changeMarkers_; }
+
+    static QString caption();
+
+    // What a save would do, worked out in memory from one read of conf.ini;
+    // nothing is written. `replacement`, when given, is the new content
+    // instead of the window's settings (a restore of an earlier version).
+    struct ComposedSave {
+        std::string before;            // conf.ini as read now
+        std::string after;             // as the save would leave it
+        AtomicFile::FileStamp stamp;   // of the file as read
+        bool missing = false;
+        bool gameFile = false;         // `before` is a game file a save may build on
+        bool changedSinceLoad = false; // differs from what the load (or the last save) saw
+        QString rowError;              // a row that failed: the rows before it are in `after`
+    };
+    ComposedSave composeSave(const std::string *replacement = nullptr);
+    // What a save would change now, by a dry run that writes nothing: the
+    // unified diff of conf.ini, and the changed lines as "old → new" for the
+    // confirmation's details (both empty when it would change nothing).
+    std::string pendingDiff();
+    QString pendingChangesText();
+
+    // Puts an earlier version in place of conf.ini the way a save does
+    // (confirmation, the same checks and safe write), then loads it.
+    void restoreVersion(const std::string &bytes, const QString &when);
+    // The folder that keeps this game folder's earlier versions of conf.ini.
+    std::string historyFolder() const;
+    // Shows the earlier versions (the dialog is made on first use).
+    void showHistory();
+    // The status bar's note that conf.ini changed on disk; empty when none.
+    QString changedOnDiskNote() const;
+
+public slots:
+    void onSaveClicked();
+    void onEscapeHotKey();
+    void openForumLink();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;  // FormKeyDown
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *addPage(const char *name, const QString &tabCaption);
+    void rememberLoadEnd();
+    void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
+                    const QString &resource);
+
+    std::string confPath() const;
+    // Writes conf.ini from the window (or `replacement`); false when nothing
+    // was written (cancelled, reloaded).
+    bool writeConf(const std::string *replacement);
+    void rememberFile(const std::string &bytes, bool exists);
+    void checkFileOnDisk();
+    void reloadFromDisk();
+
+    QString gameFolder_;
+    // conf.ini as the load or the last save saw it.
+    AtomicFile::FileStamp knownStamp_;
+    size_t knownHash_ = 0;
+    uint64_t knownSize_ = 0;
+    bool knownExists_ = false;
+    bool loadRefused_ = false;  // too large: never written
+    QFileSystemWatcher *watcher_ = nullptr;
+    QLabel *changedNote_ = nullptr;
+    HistoryDialog *history_ = nullptr;
+    std::string activeUser_;  // Windows-1251 bytes from all.ini
+    std::string confPath_;    // the game folder's conf.ini, as found by the check
+    std::string userFolder_;  // the active user's folder, as found by the check
+    PageControl *pageControl_ = nullptr;
+    ConfListing *listing_ = nullptr;
+    QPushButton *saveButton_ = nullptr;
+    QLabel *statusPanels_[2] = {nullptr, nullptr};
+    QLabel *banner_ = nullptr;
+    JoystickPage *joystick_ = nullptr;
+    std::unique_ptr<HotKey> hotKey_;
+    WindowSearch *search_ = nullptr;
+    ChangeMarkers *changeMarkers_ = nullptr;
+};

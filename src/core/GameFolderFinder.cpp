@@ -1,0 +1,308 @@
+#include "core/GameFolderFinder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <deque>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, bool>>;  // name, a folder that is no link
+
+bool sameNameAnyCase(const std::string &a, const char *b)
+{
+    std::size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && !b[i];
+}
+
+bool isRegularFile(const std::string &path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string canonical(const std::string &path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// The tokens of a VDF text: quoted strings (with \" and \\ escapes), bare
+// words and the braces; // comments are skipped.
+struct VdfToken {
+    enum Kind { Text, Open, Close } kind;
+    std::string text;
+};
+
+std::vector<VdfToken> vdfTokens(const std::string &s)
+{
+    std::vector<VdfToken> tokens;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') {
+            while (i < s.size() && s[i] != '\n')
+                ++i;
+        } else if (c == '{' || c == '}') {
+            tokens.push_back({c == '{' ? VdfToken::Open : VdfToken::Close, {}});
+            ++i;
+        } else if (c == '"') {
+            std::string text;
+            for (++i; i < s.size() && s[i] != '"'; ++i) {
+                if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\'))
+                    ++i;
+                text += s[i];
+            }
+            ++i;  // the closing quote
+            tokens.push_back({VdfToken::Text, std::move(text)});
+        } else {
+            std::string text;
+            while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '{' && s[i] != '}'
+                   && s[i] != '"')
+                text += s[i++];
+            tokens.push_back({VdfToken::Text, std::move(text)});
+        }
+    }
+    return tokens;
+}
+
+bool allDigits(const std::string &s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+} // namespace
+
+GameFolderFinder::GameFolderFinder(Places places) : GameFolderFinder(std::move(places), Limits()) {}
+
+GameFolderFinder::GameFolderFinder(Places places, Limits limits) : places_(std::move(places)), limits_(limits) {}
+
+std::vector<std::string> GameFolderFinder::libraryPaths(const std::string &vdfText)
+{
+    std::vector<std::string> paths;
+    const std::vector<VdfToken> tokens = vdfTokens(vdfText);
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == VdfToken::Open) {
+            ++depth;
+        } else if (tokens[i].kind == VdfToken::Close) {
+            --depth;
+        } else if (i + 1 < tokens.size() && tokens[i + 1].kind == VdfToken::Text) {
+            // A key and its value.
+            const std::string &key = tokens[i].text;
+            if (sameNameAnyCase(key, "path") || (depth == 1 && allDigits(key)))
+                paths.push_back(tokens[i + 1].text);
+            ++i;
+        }
+    }
+    return paths;
+}
+
+bool GameFolderFinder::holdsConfIni(const std::string &folder)
+{
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    if (isRegularFile(base + "conf.ini"))
+        return true;
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *e = ::readdir(dir)) {
+        if (sameNameAnyCase(e->d_name, "conf.ini") && isRegularFile(base + e->d_name)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+bool GameFolderFinder::budgetLeft()
+{
+    if (!stopped_ && (entriesRead_ >= limits_.maxEntries || std::chrono::steady_clock::now() >= deadline_))
+        stopped_ = true;
+    return !stopped_;
+}
+
+bool GameFolderFinder::listFolder(const std::string &folder, Entries &entries)
+{
+    entries.clear();
+    if (!budgetLeft())
+        return false;
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    while (const dirent *e = ::readdir(dir)) {
+        ++entriesRead_;
+        if (!budgetLeft())
+            break;
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool realFolder = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            realFolder = ::lstat((folder + '/' + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        }
+        entries.emplace_back(name, realFolder);
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end());
+    return !stopped_;
+}
+
+bool GameFolderFinder::isGameFolder(const std::string &folder, const Entries &entries)
+{
+    const auto named = [&](const char *name) {
+        return std::find_if(entries.begin(), entries.end(),
+                            [&](const auto &e) { return sameNameAnyCase(e.first, name); });
+    };
+    const auto conf = named("conf.ini");
+    const auto users = named("users");
+    if (conf == entries.end() || users == entries.end() || !isRegularFile(folder + '/' + conf->first))
+        return false;
+    const std::string usersFolder = folder + '/' + users->first;
+    Entries userEntries;
+    if (!listFolder(usersFolder, userEntries))
+        return false;
+    return std::any_of(userEntries.begin(), userEntries.end(), [&](const auto &e) {
+        return sameNameAnyCase(e.first, "all.ini") && isRegularFile(usersFolder + '/' + e.first);
+    });
+}
+
+bool GameFolderFinder::firstVisit(const std::string &folder)
+{
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    const std::pair<unsigned long long, unsigned long long> id(st.st_dev, st.st_ino);
+    if (std::find(visited_.begin(), visited_.end(), id) != visited_.end())
+        return false;
+    visited_.push_back(id);
+    return true;
+}
+
+void GameFolderFinder::checkCandidate(const std::string &folder)
+{
+    Entries entries;
+    if (firstVisit(folder) && listFolder(folder, entries) && isGameFolder(folder, entries))
+        found_.push_back(canonical(folder));
+}
+
+void GameFolderFinder::searchPrefix(const std::string &prefix)
+{
+    // Breadth first, so that a bound cuts off the deepest folders; links
+    // inside drive_c are not followed (Wine links the user's own folders
+    // there, and the root as well in some prefixes).
+    std::deque<std::pair<std::string, int>> queue;
+    const std::string drive = prefix + "/drive_c";
+    if (firstVisit(drive))
+        queue.emplace_back(drive, 0);
+    Entries entries;
+    while (!queue.empty() && budgetLeft()) {
+        const auto [folder, depth] = queue.front();
+        queue.pop_front();
+        if (!listFolder(folder, entries))
+            continue;
+        if (isGameFolder(folder, entries)) {
+            found_.push_back(canonical(folder));
+            continue;
+        }
+        if (depth == 4)
+            continue;
+        for (const auto &[name, realFolder] : entries) {
+            // The Windows folder holds thousands of entries and never the game.
+            if (!realFolder || (depth == 0 && sameNameAnyCase(name, "windows")))
+                continue;
+            const std::string child = folder + '/' + name;
+            if (firstVisit(child))
+                queue.emplace_back(child, depth + 1);
+        }
+    }
+}
+
+void GameFolderFinder::searchChildren(const std::string &folder, bool asPrefixes)
+{
+    Entries entries;
+    if (!listFolder(folder, entries))
+        return;
+    for (const auto &entry : entries) {
+        if (!budgetLeft())
+            return;
+        const std::string child = folder + '/' + entry.first;
+        if (asPrefixes)
+            searchPrefix(child);
+        else
+            checkCandidate(child);
+    }
+}
+
+void GameFolderFinder::searchSteamRoot(const std::string &root, std::vector<std::string> &libraries)
+{
+    const auto add = [&](const std::string &path) {
+        const std::string c = canonical(path);
+        if (!c.empty() && std::find(libraries.begin(), libraries.end(), c) == libraries.end())
+            libraries.push_back(c);
+    };
+    add(root);  // older Steam does not list its own folder
+    std::ifstream in(root + "/steamapps/libraryfolders.vdf", std::ios::binary);
+    if (!in)
+        return;
+    std::string text;
+    char buffer[4096];
+    // The file names a few folders; a huge one is not Steam's.
+    while (text.size() < (1u << 20) && in.read(buffer, sizeof buffer).gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    for (const std::string &path : libraryPaths(text))
+        if (!path.empty() && path.front() == '/')
+            add(path);
+}
+
+std::vector<std::string> GameFolderFinder::find()
+{
+    deadline_ = std::chrono::steady_clock::now() + limits_.maxTime;
+    entriesRead_ = 0;
+    stopped_ = false;
+    visited_.clear();
+    found_.clear();
+    if (places_.home.empty())
+        return found_;
+    const std::string &home = places_.home;
+
+    std::vector<std::string> libraries;
+    searchSteamRoot(home + "/.steam/steam", libraries);
+    searchSteamRoot(home + "/.local/share/Steam", libraries);
+    for (const std::string &library : libraries)
+        searchChildren(library + "/steamapps/common", false);
+
+    if (!places_.winePrefix.empty())
+        searchPrefix(places_.winePrefix);
+    searchPrefix(home + "/.wine");
+    for (const std::string &library : libraries) {
+        Entries entries;
+        const std::string compat = library + "/steamapps/compatdata";
+        if (listFolder(compat, entries))
+            for (const auto &entry : entries)
+                searchPrefix(compat + '/' + entry.first + "/pfx");
+    }
+    searchChildren(home + "/Games", true);                                            // Lutris
+    searchChildren(home + "/.local/share/bottles/bottles", true);                     // Bottles
+    searchChildren(home + "/.var/app/com.usebottles.bottles/data/bottles/bottles", true);  // Bottles, Flatpak
+
+    std::vector<std::string> unique;
+    for (const std::string &folder : found_)
+        if (!folder.empty() && std::find(unique.begin(), unique.end(), folder) == unique.end())
+            unique.push_back(folder);
+    return unique;
+}

@@ -1,0 +1,287 @@
+#include "core/IniDocument.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+std::string_view trim(std::string_view text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+// The key of an entry line, or empty when the line is no entry.
+std::string_view entryKey(std::string_view body)
+{
+    const std::string_view text = trim(body);
+    if (text.empty() || text[0] == ';' || text[0] == '[')
+        return {};
+    const size_t equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return {};
+    return trim(text.substr(0, equals));
+}
+
+// The name of a section line ("[name]", anything after "]" ignored), or
+// false when the line starts no section.
+bool sectionName(std::string_view body, std::string_view &name)
+{
+    const std::string_view text = trim(body);
+    if (text.empty() || text[0] != '[')
+        return false;
+    const size_t close = text.find(']');
+    if (close == std::string_view::npos)
+        return false;
+    name = trim(text.substr(1, close - 1));
+    return true;
+}
+
+// Where the value of an entry line starts and ends (blanks around it excluded).
+void valueSpan(std::string_view body, size_t &begin, size_t &end)
+{
+    begin = body.find('=') + 1;
+    while (begin < body.size() && isBlank(body[begin]))
+        ++begin;
+    end = body.size();
+    while (end > begin && isBlank(body[end - 1]))
+        --end;
+}
+
+} // namespace
+
+size_t IniDocument::CaseBlindHash::operator()(std::string_view text) const
+{
+    size_t hash = 14695981039346656037ull;
+    for (char c : text)
+        hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool IniDocument::CaseBlindEqual::operator()(std::string_view a, std::string_view b) const
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes))
+{
+    size_t lineCount = 1;
+    for (const char c : buffer_)
+        lineCount += c == '\n' || c == '\r';
+    lines_.reserve(lineCount + 1);
+    lines_.emplace_back();
+    lines_[0].removed = true;
+
+    size_t pos = 0;
+    while (pos < buffer_.size()) {
+        Line line;
+        line.start = pos;
+        const size_t end = buffer_.find_first_of("\r\n", pos);
+        if (end == std::string::npos) {
+            line.size = buffer_.size() - pos;
+            pos = buffer_.size();
+        } else {
+            line.size = end - pos;
+            if (buffer_[end] == '\n') {
+                line.ending = Ending::Lf;
+                pos = end + 1;
+            } else if (end + 1 < buffer_.size() && buffer_[end + 1] == '\n') {
+                line.ending = Ending::CrLf;
+                pos = end + 2;
+            } else {
+                line.ending = Ending::Cr;  // the game ends a line at a lone CR too
+                pos = end + 1;
+            }
+            if (newLineEnding_ == Ending::None)
+                newLineEnding_ = line.ending;
+        }
+
+        const size_t index = lines_.size();
+        std::string_view text(buffer_.data() + line.start, line.size);
+        if (index == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            text.remove_prefix(kByteOrderMark.size());
+        std::string_view name;
+        if (sectionName(text, name)) {
+            line.startsSection = true;
+            Section section;
+            section.header = index;
+            sections_.emplace(name, std::move(section));  // a repeated section keeps the first
+        }
+        lines_[tail_].next = index;
+        tail_ = index;
+        lines_.push_back(line);
+    }
+    if (newLineEnding_ == Ending::None)
+        newLineEnding_ = Ending::CrLf;  // a new file gets the game's Windows line ends
+}
+
+std::string_view IniDocument::body(size_t line) const
+{
+    const Line &l = lines_[line];
+    return l.text != kNoText ? std::string_view(texts_[l.text]) : std::string_view(buffer_.data() + l.start, l.size);
+}
+
+IniDocument::Section *IniDocument::findSection(std::string_view name)
+{
+    const auto found = sections_.find(trim(name));
+    if (found == sections_.end())
+        return nullptr;
+    Section &section = found->second;
+    if (!section.indexed) {
+        section.indexed = true;
+        section.lastLine = section.header;
+        for (size_t i = lines_[section.header].next; i != kNone && !lines_[i].startsSection; i = lines_[i].next) {
+            const std::string_view key = entryKey(body(i));
+            if (key.empty())
+                continue;
+            section.entries.emplace(key, i);  // a repeated key keeps the first
+            section.lastLine = i;
+        }
+    }
+    return &section;
+}
+
+bool IniDocument::read(std::string_view section, std::string_view key, std::string &value)
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return false;
+    const auto e = s->entries.find(trim(key));
+    if (e == s->entries.end())
+        return false;
+    const std::string_view line = body(e->second);
+    size_t begin, end;
+    valueSpan(line, begin, end);
+    value.assign(line.substr(begin, end - begin));
+    return true;
+}
+
+bool IniDocument::write(std::string_view section, std::string_view key, std::string_view value)
+{
+    value = value.substr(0, value.find_first_of("\r\n"));
+    const std::string_view entryName = trim(key);
+
+    Section *target = findSection(section);
+    if (!target) {
+        Section added;
+        added.header = insertAfter(tail_, "[" + std::string(section) + "]", true);
+        added.indexed = true;
+        added.lastLine = added.header;
+        target = &sections_.emplace(keep(trim(section)), std::move(added)).first->second;
+    }
+    const auto e = target->entries.find(entryName);
+    if (e != target->entries.end()) {
+        size_t begin, end;
+        const std::string_view line = body(e->second);
+        valueSpan(line, begin, end);
+        if (line.substr(begin, end - begin) == value)
+            return false;
+        replaceValue(e->second, value);
+        return true;
+    }
+    const size_t added = insertAfter(target->lastLine, std::string(key) + "=" + std::string(value), false);
+    target->lastLine = added;
+    target->entries.emplace(keep(entryName), added);
+    return true;
+}
+
+bool IniDocument::remove(std::string_view section, std::string_view key)
+{
+    Section *s = findSection(section);
+    if (!s)
+        return false;
+    NameIndex &entries = s->entries;
+    const auto e = entries.find(trim(key));
+    if (e == entries.end())
+        return false;
+    lines_[e->second].removed = true;
+
+    // A later duplicate of the key in the same section is now the one seen.
+    for (size_t i = lines_[e->second].next; i != kNone && !lines_[i].startsSection; i = lines_[i].next) {
+        if (!lines_[i].removed && CaseBlindEqual()(entryKey(body(i)), e->first)) {
+            e->second = i;
+            return true;
+        }
+    }
+    entries.erase(e);
+    return true;
+}
+
+std::string IniDocument::bytes() const
+{
+    std::string out;
+    out.reserve(buffer_.size() + 256);
+    for (size_t i = lines_[0].next; i != kNone; i = lines_[i].next) {
+        if (lines_[i].removed)
+            continue;
+        out.append(body(i));
+        if (lines_[i].ending == Ending::CrLf)
+            out.append("\r\n");
+        else if (lines_[i].ending == Ending::Lf)
+            out.push_back('\n');
+        else if (lines_[i].ending == Ending::Cr)
+            out.push_back('\r');
+    }
+    return out;
+}
+
+void IniDocument::setText(size_t line, std::string text)
+{
+    Line &l = lines_[line];
+    if (l.text == kNoText) {
+        l.text = uint32_t(texts_.size());
+        texts_.push_back(std::move(text));
+    } else {
+        texts_[l.text] = std::move(text);
+    }
+}
+
+size_t IniDocument::insertAfter(size_t anchor, std::string text, bool startsSection)
+{
+    // Only the file's last line can lack an ending; it gains one before a new line follows.
+    if (anchor != 0 && lines_[anchor].ending == Ending::None)
+        lines_[anchor].ending = newLineEnding_;
+    Line line;
+    line.startsSection = startsSection;
+    line.ending = newLineEnding_;
+    line.next = lines_[anchor].next;
+    const size_t index = lines_.size();
+    lines_.push_back(line);
+    setText(index, std::move(text));
+    lines_[anchor].next = index;
+    if (tail_ == anchor)
+        tail_ = index;
+    return index;
+}
+
+void IniDocument::replaceValue(size_t line, std::string_view value)
+{
+    const std::string_view old = body(line);
+    size_t begin, end;
+    valueSpan(old, begin, end);
+    std::string text;
+    text.reserve(old.size() + value.size());
+    text.append(old.substr(0, begin)).append(value).append(old.substr(end));
+    setText(line, std::move(text));
+}
+
+std::string_view IniDocument::keep(std::string_view name)
+{
+    names_.emplace_back(name);
+    return names_.back();
+}
