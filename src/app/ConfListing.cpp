@@ -2,6 +2,7 @@
 
 #include "core/LineDiff.h"
 #include "settings/BindingRow.h"
+#include "platform/FileText.h"
 
 #include <QBrush>
 #include <QColor>

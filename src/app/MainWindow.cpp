@@ -10,6 +10,7 @@
 #include "app/PictureBox.h"
 #include "core/UserList.h"
 #include "app/WindowSearch.h"
+#include "controls/NumberEdit.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
 #include "platform/HotKey.h"
@@ -19,6 +20,7 @@
 #include "core/HistoryStore.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
+#include "platform/FileText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,6 +42,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
+#include <functional>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +88,46 @@ bool isFolder(const std::string &path)
 {
     struct stat st;
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The passes over conf.ini, one row per section: its key table (nullptr for
+// [rts_joystick], whose curves the joystick page reads and writes itself) and
+// its place in the load and in the save. The two orders differ only in [rts]
+// and [Sound]: the order of writing decides where the store adds keys that
+// conf.ini does not hold yet, and files written before keep [Sound] above
+// [rts]; the load follows the pages.
+struct SectionPass {
+    const SectionTable &(*table)();
+    int loadRank;
+    int saveRank;
+};
+const SectionPass kSectionPasses[] = {
+    {windowSection, 1, 1},
+    {netSection, 2, 2},
+    {gameSection, 3, 3},
+    {rtsSection, 4, 5},
+    {soundSection, 5, 4},
+    {dgenSection, 6, 6},
+    {nullptr, 7, 7},  // [rts_joystick]
+    {renderOpenGLSection, 8, 8},
+};
+
+// Runs the passes in the order of `rank`: `section` for a key table, `curves`
+// for [rts_joystick].
+void runPasses(int SectionPass::*rank, const std::function<void(const SectionTable &)> &section,
+               const std::function<void()> &curves)
+{
+    std::vector<const SectionPass *> passes;
+    for (const SectionPass &p : kSectionPasses)
+        passes.push_back(&p);
+    std::sort(passes.begin(), passes.end(),
+              [rank](const SectionPass *a, const SectionPass *b) { return a->*rank < b->*rank; });
+    for (const SectionPass *pass : passes) {
+        if (pass->table)
+            section(pass->table());
+        else
+            curves();
+    }
 }
 
 } // namespace
@@ -145,6 +189,9 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     joystickLayout->setContentsMargins(0, 0, 0, 0);
     joystickLayout->addWidget(joystick_);
     buildNetworkPage(network);
+    // A number box whose text is no number says so in an error box.
+    for (NumberEdit *box : findChildren<NumberEdit *>())
+        connect(box, &NumberEdit::commitFailed, this, [](const QString &message) { Dialogs::error(message); });
 
     listing_ = new ConfListing(this);
     auto *listBox = new QListView(conf);
@@ -302,14 +349,9 @@ void MainWindow::loadSettings()
         checkFileOnDisk();
 
         IniFile ini(path, std::move(conf));
-        loadSection(windowSection(), this, ini);
-        loadSection(netSection(), this, ini);
-        loadSection(gameSection(), this, ini);
-        loadSection(rtsSection(), this, ini);
-        loadSection(soundSection(), this, ini);
-        loadSection(dgenSection(), this, ini);
-        joystick_->loadCurves(ini);
-        loadSection(renderOpenGLSection(), this, ini);
+        runPasses(
+            &SectionPass::loadRank, [&](const SectionTable &table) { loadSection(table, this, ini); },
+            [&] { joystick_->loadCurves(ini); });
     } catch (...) {
         rememberLoadEnd();
         throw;
@@ -320,9 +362,9 @@ void MainWindow::loadSettings()
 // only when the player changes them. (A load that finished reached them all.)
 void MainWindow::rememberLoadEnd()
 {
-    for (const SectionTable *table : {&windowSection(), &netSection(), &gameSection(), &rtsSection(),
-                                      &soundSection(), &dgenSection(), &renderOpenGLSection()})
-        rememberUnreachedRows(*table, this);
+    for (const SectionPass &pass : kSectionPasses)
+        if (pass.table)
+            rememberUnreachedRows(pass.table(), this);
 }
 
 void MainWindow::onSaveClicked()
@@ -374,19 +416,14 @@ MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
     }
     IniFile ini(path, std::move(bytes));
     try {
-        saveSection(windowSection(), this, ini);
-        saveSection(netSection(), this, ini);
-        saveSection(gameSection(), this, ini);
-        saveSection(soundSection(), this, ini);
-        saveSection(rtsSection(), this, ini);
-        saveSection(dgenSection(), this, ini);
-        joystick_->saveCurves(ini);
-        saveSection(renderOpenGLSection(), this, ini);
+        runPasses(
+            &SectionPass::saveRank, [&](const SectionTable &table) { saveSection(table, this, ini); },
+            [&] { joystick_->saveCurves(ini); });
     } catch (const std::exception &e) {
         // What was written before the failing row is still saved.
         out.rowError = QString::fromUtf8(e.what());
     }
-    ini.TakeContent(out.before, out.after);
+    ini.takeContent(out.before, out.after);
     return out;
 }
 

@@ -1,8 +1,8 @@
 #include "controls/NumberEdit.h"
 
-#include "app/Dialogs.h"
 #include "core/AppError.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -175,14 +175,14 @@ bool NumberEdit::commit()
 void NumberEdit::showError(const char *message)
 {
     reportingError_ = true;
-    Dialogs::error(QString::fromUtf8(message));
+    emit commitFailed(QString::fromUtf8(message));
     reportingError_ = false;
 }
 
 void NumberEdit::reject()
 {
     if (errorBeep_)
-        Dialogs::beep();
+        QApplication::beep();
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent *event)

@@ -14,7 +14,8 @@ class QKeyEvent;
 // then steps, so one press can raise valueCommitted twice). Value and intValue
 // always convert the current text, committed or not, and raise AppError
 // ("'<text>' is not a valid floating point value") when it is no number;
-// a commit that fails changes nothing and shows that error in an error box.
+// a commit that fails changes nothing and raises commitFailed with that
+// error (the window shows it in an error box).
 // A non-number gets into the text only by pasting through the context menu.
 //
 // The decimal separator is "." whatever the system locale says: conf.ini
@@ -70,6 +71,9 @@ signals:
     // it. A page handler may act on it (move the focus on, for instance);
     // the box still handles the key afterwards, so it is never consumed.
     void keyPressed(QKeyEvent *event);
+    // A commit failed: the text is no number. The owner shows the message;
+    // the box ignores the focus it loses while that happens.
+    void commitFailed(const QString &message);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -151,7 +151,7 @@ void IniFile::flush()
     d->dirty = false;
 }
 
-void IniFile::TakeContent(std::string &before, std::string &after)
+void IniFile::takeContent(std::string &before, std::string &after)
 {
     IniDocument &document = d->doc();
     after = d->dirty ? document.bytes() : std::string();

@@ -20,7 +20,7 @@ public:
     explicit IniFile(std::string path);   // never fails, touches nothing
     // A store over bytes the caller has read from path already: it reads
     // nothing itself. For a save that writes the result itself
-    // (TakeContent), keeping the old bytes first: a file that can be
+    // (takeContent), keeping the old bytes first: a file that can be
     // written in place counts as writable even in a closed folder.
     IniFile(std::string path, std::string bytes);
     ~IniFile();                            // flushes; swallows errors: call flush() to see them
@@ -51,7 +51,7 @@ public:
 
     // Instead of flush(): the file's bytes as read and as they would be
     // written, with nothing written. The store is of no further use.
-    void TakeContent(std::string &before, std::string &after);
+    void takeContent(std::string &before, std::string &after);
 
 private:
     struct Impl;

@@ -3,6 +3,7 @@
 #include "pages/Pages.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
+#include "platform/FileText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

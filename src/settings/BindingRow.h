@@ -87,7 +87,3 @@ void saveSection(const SectionTable &table, QWidget *window, IniFile &ini);
 // Called once when the load pass has ended, whether it finished or not:
 // remembers what the controls of the rows it did not reach show.
 void rememberUnreachedRows(const SectionTable &table, QWidget *window);
-
-// Texts between the store (Windows-1251 bytes) and the widgets.
-QString fromFileText(const std::string &bytes);
-std::string toFileText(const QString &text);

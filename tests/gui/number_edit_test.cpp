@@ -82,6 +82,8 @@ struct TwoBoxes {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(box);
         layout->addWidget(other);
+        for (NumberEdit *b : {box, other})
+            QObject::connect(b, &NumberEdit::commitFailed, [](const QString &message) { Dialogs::error(message); });
         window.show();
     }
     bool focusFirst()
