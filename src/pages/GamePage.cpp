@@ -90,21 +90,21 @@ const SectionTable &gameSection()
     static const SectionTable table{
         "Game",
         {
-            Bind::Flag("Arcade", "Arcade", "Arcade", false),
-            Bind::Flag("HighGore", "HighGore", "HighGore", true),
-            Bind::Flag("Intro", "Intro", "Intro", true),
-            Bind::Flag("NoSubTitles", "NoSubtitles", "NoSubTitles", false),
-            Bind::Flag("NoChatter", "NoChatter", "NoChatter", false),
-            Bind::Flag("NoHudLog", "NoHUDLog", "NoHUDLog", false),
-            Bind::Flag("NoLensFlare", "NoLensFlare", "NoLensFlare", false),
-            Bind::Index("iconTypes", "IconTypes", "iconTypes", 0, 1),
-            Bind::Text("eventlog", "eventlog", "eventlog", "eventlog.lst"),
-            Bind::Flag("eventlogkeep", "eventlogkeep", "eventlogkeep", false),
-            Bind::Flag("HakenAllowed", "HakenAllowed", "HakenAllowed", true),
-            Bind::Flag("a3dgunners", "3dgunners", "3dgunners", true),
-            Bind::Flag("ClearCache", "Clearcache", "ClearCache", false),
-            Bind::Index("SubTitlesLines", "SubTitlesLines", "SubTitlesLines", 1, 5),  // item "1" is value 1
-            Bind::Flag("TypeClouds", "TypeClouds", "TypeClouds", true),
+            Bind::Flag("Arcade", false),
+            Bind::Flag("HighGore", true),
+            Bind::Flag("Intro", true),
+            Bind::Flag("NoSubTitles", false),
+            Bind::Flag("NoChatter", false),
+            Bind::Flag("NoHudLog", "NoHUDLog", false),
+            Bind::Flag("NoLensFlare", false),
+            Bind::Index("iconTypes", 0, 1),
+            Bind::Text("eventlog", "eventlog.lst"),
+            Bind::Flag("eventlogkeep", false),
+            Bind::Flag("HakenAllowed", true),
+            Bind::Flag("a3dgunners", "3dgunners", true),
+            Bind::Flag("ClearCache", false),
+            Bind::Index("SubTitlesLines", 1, 5),  // item "1" is value 1
+            Bind::Flag("TypeClouds", true),
         },
         {"Arcade", "HighGore", "Intro", "NoSubTitles", "SubTitlesLines", "NoChatter", "NoHudLog", "NoLensFlare",
          "iconTypes", "eventlog", "eventlogkeep", "HakenAllowed", "a3dgunners", "ClearCache", "TypeClouds"},
@@ -117,10 +117,10 @@ const SectionTable &rtsSection()
     static const SectionTable table{
         "rts",
         {
-            Bind::Index("ProcessAffinityMask", "ProcessAffinityMask", "ProcessAffinityMask", 1, 3),  // mask 1..3
-            Bind::Flag("joyUse", "JoyUse", "JoyUse", true),
-            Bind::Flag("trackIRUse", "trackIRUse", "trackIRUse", true),
-            Bind::Index("mouseUse", "MouseUse", "mouseUse", 0, 2),
+            Bind::Index("ProcessAffinityMask", 1, 3),  // mask 1..3
+            Bind::Flag("joyUse", "JoyUse", true),
+            Bind::Flag("trackIRUse", true),
+            Bind::Index("mouseUse", 0, 2),
         },
         {"ProcessAffinityMask", "mouseUse", "joyUse", "trackIRUse"},
     };

@@ -132,7 +132,7 @@ const SectionTable &netSection()
     static const SectionTable table{
         "Net",
         {
-            Bind::ValueList("speed", "speed", "Speed", {900, 1500, 3000, 5000, 10000, 25000, 100000}, 3000),
+            Bind::ValueList("speed", "Speed", {900, 1500, 3000, 5000, 10000, 25000, 100000}, 3000),
             withMoreControls(Bind::Special(
                 "IP0",
                 [](const BindingContext &ctx) {
@@ -144,9 +144,9 @@ const SectionTable &netSection()
                     if (address != kEmptyAddress)
                         ctx.ini.writeString(ctx.section, "localHost", address);
                 }), {"IP1", "IP2", "IP3"}),
-            Bind::Flag("SkinDownload", "SkinDownload", "SkinDownload", false),
-            Bind::Flag("checkServerTimeSpeed", "CheckServerTimeSpeed", "CheckServerTimeSpeed", true),
-            Bind::Flag("checkClientTimeSpeed", "CheckClientTimeSpeed", "CheckClientTimeSpeed", true),
+            Bind::Flag("SkinDownload", false),
+            Bind::Flag("checkServerTimeSpeed", "CheckServerTimeSpeed", true),
+            Bind::Flag("checkClientTimeSpeed", "CheckClientTimeSpeed", true),
         },
         {},
     };

@@ -9,6 +9,7 @@
 #include <QMetaProperty>
 #include <QSlider>
 #include <algorithm>
+#include <set>
 
 namespace Bind {
 
@@ -291,6 +292,11 @@ void saveSection(const SectionTable &table, QWidget *window, IniFile &ini)
                 saveRow(r, c);
         return;
     }
+    // A row the save order leaves out would never be written: it must list
+    // every row once (each name it lists is looked up below).
+    const std::set<std::string> listed(table.saveOrder.begin(), table.saveOrder.end());
+    if (listed.size() != table.rows.size() || table.saveOrder.size() != table.rows.size())
+        qFatal("the save order of [%s] does not list every row once", table.section.c_str());
     for (const std::string &name : table.saveOrder) {
         auto it = std::find_if(table.rows.begin(), table.rows.end(),
                                [&](const BindingRow &r) { return r.control == name; });

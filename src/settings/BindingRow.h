@@ -75,6 +75,29 @@ BindingRow Position(const char *control, const char *keyRead, const char *keyWri
 BindingRow Text(const char *control, const char *keyRead, const char *keyWritten, const char *readDefault);
 BindingRow Special(const char *control, std::function<void(const BindingContext &)> load,
                    std::function<void(const BindingContext &)> save);
+
+// The short forms. One name: the control is named as its key, which is read
+// and written under that name. Two names: the control, then the key (read and
+// written; lookups ignore letter case, so only the spelling of a new line
+// matters). The long forms above remain for keys read under another name.
+inline BindingRow Flag(const char *key, bool d) { return Flag(key, key, key, d); }
+inline BindingRow Flag(const char *c, const char *key, bool d) { return Flag(c, key, key, d); }
+inline BindingRow Presence(const char *key) { return Presence(key, key, key); }
+inline BindingRow Presence(const char *c, const char *key) { return Presence(c, key, key); }
+inline BindingRow TwoValue(const char *key, int on, int off, int d) { return TwoValue(key, key, key, on, off, d); }
+inline BindingRow TwoValue(const char *c, const char *key, int on, int off, int d) { return TwoValue(c, key, key, on, off, d); }
+inline BindingRow Index(const char *key, int k, int d) { return Index(key, key, key, k, d); }
+inline BindingRow Index(const char *c, const char *key, int k, int d) { return Index(c, key, key, k, d); }
+inline BindingRow ValueList(const char *key, std::vector<int> v, int d) { return ValueList(key, key, key, std::move(v), d); }
+inline BindingRow ValueList(const char *c, const char *key, std::vector<int> v, int d) { return ValueList(c, key, key, std::move(v), d); }
+inline BindingRow Keyword(const char *key, std::vector<std::string> w, const char *d) { return Keyword(key, key, key, std::move(w), d); }
+inline BindingRow Keyword(const char *c, const char *key, std::vector<std::string> w, const char *d) { return Keyword(c, key, key, std::move(w), d); }
+inline BindingRow ItemText(const char *key, const char *d) { return ItemText(key, key, key, d); }
+inline BindingRow ItemText(const char *c, const char *key, const char *d) { return ItemText(c, key, key, d); }
+inline BindingRow Position(const char *key, int d) { return Position(key, key, key, d); }
+inline BindingRow Position(const char *c, const char *key, int d) { return Position(c, key, key, d); }
+inline BindingRow Text(const char *key, const char *d) { return Text(key, key, key, d); }
+inline BindingRow Text(const char *c, const char *key, const char *d) { return Text(c, key, key, d); }
 } // namespace Bind
 
 // The passes over one section. The load marks each row it gets through; a
