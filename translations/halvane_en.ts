@@ -556,6 +556,121 @@ Open another game folder</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Halvane — настройка конфигурации авиасимулятора  forum.skywings.example  [Halvane]</source>
+        <translation>Halvane — flight simulator configuration  forum.skywings.example  [Halvane]</translation>
+    </message>
+    <message>
+        <source>Видео: общие</source>
+        <translation>Video: general</translation>
+    </message>
+    <message>
+        <source>Видео: основные</source>
+        <translation>Video: main</translation>
+    </message>
+    <message>
+        <source>Видео: дополнительные</source>
+        <translation>Video: extra</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Джойстики</source>
+        <translation>Joysticks</translation>
+    </message>
+    <message>
+        <source>Сеть</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Заходите на авиафорум forum.skywings.example!</source>
+        <translation>Visit the flight forum forum.skywings.example!</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source> Halvane версия 2.55A (21 июля 2006г)</source>
+        <translation> Halvane version 2.55A (21 July 2006)</translation>
+    </message>
+    <message>
+        <source> Контролируемых параметров: 124[+-]31</source>
+        <translation> Settings handled: 124[+-]31</translation>
+    </message>
+    <message>
+        <source>Вы хотите сохранить изменения?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Не найден &quot;Conf.ini&quot;</source>
+        <translation>&quot;Conf.ini&quot; not found</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; поврежден или не содержит данных.</source>
+        <translation>&quot;Conf.ini&quot; is damaged or holds no data.</translation>
+    </message>
+    <message>
+        <source>Не найден &quot;all.ini&quot;</source>
+        <translation>&quot;all.ini&quot; not found</translation>
+    </message>
+    <message>
+        <source>Верификация файловой стуктуры</source>
+        <translation>Checking the folder structure</translation>
+    </message>
+    <message>
+        <source>Каталога, указанного в качестве активного в Settings.ini не существует.</source>
+        <translation>The folder named as the active one in Settings.ini does not exist.</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; (%1) больше 64 МБ: файл не загружен и записан не будет</source>
+        <translation>&quot;Conf.ini&quot; (%1) is larger than 64 MB: it was not loaded and will not be written</translation>
+    </message>
+    <message>
+        <source>Предыдущие версии…</source>
+        <translation>Earlier versions…</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; удален другой программой после загрузки.</source>
+        <translation>Another program deleted &quot;Conf.ini&quot; after it was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; изменен другой программой после загрузки.</source>
+        <translation>Another program changed &quot;Conf.ini&quot; after it was loaded.</translation>
+    </message>
+    <message>
+        <source> Перечитать его (изменения в окне будут потеряны), записать поверх или отменить запись?</source>
+        <translation> Reload it (the changes in the window are lost), overwrite it, or cancel the save?</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; поврежден или не содержит данных. Ничего не записано</source>
+        <translation>&quot;Conf.ini&quot; is damaged or holds no data. Nothing was written</translation>
+    </message>
+    <message>
+        <source>Conf.ini изменен</source>
+        <translation>Conf.ini changed</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; изменен на диске другой программой. Записать предложит перечитать его или записать поверх.</source>
+        <translation>Another program changed &quot;Conf.ini&quot; on disk. Save will offer to reload it or to overwrite it.</translation>
+    </message>
+    <message>
+        <source>Восстановить &quot;Conf.ini&quot; в версии от %1? Настройки в окне будут перечитаны из файла.</source>
+        <translation>Restore &quot;Conf.ini&quot; as it was on %1? The settings in the window will be read from the file again.</translation>
+    </message>
+    <message>
+        <source>Настройки изменены. Записать изменения в &quot;Conf.ini&quot;?</source>
+        <translation>The settings were changed. Save the changes to &quot;Conf.ini&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>NetworkPage</name>
     <message>
         <source>Скорость соединения, под которую игра оптимизирует пакеты.</source>
@@ -794,121 +909,6 @@ Open another game folder</translation>
     <message>
         <source>7 = только ЕАХ1 (встроенные звуковые карты)</source>
         <translation>7 = EAX1 only (on-board sound cards)</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Halvane — настройка конфигурации авиасимулятора  forum.skywings.example  [Halvane]</source>
-        <translation>Halvane — flight simulator configuration  forum.skywings.example  [Halvane]</translation>
-    </message>
-    <message>
-        <source>Видео: общие</source>
-        <translation>Video: general</translation>
-    </message>
-    <message>
-        <source>Видео: основные</source>
-        <translation>Video: main</translation>
-    </message>
-    <message>
-        <source>Видео: дополнительные</source>
-        <translation>Video: extra</translation>
-    </message>
-    <message>
-        <source>Звук</source>
-        <translation>Sound</translation>
-    </message>
-    <message>
-        <source>Общие</source>
-        <translation>Game</translation>
-    </message>
-    <message>
-        <source>Джойстики</source>
-        <translation>Joysticks</translation>
-    </message>
-    <message>
-        <source>Сеть</source>
-        <translation>Network</translation>
-    </message>
-    <message>
-        <source>Заходите на авиафорум forum.skywings.example!</source>
-        <translation>Visit the flight forum forum.skywings.example!</translation>
-    </message>
-    <message>
-        <source>Записать</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source> Halvane версия 2.55A (21 июля 2006г)</source>
-        <translation> Halvane version 2.55A (21 July 2006)</translation>
-    </message>
-    <message>
-        <source> Контролируемых параметров: 124[+-]31</source>
-        <translation> Settings handled: 124[+-]31</translation>
-    </message>
-    <message>
-        <source>Вы хотите сохранить изменения?</source>
-        <translation>Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Не найден &quot;Conf.ini&quot;</source>
-        <translation>&quot;Conf.ini&quot; not found</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; поврежден или не содержит данных.</source>
-        <translation>&quot;Conf.ini&quot; is damaged or holds no data.</translation>
-    </message>
-    <message>
-        <source>Не найден &quot;all.ini&quot;</source>
-        <translation>&quot;all.ini&quot; not found</translation>
-    </message>
-    <message>
-        <source>Верификация файловой стуктуры</source>
-        <translation>Checking the folder structure</translation>
-    </message>
-    <message>
-        <source>Каталога, указанного в качестве активного в Settings.ini не существует.</source>
-        <translation>The folder named as the active one in Settings.ini does not exist.</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; (%1) больше 64 МБ: файл не загружен и записан не будет</source>
-        <translation>&quot;Conf.ini&quot; (%1) is larger than 64 MB: it was not loaded and will not be written</translation>
-    </message>
-    <message>
-        <source>Предыдущие версии…</source>
-        <translation>Earlier versions…</translation>
-    </message>
-    <message>
-        <source>Файл &quot;Conf.ini&quot; удален другой программой после загрузки.</source>
-        <translation>Another program deleted &quot;Conf.ini&quot; after it was loaded.</translation>
-    </message>
-    <message>
-        <source>Файл &quot;Conf.ini&quot; изменен другой программой после загрузки.</source>
-        <translation>Another program changed &quot;Conf.ini&quot; after it was loaded.</translation>
-    </message>
-    <message>
-        <source> Перечитать его (изменения в окне будут потеряны), записать поверх или отменить запись?</source>
-        <translation> Reload it (the changes in the window are lost), overwrite it, or cancel the save?</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; поврежден или не содержит данных. Ничего не записано</source>
-        <translation>&quot;Conf.ini&quot; is damaged or holds no data. Nothing was written</translation>
-    </message>
-    <message>
-        <source>Conf.ini изменен</source>
-        <translation>Conf.ini changed</translation>
-    </message>
-    <message>
-        <source>Файл &quot;Conf.ini&quot; изменен на диске другой программой. Записать предложит перечитать его или записать поверх.</source>
-        <translation>Another program changed &quot;Conf.ini&quot; on disk. Save will offer to reload it or to overwrite it.</translation>
-    </message>
-    <message>
-        <source>Восстановить &quot;Conf.ini&quot; в версии от %1? Настройки в окне будут перечитаны из файла.</source>
-        <translation>Restore &quot;Conf.ini&quot; as it was on %1? The settings in the window will be read from the file again.</translation>
-    </message>
-    <message>
-        <source>Настройки изменены. Записать изменения в &quot;Conf.ini&quot;?</source>
-        <translation>The settings were changed. Save the changes to &quot;Conf.ini&quot;?</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 #include "core/ListingLines.h"
 #include "app/MainWindow.h"
 #include "core/AtomicFile.h"
-#include "settings/BindingRow.h"
+#include "platform/FileText.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
