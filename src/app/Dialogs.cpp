@@ -65,22 +65,38 @@ bool confirm(const QString &text, const QString &caption, const QString &details
     return box.exec() == QMessageBox::Yes;
 }
 
-UnsavedAnswer askUnsaved(const QString &text, const QString &details)
+namespace {
+
+// A box with the program's caption, no icon and three buttons (accept,
+// destructive, reject); the index of the button clicked, the reject one
+// (2) when the box was closed otherwise.
+int askThreeWay(const QString &text, const QString &details, const char *accept, const char *destructive,
+                int defaultButton)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Halvane"), text, QMessageBox::NoButton, owner());
-    QPushButton *save = box.addButton(QCoreApplication::translate("Dialogs", "Записать"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QCoreApplication::translate("Dialogs", "Не записывать"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
+    QPushButton *buttons[3] = {
+        box.addButton(QCoreApplication::translate("Dialogs", accept), QMessageBox::AcceptRole),
+        box.addButton(QCoreApplication::translate("Dialogs", destructive), QMessageBox::DestructiveRole),
+        box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole),
+    };
+    box.setDefaultButton(buttons[defaultButton]);
+    box.setEscapeButton(buttons[2]);
     if (!details.isEmpty())
         box.setDetailedText(details);
     box.exec();
-    if (box.clickedButton() == save)
-        return UnsavedAnswer::Save;
-    if (box.clickedButton() == discard)
-        return UnsavedAnswer::Discard;
-    return UnsavedAnswer::Cancel;
+    for (int i = 0; i < 2; ++i)
+        if (box.clickedButton() == buttons[i])
+            return i;
+    return 2;
+}
+
+} // namespace
+
+UnsavedAnswer askUnsaved(const QString &text, const QString &details)
+{
+    static const UnsavedAnswer answers[] = {UnsavedAnswer::Save, UnsavedAnswer::Discard, UnsavedAnswer::Cancel};
+    return answers[askThreeWay(text, details, QT_TRANSLATE_NOOP("Dialogs", "Записать"),
+                               QT_TRANSLATE_NOOP("Dialogs", "Не записывать"), 0)];
 }
 
 ChangedAnswer askChanged(const QString &text)
@@ -90,19 +106,9 @@ ChangedAnswer askChanged(const QString &text)
         toStderr("error", text);
         return ChangedAnswer::Cancel;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Halvane"), text, QMessageBox::NoButton, owner());
-    QPushButton *reload = box.addButton(QCoreApplication::translate("Dialogs", "Перечитать"), QMessageBox::AcceptRole);
-    QPushButton *overwrite
-        = box.addButton(QCoreApplication::translate("Dialogs", "Записать поверх"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == reload)
-        return ChangedAnswer::Reload;
-    if (box.clickedButton() == overwrite)
-        return ChangedAnswer::Overwrite;
-    return ChangedAnswer::Cancel;
+    static const ChangedAnswer answers[] = {ChangedAnswer::Reload, ChangedAnswer::Overwrite, ChangedAnswer::Cancel};
+    return answers[askThreeWay(text, QString(), QT_TRANSLATE_NOOP("Dialogs", "Перечитать"),
+                               QT_TRANSLATE_NOOP("Dialogs", "Записать поверх"), 2)];
 }
 
 void beep()

@@ -67,21 +67,6 @@ bool folderWritable(const std::string &folder)
         && access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-bool writeAllAt(int fd, const std::string &bytes, off_t offset)
-{
-    if (lseek(fd, offset, SEEK_SET) != offset)
-        return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
-}
 
 // A save killed between creating its temporary file and the rename leaves the
 // file behind, as nothing runs after SIGKILL. Every save holds a lock on its
@@ -482,6 +467,22 @@ void removeLeftovers(const std::string &path)
         return;
     removeStaleTemporaries(folder, nameOf(target));
     close(folder);
+}
+
+bool writeAllAt(int fd, const std::string &bytes, long long offset)
+{
+    if (lseek(fd, off_t(offset), SEEK_SET) != off_t(offset))
+        return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
 }
 
 } // namespace AtomicFile

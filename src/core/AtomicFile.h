@@ -81,4 +81,8 @@ bool replace(const std::string &path, const std::string &bytes);
 // (replace() does this first too): for a save that found nothing to change.
 void removeLeftovers(const std::string &path);
 
+// Writes all of bytes to the open file at offset, going on after an
+// interrupted or partial write; false on any error.
+bool writeAllAt(int fd, const std::string &bytes, long long offset = 0);
+
 } // namespace AtomicFile

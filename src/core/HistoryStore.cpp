@@ -27,20 +27,6 @@ bool makeFolders(const std::string &path)
     }
 }
 
-bool writeFile(int fd, const std::string &bytes, bool flush)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return !flush || fsync(fd) == 0;
-}
-
 bool syncFolder(const std::string &folder)
 {
     const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -106,7 +92,7 @@ bool HistoryStore::keep(const std::string &bytes, bool flush)
     const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool written = writeFile(fd, bytes, flush);
+    const bool written = AtomicFile::writeAllAt(fd, bytes) && (!flush || fsync(fd) == 0);
     if (close(fd) != 0 || !written || rename(partial.c_str(), name.c_str()) != 0) {
         unlink(partial.c_str());
         return false;
