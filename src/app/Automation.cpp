@@ -23,6 +23,7 @@
 #include <QSlider>
 #include "app/PageControl.h"
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -38,54 +39,68 @@ QJsonArray toArray(const QStringList &list)
     return a;
 }
 
-QJsonObject controlEntry(const QWidget *w, const ControlKind &kind)
+// What the dump shows of each kind beside its kind, enabled state and hint.
+void dumpCheck(const QWidget *w, QJsonObject &e)
 {
-    QJsonObject e;
-    e["kind"] = QString::fromLatin1(kind.name);
-    e["enabled"] = w->isEnabled();
-    e["hint"] = w->toolTip();
-    const QString k = QString::fromLatin1(kind.name);
-    if (k == "check") {
-        auto *c = static_cast<const QCheckBox *>(w);
-        e["checked"] = c->isChecked();
-        e["text"] = c->text();
-    } else if (k == "list") {
-        auto *c = static_cast<const QComboBox *>(w);
-        e["index"] = c->currentIndex();
-        e["text"] = c->currentText();
-        QStringList items;
-        for (int i = 0; i < c->count(); ++i)
-            items << c->itemText(i);
-        e["items"] = toArray(items);
-    } else if (k == "bar") {
-        auto *c = static_cast<const QSlider *>(w);
-        e["position"] = c->value();
-        e["min"] = c->minimum();
-        e["max"] = c->maximum();
-    } else if (k == "edit") {
-        e["text"] = static_cast<const QLineEdit *>(w)->text();
-    } else if (k == "number") {
-        e["text"] = static_cast<const QLineEdit *>(w)->text();
-        e["value"] = w->property("storedValue").toDouble();
-        e["min"] = w->property("Min").toDouble();
-        e["max"] = w->property("Max").toDouble();
-        e["color"] = w->palette().color(QPalette::Base).name();
-    } else if (k == "listbox") {
-        // A list widget or a view over a model: the rows as the list shows them.
-        auto *c = static_cast<const QListView *>(w);
-        e["index"] = c->currentIndex().row();   // -1 for none
-        QStringList items;
-        if (const QAbstractItemModel *model = c->model())
-            for (int i = 0; i < model->rowCount(); ++i)
-                items << model->index(i, 0).data(Qt::DisplayRole).toString();
-        e["items"] = toArray(items);
-    } else if (k == "label") {
-        e["text"] = static_cast<const QLabel *>(w)->text();
-    } else if (k == "chart") {
-        e["points"] = QJsonArray::fromVariantList(w->property("points").toList());
-        e["max"] = w->property("axisMax").toInt();
-    }
-    return e;
+    auto *c = static_cast<const QCheckBox *>(w);
+    e["checked"] = c->isChecked();
+    e["text"] = c->text();
+}
+
+void dumpList(const QWidget *w, QJsonObject &e)
+{
+    auto *c = static_cast<const QComboBox *>(w);
+    e["index"] = c->currentIndex();
+    e["text"] = c->currentText();
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i)
+        items << c->itemText(i);
+    e["items"] = toArray(items);
+}
+
+void dumpBar(const QWidget *w, QJsonObject &e)
+{
+    auto *c = static_cast<const QSlider *>(w);
+    e["position"] = c->value();
+    e["min"] = c->minimum();
+    e["max"] = c->maximum();
+}
+
+void dumpEdit(const QWidget *w, QJsonObject &e)
+{
+    e["text"] = static_cast<const QLineEdit *>(w)->text();
+}
+
+void dumpNumber(const QWidget *w, QJsonObject &e)
+{
+    e["text"] = static_cast<const QLineEdit *>(w)->text();
+    e["value"] = w->property("storedValue").toDouble();
+    e["min"] = w->property("Min").toDouble();
+    e["max"] = w->property("Max").toDouble();
+    e["color"] = w->palette().color(QPalette::Base).name();
+}
+
+void dumpListBox(const QWidget *w, QJsonObject &e)
+{
+    // A list widget or a view over a model: the rows as the list shows them.
+    auto *c = static_cast<const QListView *>(w);
+    e["index"] = c->currentIndex().row();   // -1 for none
+    QStringList items;
+    if (const QAbstractItemModel *model = c->model())
+        for (int i = 0; i < model->rowCount(); ++i)
+            items << model->index(i, 0).data(Qt::DisplayRole).toString();
+    e["items"] = toArray(items);
+}
+
+void dumpLabel(const QWidget *w, QJsonObject &e)
+{
+    e["text"] = static_cast<const QLabel *>(w)->text();
+}
+
+void dumpChart(const QWidget *w, QJsonObject &e)
+{
+    e["points"] = QJsonArray::fromVariantList(w->property("points").toList());
+    e["max"] = w->property("axisMax").toInt();
 }
 
 QWidget *findControl(MainWindow &form, const QString &name)
@@ -139,50 +154,113 @@ QString keyText(int key)
     }
 }
 
+// How --set gives each kind a value, as the user would: the change raises
+// the same signal a click or an edit does.
+void setCheck(QWidget *w, const QString &name, const QString &value)
+{
+    const int v = toInt(value, name);
+    if (v != 0 && v != 1)
+        throw UsageError{QStringLiteral("%1: a check box takes 1 or 0").arg(name)};
+    auto *c = static_cast<QCheckBox *>(w);
+    if (c->isChecked() != (v == 1))
+        c->click();
+}
+
+void setList(QWidget *w, const QString &name, const QString &value)
+{
+    auto *c = static_cast<QComboBox *>(w);
+    const int i = toInt(value, name);
+    if (i < 0 || i >= c->count())
+        throw UsageError{QStringLiteral("%1 has no item %2").arg(name).arg(i)};
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+void setBar(QWidget *w, const QString &name, const QString &value)
+{
+    static_cast<QSlider *>(w)->setValue(toInt(value, name));
+}
+
+void setEdit(QWidget *w, const QString &, const QString &value)
+{
+    auto *c = static_cast<QLineEdit *>(w);
+    c->setText(value);
+    emit c->textEdited(value);
+    emit c->editingFinished();
+}
+
+void setNumber(QWidget *w, const QString &, const QString &value)
+{
+    w->setFocus();
+    static_cast<QLineEdit *>(w)->setText(value);
+    sendKey(w, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+void setListBox(QWidget *w, const QString &name, const QString &value)
+{
+    auto *c = static_cast<QListView *>(w);
+    const int i = toInt(value, name);
+    if (!c->model() || i < 0 || i >= c->model()->rowCount())
+        throw UsageError{QStringLiteral("%1 has no item %2").arg(name).arg(i)};
+    const QModelIndex row = c->model()->index(i, 0);
+    c->setCurrentIndex(row);
+    emit c->clicked(row);   // a list widget turns it into itemClicked
+}
+
+// One row per kind of control: how the dump shows it and how --set sets it
+// (no set function: the kind holds no value to set).
+struct KindHandlers {
+    ControlKindId kind;
+    void (*dump)(const QWidget *w, QJsonObject &entry);
+    void (*set)(QWidget *w, const QString &name, const QString &value);
+};
+
+constexpr KindHandlers kKindHandlers[] = {
+    {ControlKindId::Check, dumpCheck, setCheck},
+    {ControlKindId::List, dumpList, setList},
+    {ControlKindId::Bar, dumpBar, setBar},
+    {ControlKindId::Edit, dumpEdit, setEdit},
+    {ControlKindId::Number, dumpNumber, setNumber},
+    {ControlKindId::ListBox, dumpListBox, setListBox},
+    {ControlKindId::Label, dumpLabel, nullptr},
+    {ControlKindId::Chart, dumpChart, nullptr},
+};
+
+constexpr bool rowsInKindOrder()
+{
+    for (size_t i = 0; i < std::size(kKindHandlers); ++i)
+        if (kKindHandlers[i].kind != ControlKindId(i))
+            return false;
+    return std::size(kKindHandlers) == size_t(ControlKindId::Chart) + 1;
+}
+static_assert(rowsInKindOrder(), "one row per kind, in the order of ControlKindId");
+
+const KindHandlers &handlersOf(const ControlKind &kind)
+{
+    return kKindHandlers[size_t(kind.id)];
+}
+
+QJsonObject controlEntry(const QWidget *w, const ControlKind &kind)
+{
+    QJsonObject e;
+    e["kind"] = QString::fromLatin1(kind.name);
+    e["enabled"] = w->isEnabled();
+    e["hint"] = w->toolTip();
+    handlersOf(kind).dump(w, e);
+    return e;
+}
+
 void setControl(MainWindow &form, const QString &name, const QString &value)
 {
     QWidget *w = findControl(form, name);
-    const QString kind = QString::fromLatin1(controlKindOf(w)->name);
+    const KindHandlers &handlers = handlersOf(*controlKindOf(w));
     if (!w->isEnabled()) {
         Dialogs::error(QStringLiteral("%1 is disabled").arg(name));
         return;
     }
-    if (kind == "check") {
-        const int v = toInt(value, name);
-        if (v != 0 && v != 1)
-            throw UsageError{QStringLiteral("%1: a check box takes 1 or 0").arg(name)};
-        auto *c = static_cast<QCheckBox *>(w);
-        if (c->isChecked() != (v == 1))
-            c->click();
-    } else if (kind == "list") {
-        auto *c = static_cast<QComboBox *>(w);
-        const int i = toInt(value, name);
-        if (i < 0 || i >= c->count())
-            throw UsageError{QStringLiteral("%1 has no item %2").arg(name).arg(i)};
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    } else if (kind == "bar") {
-        static_cast<QSlider *>(w)->setValue(toInt(value, name));
-    } else if (kind == "edit") {
-        auto *c = static_cast<QLineEdit *>(w);
-        c->setText(value);
-        emit c->textEdited(value);
-        emit c->editingFinished();
-    } else if (kind == "number") {
-        w->setFocus();
-        static_cast<QLineEdit *>(w)->setText(value);
-        sendKey(w, Qt::Key_Return, QStringLiteral("\r"));
-    } else if (kind == "listbox") {
-        auto *c = static_cast<QListView *>(w);
-        const int i = toInt(value, name);
-        if (!c->model() || i < 0 || i >= c->model()->rowCount())
-            throw UsageError{QStringLiteral("%1 has no item %2").arg(name).arg(i)};
-        const QModelIndex row = c->model()->index(i, 0);
-        c->setCurrentIndex(row);
-        emit c->clicked(row);   // a list widget turns it into itemClicked
-    } else {
+    if (!handlers.set)
         throw UsageError{QStringLiteral("%1 cannot be set").arg(name)};
-    }
+    handlers.set(w, name, value);
 }
 
 void runAction(MainWindow &form, const AutomationAction &a)

@@ -10,14 +10,14 @@
 #include <cstring>
 
 namespace {
-const ControlKind kCheck{"check", "checked"};
-const ControlKind kList{"list", "currentIndex"};
-const ControlKind kBar{"bar", "value"};
-const ControlKind kEdit{"edit", "text"};
-const ControlKind kNumber{"number", "text"};
-const ControlKind kListBox{"listbox", nullptr};
-const ControlKind kLabel{"label", nullptr};
-const ControlKind kChart{"chart", nullptr};
+const ControlKind kCheck{ControlKindId::Check, "check", "checked"};
+const ControlKind kList{ControlKindId::List, "list", "currentIndex"};
+const ControlKind kBar{ControlKindId::Bar, "bar", "value"};
+const ControlKind kEdit{ControlKindId::Edit, "edit", "text"};
+const ControlKind kNumber{ControlKindId::Number, "number", "text"};
+const ControlKind kListBox{ControlKindId::ListBox, "listbox", nullptr};
+const ControlKind kLabel{ControlKindId::Label, "label", nullptr};
+const ControlKind kChart{ControlKindId::Chart, "chart", nullptr};
 
 bool inherits(const QWidget *w, const char *className)
 {

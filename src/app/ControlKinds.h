@@ -8,7 +8,10 @@ class QWidget;
 // bars setValue / valueChanged, edit boxes setText / textEdited, number boxes
 // their value / valueCommitted, list boxes (any QListView) setCurrentIndex / clicked. Setting from code raises no user signal for lists
 // and runs the change handlers of check boxes and bars only on a real change.
+enum class ControlKindId { Check, List, Bar, Edit, Number, ListBox, Label, Chart };
+
 struct ControlKind {
+    ControlKindId id;
     const char *name;  // "check", "list", "bar", "edit", "number", "listbox", "label", "chart"
     // The property that holds the value a save writes; nullptr for kinds that
     // hold no setting of their own. Its notify signal follows every change.

@@ -42,7 +42,8 @@ GameFolderSwitch::GameFolderSwitch(MainWindow *form) : QToolButton(form), form_(
     setToolTip(tr("Папка игры: %1\nОткрыть другую папку игры")
                    .arg(QDir::toNativeSeparators(QDir::cleanPath(form->gameFolder()))));
     connect(this, &QToolButton::clicked, this, &GameFolderSwitch::switchFolder);
-    if (auto *status = form->findChild<QStatusBar *>(QStringLiteral("StatusBar1")))
+    constexpr char kStatusBar[] = "StatusBar1";   // the window's status bar
+    if (auto *status = form->findChild<QStatusBar *>(QLatin1String(kStatusBar)))
         status->addPermanentWidget(this);
 }
 

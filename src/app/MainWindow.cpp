@@ -163,12 +163,13 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     QWidget *conf = addPage("TabSheet7", QStringLiteral("Conf.ini"));
     pageControl_->setTabHighlighted(1, true);
 
-    addPicture(video, "Panel5", "Image3", QRect(8, 208, 577, 281), QStringLiteral(":/pictures/banner.jpg"));
+    constexpr char kBannerImage[] = "Image3";   // the forum banner on the first video page
+    addPicture(video, "Panel5", kBannerImage, QRect(8, 208, 577, 281), QStringLiteral(":/pictures/banner.jpg"));
     addPicture(quality, "Panel1", "Image2", QRect(322, 290, 228, 169), QStringLiteral(":/pictures/clouds.jpg"));
     addPicture(game, "Panel2", "Image5", QRect(8, 328, 574, 149), QStringLiteral(":/pictures/horizon.jpg"));
     addPicture(dgen, "Panel4", "Image1", QRect(312, 64, 272, 423), QStringLiteral(":/pictures/climb.jpg"));
     addPicture(network, "Panel3", "Image4", QRect(64, 192, 481, 297), QStringLiteral(":/pictures/formation.jpg"));
-    banner_ = findChild<QLabel *>(QStringLiteral("Image3"));
+    banner_ = findChild<QLabel *>(QLatin1String(kBannerImage));
     banner_->setCursor(Qt::PointingHandCursor);
     banner_->setToolTip(tr("Заходите на авиафорум forum.skywings.example!"));
     banner_->installEventFilter(this);

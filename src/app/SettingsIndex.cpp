@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -72,7 +71,7 @@ QString contextOf(const QWidget *control)
 bool holdsSetting(const QWidget *w)
 {
     const ControlKind *kind = controlKindOf(w);
-    return kind && (kind->valueProperty || std::strcmp(kind->name, "listbox") == 0);
+    return kind && (kind->valueProperty || kind->id == ControlKindId::ListBox);
 }
 
 } // namespace

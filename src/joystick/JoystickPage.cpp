@@ -40,6 +40,12 @@ constexpr int kWideMax = 200;
 constexpr int kBoxX[10] = {253, 282, 317, 353, 390, 428, 464, 500, 532, 563};
 constexpr int kBarX[10] = {253, 282, 317, 352, 389, 424, 459, 494, 529, 563};
 
+// The four curve preset buttons, top to bottom.
+constexpr char kStandardCurveButton[] = "Btn1";
+constexpr char kLinearCurveButton[] = "Btn2";
+constexpr char kAll100CurveButton[] = "Btn3";
+constexpr char kAll0CurveButton[] = "BitBtn1";
+
 QString entryName(const char *prefix, int n, const char *suffix = "")
 {
     return QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(n).arg(QLatin1String(suffix));
@@ -103,7 +109,7 @@ void JoystickPage::chainTabOrder()
         order << bars_[n];
     order << bars_[CurveRow::DeadZone] << boxes_[CurveRow::DeadZone] << bars_[CurveRow::Smoothing]
           << boxes_[CurveRow::Smoothing] << findChild<QCheckBox *>(QStringLiteral("joyUse"));
-    for (const char *button : {"Btn1", "Btn2", "Btn3", "BitBtn1"})
+    for (const char *button : {kStandardCurveButton, kLinearCurveButton, kAll100CurveButton, kAll0CurveButton})
         order << presets_->findChild<QPushButton *>(QLatin1String(button));
     order << linearity_ << forceFeedback_ << maxK_;
     for (int i = 1; i < order.size(); ++i)
@@ -196,10 +202,10 @@ void JoystickPage::buildPresets()
         void (JoystickPage::*handler)();
     };
     const Preset presets[] = {
-        {"Btn1", tr("Стандартная"), QStringLiteral("1 4 9 16 25 36 49 64 81 100"), &JoystickPage::setStandardCurve},
-        {"Btn2", tr("Линейная"), QStringLiteral("10 20 30 40 50 60 70 80 90 100"), &JoystickPage::setLinearCurve},
-        {"Btn3", tr("Все по 100"), QStringLiteral("100 100 100 100 100 100 100 100 100 100"), &JoystickPage::setAll100Curve},
-        {"BitBtn1", tr("Все по 0"), QStringLiteral("0 0 0 0 0 0 0 0 0 0"), &JoystickPage::setAll0Curve},
+        {kStandardCurveButton, tr("Стандартная"), QStringLiteral("1 4 9 16 25 36 49 64 81 100"), &JoystickPage::setStandardCurve},
+        {kLinearCurveButton, tr("Линейная"), QStringLiteral("10 20 30 40 50 60 70 80 90 100"), &JoystickPage::setLinearCurve},
+        {kAll100CurveButton, tr("Все по 100"), QStringLiteral("100 100 100 100 100 100 100 100 100 100"), &JoystickPage::setAll100Curve},
+        {kAll0CurveButton, tr("Все по 0"), QStringLiteral("0 0 0 0 0 0 0 0 0 0"), &JoystickPage::setAll0Curve},
     };
     int y = 20;
     for (const Preset &p : presets) {

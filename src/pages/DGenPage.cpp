@@ -39,9 +39,13 @@ struct LabelledBar {
     const char *prefix;
 };
 
-const LabelledBar kMissionDistance{"MissionDistance", "Label19",
+// The labels above the two bars.
+constexpr char kDistanceLabel[] = "Label19";
+constexpr char kFlakLabel[] = "Label21";
+
+const LabelledBar kMissionDistance{"MissionDistance", kDistanceLabel,
                                    QT_TRANSLATE_NOOP("DGenPage", "Среднее растояние до цели в миссиях (км) = ")};
-const LabelledBar kMaxFLAK{"MaxFLAK", "Label21",
+const LabelledBar kMaxFLAK{"MaxFLAK", kFlakLabel,
                            QT_TRANSLATE_NOOP("DGenPage", "Среднее кол-во ЗА на маршруте и в районе цели = ")};
 
 void showPosition(QLabel *label, const LabelledBar &bar, int position)
