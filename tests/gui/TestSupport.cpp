@@ -1,9 +1,11 @@
 #include "TestSupport.h"
+#include "app/MainWindow.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,27 @@ QString copyExampleGame()
             QFile::copy(path, to + "/" + rel);
     }
     return to;
+}
+
+std::unique_ptr<MainWindow> openExampleWindow()
+{
+    const QString game = copyExampleGame();
+    QDir::setCurrent(game);
+    auto form = std::make_unique<MainWindow>(game + "/");
+    form->start(false);
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("the window did not become active");
+    return form;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
 }
 
 } // namespace TestSupport

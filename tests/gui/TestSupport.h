@@ -1,8 +1,17 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <memory>
+
+class MainWindow;
 
 // Small helpers shared by the widget tests.
 namespace TestSupport {
 // A fresh copy of examples/game in a temporary folder that lives until exit.
 QString copyExampleGame();
+// The window on a fresh copy of examples/game (the working folder too),
+// loaded, shown and active.
+std::unique_ptr<MainWindow> openExampleWindow();
+// A file's bytes; empty when it cannot be read.
+QByteArray readFile(const QString &path);
 }

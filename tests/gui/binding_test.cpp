@@ -1,5 +1,6 @@
 // The nine binding kinds, each through a real widget: file value -> control
 // state -> value written back.
+#include "TestSupport.h"
 #include "settings/BindingRow.h"
 #include "core/IniFile.h"
 
@@ -13,13 +14,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -172,7 +166,7 @@ private slots:
             IniFile ini(confPath().toStdString());
             saveSection(table, &window, ini);
         }
-        QCOMPARE(readAll(confPath()), QByteArray("[S]\r\na=1\r\nb=2\r\n"));
+        QCOMPARE(TestSupport::readFile(confPath()), QByteArray("[S]\r\na=1\r\nb=2\r\n"));
     }
 
     // Handlers hang on signals that code-side setting raises only on a real
@@ -206,7 +200,7 @@ private slots:
             IniFile ini(confPath().toStdString());
             saveSection(table, &window, ini);
         }
-        const QByteArray text = readAll(confPath());
+        const QByteArray text = TestSupport::readFile(confPath());
         QVERIFY2(text.indexOf("Third=") < text.indexOf("First=") && text.indexOf("First=") < text.indexOf("Second="),
                  text.constData());
     }

@@ -18,13 +18,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 void writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -35,7 +28,7 @@ void writeAll(const QString &path, const QByteArray &bytes)
 // The game's own save while the window is open: FullScreen 1 -> 0, MusicVolume 8 -> 2.
 QByteArray gameChanges(const QString &conf)
 {
-    QByteArray bytes = readAll(conf);
+    QByteArray bytes = TestSupport::readFile(conf);
     bytes.replace("FullScreen=1\r\n", "FullScreen=0\r\n");
     bytes.replace("MusicVolume=8\r\n", "MusicVolume=2\r\n");
     writeAll(conf, bytes);
@@ -93,14 +86,14 @@ private slots:
     void theDryRunWritesNothing()
     {
         MainWindow &form = open();
-        const QByteArray before = readAll(conf());
+        const QByteArray before = TestSupport::readFile(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
         const MainWindow::ComposedSave save = form.composeSave();
         QCOMPARE(QByteArray::fromStdString(save.before), before);
         QVERIFY(save.after.find("FullScreen=0\r\n") != std::string::npos);
         QVERIFY(save.gameFile);
         QVERIFY(!save.changedSinceLoad);
-        QCOMPARE(readAll(conf()), before);
+        QCOMPARE(TestSupport::readFile(conf()), before);
     }
 
     void writeOverKeepsTheOtherLines()
@@ -113,7 +106,7 @@ private slots:
         clickSave();
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts[1].contains("изменен другой программой"), qPrintable(texts[1]));
-        const QByteArray now = readAll(conf());
+        const QByteArray now = TestSupport::readFile(conf());
         // The window's values win for Halvane's keys; the rest is the file as it is now.
         QVERIFY(now.contains("FullScreen=1\r\n"));
         QVERIFY(now.contains("MusicVolume=8\r\n"));
@@ -127,7 +120,7 @@ private slots:
         QTRY_COMPARE(form.changedOnDiskNote(), QString("Conf.ini изменен"));
         answer("Перечитать");
         clickSave();
-        QCOMPARE(readAll(conf()), changed);
+        QCOMPARE(TestSupport::readFile(conf()), changed);
         QVERIFY(!form.findChild<QCheckBox *>("FullScreen")->isChecked());
         QCOMPARE(form.changedOnDiskNote(), QString());
     }
@@ -138,7 +131,7 @@ private slots:
         const QByteArray changed = gameChanges(conf());
         answer("Отмена");
         clickSave();
-        QCOMPARE(readAll(conf()), changed);
+        QCOMPARE(TestSupport::readFile(conf()), changed);
     }
 
     void automationAnswersCancel()
@@ -148,30 +141,30 @@ private slots:
         const QByteArray changed = gameChanges(conf());
         form_->onSaveClicked();
         QVERIFY(Dialogs::errorShown());
-        QCOMPARE(readAll(conf()), changed);
+        QCOMPARE(TestSupport::readFile(conf()), changed);
     }
 
     void neverBuildsOnAFileThatIsNoGameFile()
     {
         Dialogs::setAutomation(true);
         open();
-        const QByteArray half = readAll(conf()).mid(readAll(conf()).indexOf("[window]"));
+        const QByteArray half = TestSupport::readFile(conf()).mid(TestSupport::readFile(conf()).indexOf("[window]"));
         writeAll(conf(), half);  // the game's writer halfway: [il2] not there yet
         const MainWindow::ComposedSave save = form_->composeSave();
         QVERIFY(!save.gameFile);
         QVERIFY(save.changedSinceLoad);
         form_->onSaveClicked();
-        QCOMPARE(readAll(conf()), half);
+        QCOMPARE(TestSupport::readFile(conf()), half);
     }
 
     void earlierVersionsAreListedComparedAndRestored()
     {
         MainWindow &form = open();
-        const QByteArray first = readAll(conf());
+        const QByteArray first = TestSupport::readFile(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
         answer("Yes");
         clickSave();
-        QVERIFY(readAll(conf()).contains("FullScreen=0\r\n"));
+        QVERIFY(TestSupport::readFile(conf()).contains("FullScreen=0\r\n"));
 
         form.showHistory();
         auto *dialog = form.findChild<HistoryDialog *>("HistoryDialog");
@@ -185,7 +178,7 @@ private slots:
         QStringList texts;
         answer("Yes", &texts);
         dialog->restoreChosen();
-        QCOMPARE(readAll(conf()), first);
+        QCOMPARE(TestSupport::readFile(conf()), first);
         QVERIFY2(texts.value(0).startsWith("Восстановить"), qPrintable(texts.value(0)));
         QVERIFY(form.findChild<QCheckBox *>("FullScreen")->isChecked());  // loaded again
         QVERIFY(!form.listing()->changedRows().empty());

@@ -15,13 +15,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 } // namespace
 
 class FormTest : public QObject {
@@ -89,7 +82,7 @@ private slots:
 
         // The listing holds the saved file's lines (CRLF, the last one ended
         // too), the changed one marked.
-        const QList<QByteArray> lines = readAll(game + "/conf.ini").split('\n');
+        const QList<QByteArray> lines = TestSupport::readFile(game + "/conf.ini").split('\n');
         const ConfListing *listing = form.listing();
         QCOMPARE(listing->count(), lines.size() - 1);
         int fullScreen = -1;
@@ -113,7 +106,7 @@ private slots:
         QDir::setCurrent(game);
         MainWindow form(game + "/");
         form.start(false);
-        const QByteArray before = readAll(game + "/conf.ini");
+        const QByteArray before = TestSupport::readFile(game + "/conf.ini");
         const int listed = form.listing()->count();
         form.findChild<QCheckBox *>("FullScreen")->click();
 
@@ -135,7 +128,7 @@ private slots:
         QCOMPARE(caption, QString("Halvane"));
         QCOMPARE(icon, QMessageBox::NoIcon);
         QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(readAll(game + "/conf.ini"), before);
+        QCOMPARE(TestSupport::readFile(game + "/conf.ini"), before);
         QCOMPARE(form.listing()->count(), listed);
     }
 

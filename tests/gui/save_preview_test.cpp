@@ -18,13 +18,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 struct Seen {
     bool shown = false;
     QString text;
@@ -73,7 +66,7 @@ private slots:
     void theConfirmationListsTheChangedLines()
     {
         MainWindow &form = open();
-        const QByteArray before = readAll(conf());
+        const QByteArray before = TestSupport::readFile(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
         Seen seen;
         answer("No", &seen);
@@ -81,7 +74,7 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, QStringLiteral("Вы хотите сохранить изменения?"));
         QCOMPARE(seen.details, QStringLiteral("FullScreen=1  →  FullScreen=0"));
-        QCOMPARE(readAll(conf()), before);
+        QCOMPARE(TestSupport::readFile(conf()), before);
     }
 
     void nothingChangedHasNoDetails()
@@ -113,7 +106,7 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(bool, written);
         MainWindow &form = open();
-        const QByteArray before = readAll(conf());
+        const QByteArray before = TestSupport::readFile(conf());
         if (edit)
             form.findChild<QCheckBox *>("FullScreen")->click();
         Seen seen;
@@ -123,7 +116,7 @@ private slots:
         QCOMPARE(seen.shown, !button.isEmpty());
         if (seen.shown)
             QCOMPARE(seen.details, QStringLiteral("FullScreen=1  →  FullScreen=0"));
-        const QByteArray after = readAll(conf());
+        const QByteArray after = TestSupport::readFile(conf());
         QCOMPARE(after != before, written);
         if (written)
             QVERIFY(after.contains("\r\nFullScreen=0\r\n"));

@@ -57,13 +57,8 @@ class SettingsSearchTest : public QObject {
 private slots:
     void init()
     {
-        const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        form_ = std::make_unique<MainWindow>(game + "/");
-        form_->start(false);
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_ = TestSupport::openExampleWindow();
+        QVERIFY(form_->isActiveWindow());
     }
 
     void cleanup() { form_.reset(); }
