@@ -46,11 +46,15 @@ std::string trimmed(const std::string &text)
     return text.substr(begin, end - begin);
 }
 
+// Lines with their endings, as the game reads them: an LF ends a line, and so
+// does a CR that no LF follows.
 std::vector<std::string> linesOf(const std::string &bytes)
 {
     std::vector<std::string> lines;
     for (size_t pos = 0; pos < bytes.size();) {
-        size_t end = bytes.find('\n', pos);
+        size_t end = bytes.find_first_of("\r\n", pos);
+        while (end != std::string::npos && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            end = end + 1;
         end = end == std::string::npos ? bytes.size() : end + 1;
         lines.push_back(bytes.substr(pos, end - pos));
         pos = end;
@@ -182,11 +186,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             after.push_back(line);
     if (after.size() < before.size())
         std::abort();
-    const bool lastLineOpen = !original.empty() && original.back() != '\n';
+    const bool lastLineOpen = !original.empty() && original.back() != '\n' && original.back() != '\r';
     for (size_t i = 0; i < before.size(); ++i) {
         const bool mayGainEnding = lastLineOpen && i + 1 == before.size() && before[i] == linesOf(original).back();
         if (after[i] != before[i]
-            && !(mayGainEnding && (after[i] == before[i] + "\n" || after[i] == before[i] + "\r\n")))
+            && !(mayGainEnding
+                 && (after[i] == before[i] + "\n" || after[i] == before[i] + "\r\n" || after[i] == before[i] + "\r"))
+            // a lone CR becomes CRLF where an edit put an empty LF line right after it
+            && !(!before[i].empty() && before[i].back() == '\r' && after[i] == before[i] + "\n"))
             std::abort();
     }
     for (size_t i = before.size(); i < after.size(); ++i) {

@@ -226,9 +226,16 @@ std::string IniDocument::bytes() const
 {
     std::string out;
     out.reserve(buffer_.size() + 256);
+    bool loneCr = false;
     for (size_t i = lines_[0].next; i != kNone; i = lines_[i].next) {
         if (lines_[i].removed)
             continue;
+        // A lone CR just before an LF would join them into one line end
+        // (a line was added or removed between them): the CR's line takes
+        // CRLF so that both lines stay lines.
+        if (loneCr && body(i).empty() && lines_[i].ending == Ending::Lf)
+            out.push_back('\n');
+        loneCr = lines_[i].ending == Ending::Cr;
         out.append(body(i));
         if (lines_[i].ending == Ending::CrLf)
             out.append("\r\n");
