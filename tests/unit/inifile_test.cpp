@@ -222,6 +222,8 @@ TEST_F(IniFileTest, EditsChangeOnlyTheirOwnLines)
         {"CR-only file: keys found, new lines end in CR, no second section",
          "[il2]\r[window]\rFullScreen=1\r", {{'w', "window", "FullScreen", "0"}, {'w', "window", "Width", "800"}},
          "[il2]\r[window]\rFullScreen=0\rWidth=800\r"},
+        {"a new CR line before an empty LF line does not swallow it", "[il2]\r[w]\n\n[x]\r\n",
+         {{'w', "w", "k", "1"}}, "[il2]\r[w]\nk=1\r\n\n[x]\r\n"},
         {"a value ends at its first line break", "[a]\r\n", {{'w', "a", "k", "1\r\n[evil]\r\nx=2"}},
          "[a]\r\nk=1\r\n"},
         {"byte-order mark before the first section", "\xEF\xBB\xBF[il2]\r\nk=1\r\n", {{'w', "il2", "k", "2"}},
