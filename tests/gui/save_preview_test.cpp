@@ -46,19 +46,15 @@ void answer(const QString &button, Seen *seen)
 class SavePreviewTest : public QObject {
     Q_OBJECT
 
-    QString game_;
     std::unique_ptr<MainWindow> form_;
 
     MainWindow &open()
     {
-        game_ = TestSupport::copyExampleGame();
-        QDir::setCurrent(game_);
-        form_ = std::make_unique<MainWindow>(game_ + "/");
-        form_->start(false);
-        form_->show();
+        form_ = TestSupport::openExampleWindow();
         return *form_;
     }
-    QString conf() const { return game_ + "/conf.ini"; }
+    // The example copy is the working folder while a window is open on it.
+    QString conf() const { return QDir::currentPath() + "/conf.ini"; }
 
 private slots:
     void cleanup() { form_.reset(); }
