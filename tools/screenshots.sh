@@ -21,14 +21,21 @@ build="${1:-$root/build}"
 out="${2:-$root/docs/screenshots}"
 lang="${3:-ru}"
 work="$(mktemp -d)"
-display=":$(( 70 + RANDOM % 20 ))"
-# Room for the window at twice its size.
-Xvfb "$display" -screen 0 1300x1250x24 -nolisten tcp >/dev/null 2>&1 &
+# Room for the window at twice its size. The server picks a free display
+# number itself: a number of our choosing may be another run's server.
+Xvfb -displayfd 3 -screen 0 1300x1250x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 app=""
 cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-sleep 1
+display=""
+for _ in $(seq 100); do
+  display=$(head -n1 "$work/display")
+  [ -n "$display" ] && break
+  sleep 0.1
+done
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+display=":$display"
 
 # A qt6ct configuration folder: $1 its name, $2 the general font (Qt's font
 # string, may be empty), $3 the colour scheme file (may be empty).
