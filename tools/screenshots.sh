@@ -23,7 +23,8 @@ lang="${3:-ru}"
 work="$(mktemp -d)"
 # Room for the window at twice its size. The server picks a free display
 # number itself: a number of our choosing may be another run's server.
-Xvfb -displayfd 3 -screen 0 1300x1250x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# -noreset: a reset when the last program leaves turns the next one away.
+Xvfb -displayfd 3 -noreset -screen 0 1300x1250x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 app=""
 cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }

@@ -18,6 +18,14 @@ trap e2e_cleanup EXIT
 
 e2e_fail() {
   echo "FAIL: $*" >&2
+  # A window that never came may be the X server's doing: say how it is.
+  if [ -n "${E2E_XVFB_PID:-}" ]; then
+    if kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+      echo "Xvfb on $DISPLAY is running; its socket: $(ls -l "/tmp/.X11-unix/X${DISPLAY#:}" 2>&1)" >&2
+    else
+      echo "Xvfb on $DISPLAY has ended; its log: $(cat "$E2E_TMP/xvfb.log")" >&2
+    fi
+  fi
   exit 1
 }
 
@@ -35,9 +43,12 @@ e2e_track() {
 }
 
 # Starts Xvfb on a free display number and points DISPLAY and Qt at it.
+# -noreset: by default the server resets when its last client leaves, and a
+# program that connects during the reset is turned away.
 e2e_start_xvfb() {
   local screen=${1:-1280x1024x24} number="" i
-  Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp >"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+  Xvfb -displayfd 1 -noreset -screen 0 "$screen" -nolisten tcp >"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+  E2E_XVFB_PID=$!
   e2e_track $!
   for i in $(seq 100); do
     number=$(head -n1 "$E2E_TMP/display")
