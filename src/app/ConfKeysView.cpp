@@ -216,7 +216,8 @@ void ConfKeysView::removeSelected()
 
 bool ConfKeysView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == table_ && event->type() == QEvent::KeyPress && table_->state() != QAbstractItemView::EditingState) {
+    // While a value is edited the editor has the keys, not the table.
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
