@@ -243,7 +243,8 @@ QVariant ConfKeysModel::data(const QModelIndex &index, int role) const
         if (!r.owner.isEmpty())
             return tr("Задается на странице «%1»: двойной щелчок переходит к параметру.").arg(pageOf_(r.owner));
         if (edit)
-            return edit->remove ? tr("Будет удален при записи.") : tr("Будет записано при записи.");
+            return edit->remove ? tr("Ключ будет удален кнопкой «Записать».")
+                               : tr("Значение будет записано кнопкой «Записать».");
         return {};
     default:
         return {};
