@@ -91,19 +91,20 @@ ConfKeysView::ConfKeysView(KeyEdits &edits, PageControl *pages, QWidget *parent)
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     table_->horizontalHeader()->setHighlightSections(false);
-    table_->setColumnWidth(ConfKeysModel::SectionColumn, 110);
-    table_->setColumnWidth(ConfKeysModel::KeyColumn, 160);
-    table_->setColumnWidth(ConfKeysModel::ValueColumn, 170);
+    // The page's column keeps room for the longest caption, "Видео: дополнительные".
+    table_->setColumnWidth(ConfKeysModel::SectionColumn, 95);
+    table_->setColumnWidth(ConfKeysModel::KeyColumn, 150);
+    table_->setColumnWidth(ConfKeysModel::ValueColumn, 145);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->installEventFilter(this);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(filter_, 1);
-    top->addWidget(add_);
-    top->addWidget(remove_);
+    top_ = new QHBoxLayout;
+    top_->addWidget(filter_, 1);
+    top_->addWidget(add_);
+    top_->addWidget(remove_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
+    layout->addLayout(top_);
     layout->addWidget(table_, 1);
 
     connect(filter_, &QLineEdit::textChanged, proxy_,
@@ -116,6 +117,11 @@ ConfKeysView::ConfKeysView(KeyEdits &edits, PageControl *pages, QWidget *parent)
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &ConfKeysView::updateButtons);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ConfKeysView::updateButtons);
     updateButtons();
+}
+
+void ConfKeysView::setSwitchWidth(int width)
+{
+    top_->addSpacing(width);
 }
 
 int ConfKeysView::modelRow(int tableRow) const

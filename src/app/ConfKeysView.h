@@ -24,6 +24,8 @@ public:
     QLineEdit *filter() const { return filter_; }
     QPushButton *addButton() const { return add_; }
     QPushButton *removeButton() const { return remove_; }
+    // Room to leave at the right end of the filter's row, for the view switch (once).
+    void setSwitchWidth(int width);
     // The model's row of a row of the (filtered) table.
     int modelRow(int tableRow) const;
 
@@ -48,4 +50,5 @@ private:
     QTableView *table_;
     QPushButton *add_;
     QPushButton *remove_;
+    class QHBoxLayout *top_;
 };

@@ -6,29 +6,34 @@
 
 #include <QButtonGroup>
 #include <QListView>
-#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
 
 ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *pages, KeyEdits &edits,
                                std::function<std::string()> readFile)
     : QObject(page), page_(page), listing_(listing), pages_(pages), edits_(edits), readFile_(std::move(readFile))
 {
-    // Below the listing, at its left edge.
-    const QRect r = listing->geometry();
-    text_ = new QRadioButton(tr("Текст"), page);
+    text_ = new QToolButton(page);
+    text_->setText(tr("Текст"));
     text_->setObjectName(QStringLiteral("ShowText"));
-    keys_ = new QRadioButton(tr("Ключи"), page);
+    keys_ = new QToolButton(page);
+    keys_->setText(tr("Ключи"));
     keys_->setObjectName(QStringLiteral("ShowKeys"));
-    int x = r.left();
-    for (QRadioButton *button : {text_, keys_}) {
-        button->adjustSize();
-        button->move(x, r.bottom() + 5);
-        x += button->width() + 16;
-    }
     auto *group = new QButtonGroup(this);
-    group->addButton(text_);
-    group->addButton(keys_);
+    // Right to left from the listing's top right corner, clear of its scroll bar.
+    const QRect r = listing->geometry();
+    int right = r.right() - listing->verticalScrollBar()->sizeHint().width() - 3;
+    for (QToolButton *button : {keys_, text_}) {
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        group->addButton(button);
+        button->adjustSize();
+        button->move(right - button->width() + 1, r.top() + 3);
+        right -= button->width();
+        button->raise();
+    }
     text_->setChecked(true);
-    connect(keys_, &QRadioButton::toggled, this, &ConfViewSwitch::showKeys);
+    connect(keys_, &QToolButton::toggled, this, &ConfViewSwitch::showKeys);
 }
 
 void ConfViewSwitch::showKeys(bool on)
@@ -36,6 +41,10 @@ void ConfViewSwitch::showKeys(bool on)
     if (on && !view_) {
         view_ = new ConfKeysView(edits_, pages_, page_);
         view_->setGeometry(listing_->geometry());
+        // The filter's row leaves room for the switch above it.
+        view_->setSwitchWidth(view_->geometry().right() - text_->geometry().left() + 4);
+        text_->raise();
+        keys_->raise();
         view_->model()->setFile(readFile_());
     }
     if (keys_->isChecked() != on)

@@ -7,11 +7,12 @@ class ConfKeysView;
 class KeyEdits;
 class PageControl;
 class QListView;
-class QRadioButton;
+class QToolButton;
 class QWidget;
 
 // The page "Conf.ini" shows the file as text (the listing) or as a table of
-// its keys. Only the switch exists at start: the table is built when "Ключи"
+// its keys; the switch sits in the listing's top right corner, the page
+// having no room beside it. Only the switch exists at start: the table is built when "Ключи"
 // is first chosen, from the file as it is then; after that every load and
 // save hands it the file they read.
 class ConfViewSwitch : public QObject {
@@ -20,8 +21,8 @@ public:
     ConfViewSwitch(QWidget *page, QListView *listing, PageControl *pages, KeyEdits &edits,
                    std::function<std::string()> readFile);
 
-    QRadioButton *textButton() const { return text_; }
-    QRadioButton *keysButton() const { return keys_; }
+    QToolButton *textButton() const { return text_; }
+    QToolButton *keysButton() const { return keys_; }
     // nullptr until "Ключи" is first chosen.
     ConfKeysView *keysView() const { return view_; }
 
@@ -37,7 +38,7 @@ private:
     PageControl *pages_;
     KeyEdits &edits_;
     std::function<std::string()> readFile_;
-    QRadioButton *text_;
-    QRadioButton *keys_;
+    QToolButton *text_;
+    QToolButton *keys_;
     ConfKeysView *view_ = nullptr;
 };

@@ -21,7 +21,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QToolButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
