@@ -7,6 +7,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace {
 
@@ -236,7 +238,9 @@ QVariant ConfKeysModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         if (isMarked(index.row()))
             return QBrush(QColor(0xB0, 0x10, 0x10));
-        return r.owner.isEmpty() ? QVariant() : QVariant(QBrush(QColor(0x60, 0x60, 0x60)));
+        // A key a page owns reads as read-only, in whatever colours the desktop uses.
+        return r.owner.isEmpty() ? QVariant()
+                                 : QVariant(QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text));
     case Qt::BackgroundRole:
         return isMarked(index.row()) ? QVariant(QBrush(QColor(0xFF, 0xF4, 0xC0))) : QVariant();
     case Qt::ToolTipRole:
