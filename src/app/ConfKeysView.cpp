@@ -5,6 +5,7 @@
 #include "app/PageControl.h"
 #include "app/SettingsSearch.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -154,6 +155,9 @@ void ConfKeysView::activate(const QModelIndex &tableIndex)
             SettingsSearch::reveal(pages_, control);
         return;
     }
+    // A value already being edited keeps its editor.
+    if (table_->viewport()->isAncestorOf(QApplication::focusWidget()))
+        return;
     const QModelIndex value = tableIndex.siblingAtColumn(ConfKeysModel::ValueColumn);
     table_->setCurrentIndex(value);
     table_->edit(value);

@@ -5,6 +5,9 @@
 #include "app/ListingFindBar.h"
 
 #include <QButtonGroup>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTableView>
 #include <QListView>
 #include <QScrollBar>
 #include <QToolButton>
@@ -45,6 +48,11 @@ void ConfViewSwitch::showKeys(bool on)
         view_->setSwitchWidth(view_->geometry().right() - text_->geometry().left() + 4);
         text_->raise();
         keys_->raise();
+        // Tab goes from the switch through the filter's row to the table.
+        QWidget::setTabOrder(keys_, view_->filter());
+        QWidget::setTabOrder(view_->filter(), view_->addButton());
+        QWidget::setTabOrder(view_->addButton(), view_->removeButton());
+        QWidget::setTabOrder(view_->removeButton(), view_->table());
         view_->model()->setFile(readFile_());
     }
     if (keys_->isChecked() != on)

@@ -65,7 +65,7 @@ class KeyTableTest : public QObject {
         const QModelIndex at = table->model()->index(row, column);
         table->scrollTo(at);
         const QPoint centre = table->visualRect(at).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);  // a double click's first press
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
     }
 
