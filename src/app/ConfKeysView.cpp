@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -120,6 +121,20 @@ ConfKeysView::ConfKeysView(KeyEdits &edits, PageControl *pages, QWidget *parent)
     updateButtons();
 }
 
+void ConfKeysView::setFile(const std::string &bytes)
+{
+    const int row = selectedRow();
+    const int column = table_->currentIndex().column();
+    const QString section = row >= 0 ? model_->index(row, ConfKeysModel::SectionColumn).data().toString() : QString();
+    const QString key = row >= 0 ? model_->index(row, ConfKeysModel::KeyColumn).data().toString() : QString();
+    const int scrolled = table_->verticalScrollBar()->value();
+    model_->setFile(bytes);
+    const int now = row >= 0 ? model_->rowOf(section, key) : -1;
+    if (now >= 0)
+        table_->setCurrentIndex(proxy_->mapFromSource(model_->index(now, column)));
+    table_->verticalScrollBar()->setValue(scrolled);
+}
+
 void ConfKeysView::setSwitchWidth(int width)
 {
     top_->addSpacing(width);
@@ -168,6 +183,7 @@ void ConfKeysView::addKey()
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("KeysAddDialog"));
     dialog.setWindowTitle(tr("Новый ключ"));
+    dialog.setMinimumWidth(380);
     auto *section = new QComboBox(&dialog);
     section->setObjectName(QStringLiteral("KeysAddSection"));
     section->setEditable(true);
@@ -206,6 +222,7 @@ void ConfKeysView::addKey()
         table_->setCurrentIndex(at);
         table_->scrollTo(at);
     }
+    table_->setFocus(Qt::OtherFocusReason);
 }
 
 void ConfKeysView::removeSelected()

@@ -29,6 +29,10 @@ public:
     // The model's row of a row of the (filtered) table.
     int modelRow(int tableRow) const;
 
+    // The file as a load or a save read it: the table keeps its place and
+    // the selected key.
+    void setFile(const std::string &bytes);
+
     // What a double click or Enter on a table row does.
     void activate(const QModelIndex &tableIndex);
     // Asks for a section, key and value and adds the key as a pending edit.

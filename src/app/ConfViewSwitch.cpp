@@ -53,7 +53,7 @@ void ConfViewSwitch::showKeys(bool on)
         QWidget::setTabOrder(view_->filter(), view_->addButton());
         QWidget::setTabOrder(view_->addButton(), view_->removeButton());
         QWidget::setTabOrder(view_->removeButton(), view_->table());
-        view_->model()->setFile(readFile_());
+        view_->setFile(readFile_());
     }
     if (keys_->isChecked() != on)
         (on ? keys_ : text_)->setChecked(true);
@@ -68,7 +68,7 @@ void ConfViewSwitch::showKeys(bool on)
 void ConfViewSwitch::fileRead(const std::string &bytes)
 {
     if (view_)
-        view_->model()->setFile(bytes);
+        view_->setFile(bytes);
 }
 
 void ConfViewSwitch::markChanges()
