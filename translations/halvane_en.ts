@@ -31,19 +31,19 @@
     <name>ConfKeysModel</name>
     <message>
         <source>Укажите имя раздела.</source>
-        <translation>Enter the section's name.</translation>
+        <translation>Enter the section&apos;s name.</translation>
     </message>
     <message>
         <source>Укажите имя ключа.</source>
-        <translation>Enter the key's name.</translation>
+        <translation>Enter the key&apos;s name.</translation>
     </message>
     <message>
         <source>Имя раздела не может содержать перевод строки.</source>
-        <translation>A section's name cannot hold a line break.</translation>
+        <translation>A section&apos;s name cannot hold a line break.</translation>
     </message>
     <message>
         <source>Имя ключа не может содержать перевод строки.</source>
-        <translation>A key's name cannot hold a line break.</translation>
+        <translation>A key&apos;s name cannot hold a line break.</translation>
     </message>
     <message>
         <source>Значение не может содержать перевод строки.</source>
@@ -51,19 +51,19 @@
     </message>
     <message>
         <source>Имя ключа не может содержать «=».</source>
-        <translation>A key's name cannot hold &quot;=&quot;.</translation>
+        <translation>A key&apos;s name cannot hold &quot;=&quot;.</translation>
     </message>
     <message>
         <source>Имя ключа не может начинаться с «[», «]» или «;».</source>
-        <translation>A key's name cannot start with &quot;[&quot;, &quot;]&quot; or &quot;;&quot;.</translation>
+        <translation>A key&apos;s name cannot start with &quot;[&quot;, &quot;]&quot; or &quot;;&quot;.</translation>
     </message>
     <message>
         <source>Имя раздела не может содержать «]».</source>
-        <translation>A section's name cannot hold &quot;]&quot;.</translation>
+        <translation>A section&apos;s name cannot hold &quot;]&quot;.</translation>
     </message>
     <message>
         <source>В кодировке файла (Windows-1251) нет некоторых символов текста «%1».</source>
-        <translation>The file's encoding (Windows-1251) lacks some characters of &quot;%1&quot;.</translation>
+        <translation>The file&apos;s encoding (Windows-1251) lacks some characters of &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Ключ [%1] %2 задается на странице «%3»: измените его там.</source>
@@ -139,6 +139,14 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Перейти к параметру</source>
+        <translation>Go to the setting</translation>
+    </message>
+    <message>
+        <source>Изменить значение</source>
+        <translation>Edit the value</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -112,6 +113,23 @@ ConfKeysView::ConfKeysView(KeyEdits &edits, PageControl *pages, QWidget *parent)
     connect(filter_, &QLineEdit::textChanged, proxy_,
             [this](const QString &text) { static_cast<KeyFilter *>(proxy_)->setText(text); });
     connect(table_, &QTableView::doubleClicked, this, &ConfKeysView::activate);
+    // The same commands on the row under the mouse, made when asked for.
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = table_->indexAt(at);
+        if (index.isValid())
+            table_->setCurrentIndex(index);
+        QMenu menu(table_);
+        if (index.isValid()) {
+            const bool owned = !model_->ownerOf(modelRow(index.row())).isEmpty();
+            menu.addAction(owned ? tr("Перейти к параметру") : tr("Изменить значение"), this,
+                           [this, index] { activate(index); });
+        }
+        menu.addAction(add_->text(), this, &ConfKeysView::addKey);
+        QAction *remove = menu.addAction(remove_->text(), this, &ConfKeysView::removeSelected);
+        remove->setEnabled(index.isValid() && remove_->isEnabled());
+        menu.exec(table_->viewport()->mapToGlobal(at));
+    });
     connect(add_, &QPushButton::clicked, this, &ConfKeysView::addKey);
     connect(remove_, &QPushButton::clicked, this, &ConfKeysView::removeSelected);
     connect(model_, &ConfKeysModel::refused, this, [](const QString &message) { Dialogs::error(message); });
