@@ -94,8 +94,10 @@ TEST(KeyEdits, RefusesWhatTheFileCannotHold)
 // What apply() leaves of a file with comments and odd spacing.
 std::string applied(const std::string &before, const KeyEdits &edits)
 {
-    const std::string dir = std::filesystem::temp_directory_path() / "halvane-key-edits-test";
-    std::filesystem::create_directories(dir);
+    char pattern[] = "/tmp/halvane-key-edits-XXXXXX";
+    if (!mkdtemp(pattern))
+        return "no temporary folder";
+    const std::string dir = pattern;
     const std::string path = dir + "/conf.ini";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
     std::string old, after;
