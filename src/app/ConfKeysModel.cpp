@@ -97,6 +97,16 @@ void ConfKeysModel::markChanges()
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+void ConfKeysModel::markKeys(const std::vector<std::pair<std::string, std::string>> &keys)
+{
+    for (size_t i = 0; i < entries_.size(); ++i)
+        for (const auto &key : keys)
+            if (IniEntries::sameName(entries_[i].section, key.first) && IniEntries::sameName(entries_[i].key, key.second))
+                marked_[i] = true;
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 void ConfKeysModel::editsChanged()
 {
     rebuild();

@@ -26,6 +26,8 @@ public:
     void setFile(const std::string &bytes);
     // Marks the entries that differ from the file before the last setFile().
     void markChanges();
+    // Marks the entries of these keys (section, key), as a save that changed them would.
+    void markKeys(const std::vector<std::pair<std::string, std::string>> &keys);
     // Rebuilds the rows after the pending edits changed.
     void editsChanged();
 

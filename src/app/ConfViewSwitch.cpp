@@ -2,6 +2,8 @@
 
 #include "app/ConfKeysModel.h"
 #include "app/ConfKeysView.h"
+#include "app/ConfListing.h"
+#include "platform/FileText.h"
 #include "app/ListingFindBar.h"
 
 #include <QButtonGroup>
@@ -54,6 +56,7 @@ void ConfViewSwitch::showKeys(bool on)
         QWidget::setTabOrder(view_->addButton(), view_->removeButton());
         QWidget::setTabOrder(view_->removeButton(), view_->table());
         view_->setFile(readFile_());
+        markListedChanges();
     }
     if (keys_->isChecked() != on)
         (on ? keys_ : text_)->setChecked(true);
@@ -63,6 +66,29 @@ void ConfViewSwitch::showKeys(bool on)
             bar->hide();
     if (view_)
         view_->setVisible(on);
+}
+
+// A table first shown after a save marks the keys of the lines the listing
+// marks.
+void ConfViewSwitch::markListedChanges()
+{
+    const auto *listing = qobject_cast<const ConfListing *>(listing_->model());
+    if (!listing || listing->changedRows().empty())
+        return;
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::string section;
+    size_t next = 0;
+    const std::vector<int> &changed = listing->changedRows();
+    for (int row = 0; row <= changed.back(); ++row) {
+        const QString line = listing->text(row).trimmed();
+        const bool isChanged = next < changed.size() && changed[next] == row;
+        next += isChanged;
+        if (line.startsWith(QLatin1Char('[')) && line.contains(QLatin1Char(']')))
+            section = toFileText(line.mid(1, line.indexOf(QLatin1Char(']')) - 1).trimmed());
+        else if (isChanged && line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char(';')))
+            keys.emplace_back(section, toFileText(line.left(line.indexOf(QLatin1Char('=')))));
+    }
+    view_->model()->markKeys(keys);
 }
 
 void ConfViewSwitch::fileRead(const std::string &bytes)

@@ -33,6 +33,8 @@ public:
     void markChanges();
 
 private:
+    void markListedChanges();
+
     QWidget *page_;
     QListView *listing_;
     PageControl *pages_;

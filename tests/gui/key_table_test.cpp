@@ -13,6 +13,7 @@
 #include "core/IniEntries.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -221,6 +222,21 @@ private slots:
             QCOMPARE(model.isMarked(r), key == "title" || key == "myKey");
         }
         QCOMPARE(form_->listing()->changedRows().size(), size_t(2));
+    }
+
+    void aTableShownAfterASaveMarksItsKeys()
+    {
+        form_ = TestSupport::openExampleWindow();
+        form_->findChild<QCheckBox *>("FullScreen")->click();
+        answer("Yes");
+        form_->findChild<QPushButton *>("SAVEBtn")->click();
+        form_->confView()->keysButton()->click();
+        const ConfKeysModel &model = *form_->confView()->keysView()->model();
+        QStringList marked;
+        for (int r = 0; r < model.rowCount(); ++r)
+            if (model.isMarked(r))
+                marked << model.index(r, ConfKeysModel::KeyColumn).data().toString();
+        QCOMPARE(marked, QStringList{"FullScreen"});
     }
 
     void refusedEdits_data()
