@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <unordered_map>
+
 namespace {
 
 QString problemText(KeyEdits::Problem problem, const char *what)
@@ -50,6 +52,16 @@ QString problemOf(const QString &text, KeyEdits::Problem (*check)(std::string_vi
     return problem.isEmpty() ? encodingProblem(text) : problem;
 }
 
+// Section and key as one name that compares as the game compares names.
+std::string foldedName(const std::string &section, const std::string &key)
+{
+    std::string name = section + '\n' + key;
+    for (char &c : name)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return name;
+}
+
 } // namespace
 
 ConfKeysModel::ConfKeysModel(KeyEdits &edits, std::function<QString(const QString &)> pageOf, QObject *parent)
@@ -82,16 +94,14 @@ void ConfKeysModel::setFile(const std::string &bytes)
 
 void ConfKeysModel::markChanges()
 {
+    // By name, so that a file of many thousand keys is compared at once.
+    std::unordered_map<std::string, const std::string *> before;
+    before.reserve(previous_.size());
+    for (const IniEntry &e : previous_)
+        before.emplace(foldedName(e.section, e.key), &e.value);
     for (size_t i = 0; i < entries_.size(); ++i) {
-        const IniEntry &now = entries_[i];
-        bool same = false;
-        for (const IniEntry &before : previous_) {
-            if (IniEntries::sameName(before.section, now.section) && IniEntries::sameName(before.key, now.key)) {
-                same = before.value == now.value;
-                break;
-            }
-        }
-        marked_[i] = !same;
+        const auto it = before.find(foldedName(entries_[i].section, entries_[i].key));
+        marked_[i] = it == before.end() || *it->second != entries_[i].value;
     }
     if (!rows_.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
