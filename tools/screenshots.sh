@@ -87,6 +87,20 @@ shoot() {
     sleep 0.4
   done
   if [ "$dir" = "$out" ] && [ "$lang" = ru ]; then
+    # The key table of the page "Conf.ini", filtered: its switch ("Ключи")
+    # sits in the listing's top right corner.
+    DISPLAY="$display" xdotool windowfocus --sync "$win" key ctrl+Page_Up
+    sleep 0.4
+    eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$win")"
+    DISPLAY="$display" xdotool mousemove --window "$win" $((WIDTH - 59)) 63 click 1
+    sleep 0.4
+    DISPLAY="$display" xdotool key ctrl+f
+    DISPLAY="$display" xdotool type --delay 40 'rts'
+    sleep 0.4
+    DISPLAY="$display" import -window "$win" "$out/keys.png"
+    # Back to the first page by its tab (Escape would end the program).
+    DISPLAY="$display" xdotool mousemove --window "$win" 55 12 click 1
+    sleep 0.4
     # The search (Ctrl+F) over the first page, the window and the box together.
     DISPLAY="$display" xdotool key ctrl+f
     sleep 0.4

@@ -28,6 +28,139 @@
     </message>
 </context>
 <context>
+    <name>ConfKeysModel</name>
+    <message>
+        <source>Укажите имя раздела.</source>
+        <translation>Enter the section&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Укажите имя ключа.</source>
+        <translation>Enter the key&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Имя раздела не может содержать перевод строки.</source>
+        <translation>A section&apos;s name cannot hold a line break.</translation>
+    </message>
+    <message>
+        <source>Имя ключа не может содержать перевод строки.</source>
+        <translation>A key&apos;s name cannot hold a line break.</translation>
+    </message>
+    <message>
+        <source>Значение не может содержать перевод строки.</source>
+        <translation>A value cannot hold a line break.</translation>
+    </message>
+    <message>
+        <source>Имя ключа не может содержать «=».</source>
+        <translation>A key&apos;s name cannot hold &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>Имя ключа не может начинаться с «[», «]» или «;».</source>
+        <translation>A key&apos;s name cannot start with &quot;[&quot;, &quot;]&quot; or &quot;;&quot;.</translation>
+    </message>
+    <message>
+        <source>Имя раздела не может содержать «]».</source>
+        <translation>A section&apos;s name cannot hold &quot;]&quot;.</translation>
+    </message>
+    <message>
+        <source>В кодировке файла (Windows-1251) нет некоторых символов текста «%1».</source>
+        <translation>The file&apos;s encoding (Windows-1251) lacks some characters of &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ключ [%1] %2 задается на странице «%3»: измените его там.</source>
+        <translation>The key [%1] %2 is set on the page &quot;%3&quot;: change it there.</translation>
+    </message>
+    <message>
+        <source>Задается на странице «%1»: двойной щелчок переходит к параметру.</source>
+        <translation>Set on the page &quot;%1&quot;: a double click goes to the setting.</translation>
+    </message>
+    <message>
+        <source>Раздел</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Страница</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Ключ будет удален кнопкой «Записать».</source>
+        <translation>The key will be removed by &quot;Save&quot;.</translation>
+    </message>
+    <message>
+        <source>Значение будет записано кнопкой «Записать».</source>
+        <translation>The value will be written by &quot;Save&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfKeysView</name>
+    <message>
+        <source>Фильтр: раздел, ключ или значение</source>
+        <translation>Filter: section, key or value</translation>
+    </message>
+    <message>
+        <source>Добавить ключ…</source>
+        <translation>Add key…</translation>
+    </message>
+    <message>
+        <source>Удалить ключ</source>
+        <translation>Remove key</translation>
+    </message>
+    <message>
+        <source>Вернуть ключ</source>
+        <translation>Keep key</translation>
+    </message>
+    <message>
+        <source>Новый ключ</source>
+        <translation>New key</translation>
+    </message>
+    <message>
+        <source>Раздел:</source>
+        <translation>Section:</translation>
+    </message>
+    <message>
+        <source>Ключ:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <source>Значение:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Перейти к параметру</source>
+        <translation>Go to the setting</translation>
+    </message>
+    <message>
+        <source>Изменить значение</source>
+        <translation>Edit the value</translation>
+    </message>
+</context>
+<context>
+    <name>ConfViewSwitch</name>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ключи</source>
+        <translation>Keys</translation>
+    </message>
+</context>
+<context>
     <name>DGenPage</name>
     <message>
         <source>В течении кампании не будут появляться миссии с плохими погодными условиями</source>

@@ -1,11 +1,15 @@
 #include "app/Automation.h"
 
+#include "app/ConfKeyOwners.h"
 #include "app/ConfListing.h"
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "joystick/JoystickPage.h"
 #include "app/ControlKinds.h"
+#include "core/IniFile.h"
+#include "core/KeyEdits.h"
+#include "platform/FileText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -263,6 +267,72 @@ void setControl(MainWindow &form, const QString &name, const QString &value)
     handlers.set(w, name, value);
 }
 
+// Why a name or value given to --set-key or --remove-key cannot go into the file.
+QString keyProblemText(KeyEdits::Problem problem, const QString &what)
+{
+    switch (problem) {
+    case KeyEdits::Problem::None:
+        return {};
+    case KeyEdits::Problem::Empty:
+        return QStringLiteral("the %1 is empty").arg(what);
+    case KeyEdits::Problem::LineBreak:
+        return QStringLiteral("the %1 holds a line break").arg(what);
+    case KeyEdits::Problem::Equals:
+        return QStringLiteral("the %1 holds '='").arg(what);
+    case KeyEdits::Problem::BadStart:
+        return QStringLiteral("the %1 starts with '[', ']' or ';'").arg(what);
+    case KeyEdits::Problem::ClosingBracket:
+        return QStringLiteral("the %1 holds ']'").arg(what);
+    }
+    return {};
+}
+
+void checkKeyText(const QString &option, const QString &text, KeyEdits::Problem (*check)(std::string_view),
+                  const QString &what)
+{
+    QString problem = keyProblemText(check(toFileText(text)), what);
+    if (problem.isEmpty() && fromFileText(toFileText(text)) != text)
+        problem = QStringLiteral("the %1 holds characters that Windows-1251 cannot hold").arg(what);
+    if (!problem.isEmpty())
+        throw UsageError{QStringLiteral("%1: %2").arg(option, problem)};
+}
+
+// --set-key and --remove-key: a pending edit of one key that no page owns,
+// written by a later --save.
+void queueKeyEdit(MainWindow &form, const AutomationAction &a)
+{
+    const bool remove = a.kind == AutomationAction::RemoveKey;
+    const QString option = remove ? QStringLiteral("--remove-key") : QStringLiteral("--set-key");
+    const int slash = a.name.indexOf(QLatin1Char('/'));
+    const QString section = a.name.left(slash);
+    const QString key = a.name.mid(slash + 1);
+    checkKeyText(option, section, KeyEdits::checkSection, QStringLiteral("section"));
+    checkKeyText(option, key, KeyEdits::checkKey, QStringLiteral("key"));
+    if (!remove)
+        checkKeyText(option, a.value, KeyEdits::checkValue, QStringLiteral("value"));
+    const std::string s = toFileText(section);
+    const std::string k = toFileText(key);
+    const QString owner = ConfKeyOwners::instance().ownerOf(s, k);
+    if (!owner.isEmpty())
+        throw UsageError{QStringLiteral("%1: [%2] %3 belongs to the control %4: set it through its control "
+                                        "(--set %4=VALUE)")
+                             .arg(option, section.trimmed(), key.trimmed(), owner)};
+    KeyEdits &edits = form.keyEdits();
+    if (!remove) {
+        edits.set(s, k, toFileText(a.value));
+        return;
+    }
+    const KeyEdits::Edit *pending = edits.find(s, k);
+    IniFile conf(form.confPath());
+    const bool inFile = conf.valueExists(s, k);
+    if (inFile && !(pending && pending->remove))
+        edits.remove(s, k);
+    else if (!inFile && pending && !pending->remove)
+        edits.drop(s, k);  // a key only an earlier --set-key adds
+    else
+        throw UsageError{QStringLiteral("%1: conf.ini has no key [%2] %3").arg(option, section.trimmed(), key.trimmed())};
+}
+
 void runAction(MainWindow &form, const AutomationAction &a)
 {
     switch (a.kind) {
@@ -310,6 +380,10 @@ void runAction(MainWindow &form, const AutomationAction &a)
         std::fflush(stdout);
         break;
     }
+    case AutomationAction::SetKey:
+    case AutomationAction::RemoveKey:
+        queueKeyEdit(form, a);
+        break;
     }
 }
 
@@ -362,6 +436,18 @@ CommandLine parseCommandLine(const QStringList &args)
                 splitPair(a, v,
                           a == "--set" ? AutomationAction::Set
                                        : a == "--type" ? AutomationAction::Type : AutomationAction::Key);
+        } else if (a == "--set-key" || a == "--remove-key") {
+            const QString v = needValue(i, a);
+            if (!cl.usageError.isEmpty())
+                break;
+            const bool set = a == "--set-key";
+            const int eq = set ? v.indexOf('=') : int(v.size());
+            const int slash = v.left(eq).indexOf('/');
+            if (eq < 0 || slash < 0)
+                cl.usageError = QStringLiteral("%1 takes %2, not '%3'").arg(a, set ? "SECTION/KEY=VALUE" : "SECTION/KEY", v);
+            else
+                cl.actions.push_back({set ? AutomationAction::SetKey : AutomationAction::RemoveKey, v.left(eq),
+                                      set ? v.mid(eq + 1) : QString()});
         } else {
             cl.usageError = QStringLiteral("unknown argument '%1'").arg(a);
         }
@@ -381,11 +467,14 @@ QString commandLineHelp()
         "  --click NAME       click a button or check box\n"
         "  --type NAME=TEXT   type TEXT into a control key by key\n"
         "  --key NAME=KEY     press one key: Enter, Escape, Up, Down, Left, Right, PageUp, PageDown, Space, Tab, Backspace\n"
+        "  --set-key SECTION/KEY=VALUE  set a key that no page owns, adding it where missing; --save writes it\n"
+        "  --remove-key SECTION/KEY     remove a key that no page owns; --save writes it\n"
         "  --save             press \"Записать\" and answer Yes\n"
         "  --diff             print what a save would change in conf.ini as a unified diff; writes nothing\n"
         "  --help             print this help and exit\n"
         "  --version          print the name and version and exit\n"
-        "Exit status: 0 nothing reported, 1 an error box, 2 the folder check ended the program, 64 a usage error.\n");
+        "Exit status: 0 nothing reported, 1 an error box, 2 the folder check ended the program, 64 a usage error\n"
+        "(among them a key a page owns, or a key to remove that conf.ini does not hold).\n");
 }
 
 int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions)

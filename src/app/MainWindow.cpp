@@ -2,6 +2,7 @@
 
 #include "app/ChangeMarkers.h"
 #include "app/ConfListing.h"
+#include "app/ConfViewSwitch.h"
 #include "app/Dialogs.h"
 #include "core/FileDiff.h"
 #include "core/GameFiles.h"
@@ -212,6 +213,11 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
         menu.addAction(tr("Предыдущие версии…"), this, &MainWindow::showHistory);
         menu.exec(listBox->viewport()->mapToGlobal(at));
     });
+    confView_ = new ConfViewSwitch(conf, listBox, pageControl_, keyEdits_, [this] {
+        std::string bytes;
+        AtomicFile::readAll(confPath(), bytes, nullptr, kMaxConfSize);
+        return bytes;
+    });
 
     wireCrossPageHandlers(this);
 
@@ -321,6 +327,7 @@ void MainWindow::loadSettings()
 {
     statusPanels_[0]->setText(tr(" Halvane версия 2.55A (21 июля 2006г)"));
     statusPanels_[1]->setText(tr(" Контролируемых параметров: 124[+-]31"));
+    keyEdits_.clear();
 
     try {
         verifyGameFolder();
@@ -424,6 +431,14 @@ MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
         // What was written before the failing row is still saved.
         out.rowError = QString::fromUtf8(e.what());
     }
+    // The single keys' edits follow the rows; a failed row keeps them for the next save.
+    if (out.rowError.isEmpty()) {
+        try {
+            keyEdits_.apply(ini);
+        } catch (const std::exception &e) {
+            out.rowError = QString::fromUtf8(e.what());
+        }
+    }
     ini.takeContent(out.before, out.after);
     return out;
 }
@@ -472,6 +487,8 @@ bool MainWindow::writeConf(const std::string *replacement)
             if (result != AtomicFile::ReplaceResult::Replaced)
                 throw AppError("Unable to write to " + path);
         }
+        if (save.rowError.isEmpty())
+            keyEdits_.clear();
         rememberFile(save.after, true);
         knownStamp_ = AtomicFile::stampOf(path);
         checkFileOnDisk();
@@ -483,6 +500,7 @@ bool MainWindow::writeConf(const std::string *replacement)
             verifyGameFolder();
         // Shows at a glance what the save wrote.
         listing_->markChangedSince(before);
+        confView_->markChanges();
         changeMarkers_->takeLoadedState();
         if (!save.rowError.isEmpty())
             throw AppError(save.rowError.toStdString());
@@ -642,6 +660,7 @@ void MainWindow::verifyGameFolder()
         Dialogs::warning(tr("\"Conf.ini\" поврежден или не содержит данных."));
         Dialogs::endProgram();
     }
+    confView_->fileRead(conf);
     listing_->setLines(ListingLines(std::move(conf)));
 
     const std::string users = GameFiles::find(folder, "Users") + "/";

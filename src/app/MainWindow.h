@@ -1,5 +1,6 @@
 #pragma once
 #include "core/AtomicFile.h"
+#include "core/KeyEdits.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,7 @@
 
 class QLabel;
 class ConfListing;
+class ConfViewSwitch;
 class QPushButton;
 class PageControl;
 class HotKey;
@@ -44,6 +46,13 @@ public:
     // Ctrl+F and the marks of changed settings (Ctrl+M).
     WindowSearch *search() const { return search_; }
     ChangeMarkers *changeMarkers() const { return changeMarkers_; }
+    // Edits of single keys (the key table, --set-key, --remove-key) that the
+    // next save writes after the pages' rows; a load drops them.
+    KeyEdits &keyEdits() { return keyEdits_; }
+    // The switch of the page "Conf.ini" between its listing and its key table.
+    ConfViewSwitch *confView() const { return confView_; }
+    // The game folder's conf.ini as the folder check found it.
+    std::string confPath() const;
 
     static QString caption();
 
@@ -92,7 +101,6 @@ private:
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
 
-    std::string confPath() const;
     // Writes conf.ini from the window (or `replacement`); false when nothing
     // was written (cancelled, reloaded).
     bool writeConf(const std::string *replacement);
@@ -122,4 +130,6 @@ private:
     std::unique_ptr<HotKey> hotKey_;
     WindowSearch *search_ = nullptr;
     ChangeMarkers *changeMarkers_ = nullptr;
+    KeyEdits keyEdits_;
+    ConfViewSwitch *confView_ = nullptr;
 };

@@ -82,9 +82,16 @@ void SettingsSearch::pick(int row)
     const SettingEntry &e = *found_[size_t(row)];
     hide();
     window_->activateWindow();
-    pages_->setCurrentIndex(e.page);
-    e.control->setFocus(Qt::ShortcutFocusReason);
-    flash(e.control);
+    reveal(pages_, e.control);
+}
+
+void SettingsSearch::reveal(PageControl *pages, QWidget *control)
+{
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->widget(i)->isAncestorOf(control))
+            pages->setCurrentIndex(i);
+    control->setFocus(Qt::ShortcutFocusReason);
+    flash(control);
 }
 
 void SettingsSearch::flash(QWidget *control)

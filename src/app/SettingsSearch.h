@@ -28,6 +28,9 @@ public:
     void pick(int row);
     // Frames a control for a moment, so that the eye finds it.
     static void flash(QWidget *control);
+    // Shows the control's page, gives it the focus and frames it, as picking
+    // a result does.
+    static void reveal(PageControl *pages, QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "app/SettingsSearch.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListView>
 
 WindowSearch::WindowSearch(QWidget *window, PageControl *pages, QListView *listBox, const ConfListing *listing)
@@ -19,6 +20,14 @@ WindowSearch::WindowSearch(QWidget *window, PageControl *pages, QListView *listB
 void WindowSearch::open()
 {
     if (pages_->currentWidget() && pages_->currentWidget()->isAncestorOf(listBox_)) {
+        // The page shows its key table: Ctrl+F goes to the table's filter.
+        if (listBox_->isHidden()) {
+            if (auto *filter = pages_->currentWidget()->findChild<QLineEdit *>(QStringLiteral("KeysFilter"))) {
+                filter->setFocus(Qt::ShortcutFocusReason);
+                filter->selectAll();
+            }
+            return;
+        }
         if (!findBar_)
             findBar_ = new ListingFindBar(listBox_, listing_);
         findBar_->showBar();

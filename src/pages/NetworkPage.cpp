@@ -143,7 +143,8 @@ const SectionTable &netSection()
                     const std::string address = addressOfBoxes(ctx.window);
                     if (address != kEmptyAddress)
                         ctx.ini.writeString(ctx.section, "localHost", address);
-                }), {"IP1", "IP2", "IP3"}),
+                },
+                "localHost"), {"IP1", "IP2", "IP3"}),
             Bind::Flag("SkinDownload", false),
             Bind::Flag("checkServerTimeSpeed", "CheckServerTimeSpeed", true),
             Bind::Flag("checkClientTimeSpeed", "CheckClientTimeSpeed", true),

@@ -138,11 +138,11 @@ const SectionTable &windowSection()
         {
             Bind::Special(
                 "width", [](const BindingContext &ctx) { loadResolution(ctx, "width", "width", kWidths); },
-                [](const BindingContext &ctx) { saveResolution(ctx, "width", "width"); }),
+                [](const BindingContext &ctx) { saveResolution(ctx, "width", "width"); }, "width"),
             Bind::Special(
                 "height", [](const BindingContext &ctx) { loadResolution(ctx, "height", "height", kHeights); },
-                [](const BindingContext &ctx) { saveResolution(ctx, "height", "height"); }),
-            Bind::Special("ColourBits", loadColourBits, saveColourBits),
+                [](const BindingContext &ctx) { saveResolution(ctx, "height", "height"); }, "height"),
+            Bind::Special("ColourBits", loadColourBits, saveColourBits, "colourbits"),
             Bind::TwoValue("DepthBits", 24, 16, 24),
             Bind::TwoValue("StencilBits", 8, 0, 8),
             Bind::Flag("ChangeScreenRes", true),

@@ -95,9 +95,9 @@ BindingRow Text(const char *control, const char *keyRead, const char *keyWritten
 }
 
 BindingRow Special(const char *control, std::function<void(const BindingContext &)> load,
-                   std::function<void(const BindingContext &)> save)
+                   std::function<void(const BindingContext &)> save, const char *key)
 {
-    BindingRow r = row(control, "", "", BindingKind::Special);
+    BindingRow r = row(control, key, key, BindingKind::Special);
     r.load = std::move(load);
     r.save = std::move(save);
     return r;

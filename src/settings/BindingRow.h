@@ -73,8 +73,10 @@ BindingRow Keyword(const char *control, const char *keyRead, const char *keyWrit
 BindingRow ItemText(const char *control, const char *keyRead, const char *keyWritten, const char *readDefault);
 BindingRow Position(const char *control, const char *keyRead, const char *keyWritten, int readDefault);
 BindingRow Text(const char *control, const char *keyRead, const char *keyWritten, const char *readDefault);
+// `key`: the key the functions read and write, when they handle one (it
+// tells the key table and the search which control owns it).
 BindingRow Special(const char *control, std::function<void(const BindingContext &)> load,
-                   std::function<void(const BindingContext &)> save);
+                   std::function<void(const BindingContext &)> save, const char *key = "");
 
 // The short forms. One name: the control is named as its key, which is read
 // and written under that name. Two names: the control, then the key (read and

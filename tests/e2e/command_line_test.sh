@@ -52,7 +52,8 @@ row "option needs a value"    64 "" "usage: --game-folder needs a value" --game-
 # --help names every option and action, one line each, in the form it takes.
 (cd /; "$bin" --help) >"$E2E_TMP/help"
 for option in "--game-folder DIR" "--dump" "--set NAME=VALUE" "--click NAME" "--type NAME=TEXT" \
-              "--key NAME=KEY" "--save" "--help" "--version"; do
+              "--key NAME=KEY" "--set-key SECTION/KEY=VALUE" "--remove-key SECTION/KEY" "--save" "--diff" \
+              "--help" "--version"; do
   [ "$(grep -cE "^  $option( |\$)" "$E2E_TMP/help")" = 1 ] \
     || { echo "FAIL help: no single line for $option"; failures=$((failures+1)); }
 done

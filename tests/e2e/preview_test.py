@@ -13,6 +13,10 @@ EDITS = [
     ("one check box", ["--set", "FullScreen=0"]),
     ("lists, a bar and a text", ["--set", "width=0", "--set", "MusicVolume=3", "--set", "eventlog=mine.lst"]),
     ("a curve point", ["--set", "XX3Num=55"]),
+    ("a key no page owns", ["--set-key", "il2/title=Mine"]),
+    ("a page's row, a new key and a removed one",
+     ["--set", "FullScreen=0", "--set-key", "chat/mine=1", "--remove-key", "DeviceLink/port"]),
+    ("a new section", ["--set-key", "My tools/path=C:\\tools"]),
 ]
 
 

@@ -1,0 +1,46 @@
+#pragma once
+#include <QObject>
+#include <functional>
+#include <string>
+
+class ConfKeysView;
+class KeyEdits;
+class PageControl;
+class QListView;
+class QToolButton;
+class QWidget;
+
+// The page "Conf.ini" shows the file as text (the listing) or as a table of
+// its keys; the switch sits in the listing's top right corner, the page
+// having no room beside it. Only the switch exists at start: the table is built when "Ключи"
+// is first chosen, from the file as it is then; after that every load and
+// save hands it the file they read.
+class ConfViewSwitch : public QObject {
+    Q_OBJECT
+public:
+    ConfViewSwitch(QWidget *page, QListView *listing, PageControl *pages, KeyEdits &edits,
+                   std::function<std::string()> readFile);
+
+    QToolButton *textButton() const { return text_; }
+    QToolButton *keysButton() const { return keys_; }
+    // nullptr until "Ключи" is first chosen.
+    ConfKeysView *keysView() const { return view_; }
+
+    void showKeys(bool on);
+    // The file as a load or a save read it.
+    void fileRead(const std::string &bytes);
+    // After a save: marks the keys it changed.
+    void markChanges();
+
+private:
+    void markListedChanges();
+
+    QWidget *page_;
+    QListView *listing_;
+    PageControl *pages_;
+    KeyEdits &edits_;
+    std::function<std::string()> readFile_;
+    QToolButton *text_;
+    QToolButton *keys_;
+    ConfKeysView *view_ = nullptr;
+};

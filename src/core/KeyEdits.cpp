@@ -1,0 +1,93 @@
+#include "core/KeyEdits.h"
+
+#include "core/IniEntries.h"
+#include "core/IniFile.h"
+
+#include <algorithm>
+
+namespace {
+bool hasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+} // namespace
+
+KeyEdits::Problem KeyEdits::checkSection(std::string_view section)
+{
+    if (hasLineBreak(section))
+        return Problem::LineBreak;
+    section = IniEntries::trim(section);
+    if (section.empty())
+        return Problem::Empty;
+    if (section.find(']') != std::string_view::npos)
+        return Problem::ClosingBracket;
+    return Problem::None;
+}
+
+KeyEdits::Problem KeyEdits::checkKey(std::string_view key)
+{
+    if (hasLineBreak(key))
+        return Problem::LineBreak;
+    key = IniEntries::trim(key);
+    if (key.empty())
+        return Problem::Empty;
+    if (key.find('=') != std::string_view::npos)
+        return Problem::Equals;
+    if (key[0] == '[' || key[0] == ']' || key[0] == ';')
+        return Problem::BadStart;
+    return Problem::None;
+}
+
+KeyEdits::Problem KeyEdits::checkValue(std::string_view value)
+{
+    return hasLineBreak(value) ? Problem::LineBreak : Problem::None;
+}
+
+KeyEdits::Edit &KeyEdits::slot(std::string_view section, std::string_view key)
+{
+    drop(section, key);  // the entry's latest edit goes last, in the order made
+    Edit edit;
+    edit.section = std::string(IniEntries::trim(section));
+    edit.key = std::string(IniEntries::trim(key));
+    edits_.push_back(std::move(edit));
+    return edits_.back();
+}
+
+void KeyEdits::set(std::string_view section, std::string_view key, std::string_view value)
+{
+    slot(section, key).value = std::string(IniEntries::trim(value));
+}
+
+void KeyEdits::remove(std::string_view section, std::string_view key)
+{
+    slot(section, key).remove = true;
+}
+
+bool KeyEdits::drop(std::string_view section, std::string_view key)
+{
+    const auto it = std::find_if(edits_.begin(), edits_.end(), [&](const Edit &e) {
+        return IniEntries::sameName(e.section, section) && IniEntries::sameName(e.key, key);
+    });
+    if (it == edits_.end())
+        return false;
+    edits_.erase(it);
+    return true;
+}
+
+const KeyEdits::Edit *KeyEdits::find(std::string_view section, std::string_view key) const
+{
+    for (const Edit &e : edits_)
+        if (IniEntries::sameName(e.section, section) && IniEntries::sameName(e.key, key))
+            return &e;
+    return nullptr;
+}
+
+void KeyEdits::apply(IniFile &ini) const
+{
+    for (const Edit &e : edits_) {
+        if (e.remove)
+            ini.deleteKey(e.section, e.key);
+        else
+            ini.writeString(e.section, e.key, e.value);
+    }
+}
