@@ -326,8 +326,10 @@ ReadResult readAll(const std::string &path, std::string &bytes, FileStamp *stamp
     }
     if (stamp)
         *stamp = stampFrom(st);
-    // Read straight into the string: no second copy of a large file.
-    bytes.resize(size_t(st.st_size));
+    // Read straight into the string: no second copy of a large file. One
+    // byte more than the file holds lets the read find its end without
+    // growing the string (growing copies it, at twice its size).
+    bytes.resize(size_t(st.st_size) + 1);
     size_t done = 0;
     for (;;) {
         if (done == bytes.size())

@@ -1,5 +1,6 @@
 #include "core/IniDocument.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -78,72 +79,144 @@ bool IniDocument::CaseBlindEqual::operator()(std::string_view a, std::string_vie
     return true;
 }
 
-IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes))
+IniDocument::IniDocument(std::string bytes) : IniDocument(std::make_shared<const std::string>(std::move(bytes))) {}
+
+size_t IniDocument::parseLine(size_t pos, size_t limit, Line &line) const
 {
-    size_t lineCount = 1;
-    for (const char c : buffer_)
-        lineCount += c == '\n' || c == '\r';
-    lines_.reserve(lineCount + 1);
+    line.start = pos;
+    const size_t end = text_.substr(0, limit).find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+        line.size = limit - pos;
+        line.ending = Ending::None;
+        return limit;
+    }
+    line.size = end - pos;
+    if (text_[end] == '\n') {
+        line.ending = Ending::Lf;
+        return end + 1;
+    }
+    if (end + 1 < limit && text_[end + 1] == '\n') {
+        line.ending = Ending::CrLf;
+        return end + 2;
+    }
+    line.ending = Ending::Cr;  // the game ends a line at a lone CR too
+    return end + 1;
+}
+
+IniDocument::IniDocument(std::shared_ptr<const std::string> bytes) : buffer_(std::move(bytes)), text_(*buffer_)
+{
     lines_.emplace_back();
     lines_[0].removed = true;
 
-    size_t pos = 0;
-    while (pos < buffer_.size()) {
-        Line line;
-        line.start = pos;
-        const size_t end = buffer_.find_first_of("\r\n", pos);
-        if (end == std::string::npos) {
-            line.size = buffer_.size() - pos;
-            pos = buffer_.size();
-        } else {
-            line.size = end - pos;
-            if (buffer_[end] == '\n') {
-                line.ending = Ending::Lf;
-                pos = end + 1;
-            } else if (end + 1 < buffer_.size() && buffer_[end + 1] == '\n') {
-                line.ending = Ending::CrLf;
-                pos = end + 2;
-            } else {
-                line.ending = Ending::Cr;  // the game ends a line at a lone CR too
-                pos = end + 1;
-            }
-            if (newLineEnding_ == Ending::None)
-                newLineEnding_ = line.ending;
-        }
-
+    // One block per section (its header and the lines up to the next
+    // header), one for the lines before the first.
+    const auto addBlock = [&](size_t from, const Line &last, bool startsSection) {
+        Line block;
+        block.block = true;
+        block.start = from;
+        block.size = last.start + last.size - from;
+        block.ending = last.ending;
+        block.startsSection = startsSection;
         const size_t index = lines_.size();
-        std::string_view text(buffer_.data() + line.start, line.size);
-        if (index == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-            text.remove_prefix(kByteOrderMark.size());
-        std::string_view name;
-        if (sectionName(text, name)) {
-            line.startsSection = true;
-            Section section;
-            section.header = index;
-            sections_.emplace(name, std::move(section));  // a repeated section keeps the first
-        }
         lines_[tail_].next = index;
         tail_ = index;
-        lines_.push_back(line);
+        lines_.push_back(block);
+    };
+
+    size_t pos = 0;
+    size_t blockStart = 0;
+    bool blockIsSection = false;
+    bool first = true;
+    Line previous;
+    while (pos < text_.size()) {
+        Line line;
+        const size_t next = parseLine(pos, text_.size(), line);
+        if (newLineEnding_ == Ending::None)
+            newLineEnding_ = line.ending;
+        std::string_view body = text_.substr(line.start, line.size);
+        if (first && body.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            body.remove_prefix(kByteOrderMark.size());
+        std::string_view name;
+        if (sectionName(body, name)) {
+            if (!first)
+                addBlock(blockStart, previous, blockIsSection);
+            blockStart = pos;
+            blockIsSection = true;
+            headers_.emplace_back(CaseBlindHash()(name), lines_.size());
+        }
+        first = false;
+        previous = line;
+        pos = next;
     }
+    if (!first)
+        addBlock(blockStart, previous, blockIsSection);
     if (newLineEnding_ == Ending::None)
         newLineEnding_ = Ending::CrLf;  // a new file gets the game's Windows line ends
+    std::sort(headers_.begin(), headers_.end());  // equal names in file order: a repeated section keeps the first
+    lines_.shrink_to_fit();
+}
+
+// Tells a block's lines apart: its first line takes the block's place (a
+// section's header stays where the index has it), the others follow it.
+void IniDocument::expandBlock(size_t block)
+{
+    const Line whole = lines_[block];
+    const size_t limit = whole.start + whole.size + (whole.ending == Ending::CrLf ? 2 : whole.ending == Ending::None ? 0 : 1);
+    size_t pos = whole.start;
+    size_t at = block;
+    bool first = true;
+    while (pos < limit) {
+        Line line;
+        pos = parseLine(pos, limit, line);
+        if (first) {
+            line.next = whole.next;
+            line.startsSection = whole.startsSection;
+            lines_[block] = line;
+            first = false;
+            continue;
+        }
+        const size_t index = lines_.size();
+        line.next = lines_[at].next;
+        lines_.push_back(line);
+        lines_[at].next = index;
+        at = index;
+    }
+    if (tail_ == block)
+        tail_ = at;
 }
 
 std::string_view IniDocument::body(size_t line) const
 {
     const Line &l = lines_[line];
-    return l.text != kNoText ? std::string_view(texts_[l.text]) : std::string_view(buffer_.data() + l.start, l.size);
+    return l.text != kNoText ? std::string_view(texts_[l.text]) : text_.substr(l.start, l.size);
 }
 
 IniDocument::Section *IniDocument::findSection(std::string_view name)
 {
-    const auto found = sections_.find(trim(name));
-    if (found == sections_.end())
-        return nullptr;
-    Section &section = found->second;
-    if (!section.indexed) {
+    name = trim(name);
+    const auto found = sections_.find(name);
+    if (found != sections_.end())
+        return &found->second;
+    // A section of the file nobody looked into yet: found by its name's hash.
+    const size_t hash = CaseBlindHash()(name);
+    auto candidate = std::lower_bound(headers_.begin(), headers_.end(), std::make_pair(hash, size_t(0)));
+    std::string_view headerName;
+    for (;; ++candidate) {
+        if (candidate == headers_.end() || candidate->first != hash)
+            return nullptr;
+        std::string_view header = body(candidate->second);
+        header = header.substr(0, header.find_first_of("\r\n"));
+        if (lines_[candidate->second].start == 0 && header.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            header.remove_prefix(kByteOrderMark.size());
+        if (sectionName(header, headerName) && CaseBlindEqual()(headerName, name))
+            break;
+    }
+    Section &section = sections_[headerName];
+    section.header = candidate->second;
+    {
         section.indexed = true;
+        if (lines_[section.header].block)
+            expandBlock(section.header);
         section.lastLine = section.header;
         for (size_t i = lines_[section.header].next; i != kNone && !lines_[i].startsSection; i = lines_[i].next) {
             const std::string_view key = entryKey(body(i));
@@ -225,7 +298,7 @@ bool IniDocument::remove(std::string_view section, std::string_view key)
 std::string IniDocument::bytes() const
 {
     std::string out;
-    out.reserve(buffer_.size() + 256);
+    out.reserve(text_.size() + 256);
     bool loneCr = false;
     for (size_t i = lines_[0].next; i != kNone; i = lines_[i].next) {
         if (lines_[i].removed)

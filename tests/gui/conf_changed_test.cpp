@@ -89,8 +89,8 @@ private slots:
         const QByteArray before = TestSupport::readFile(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
         const MainWindow::ComposedSave save = form.composeSave();
-        QCOMPARE(QByteArray::fromStdString(save.before), before);
-        QVERIFY(save.after.find("FullScreen=0\r\n") != std::string::npos);
+        QCOMPARE(QByteArray::fromStdString(*save.before), before);
+        QVERIFY(save.after->find("FullScreen=0\r\n") != std::string::npos);
         QVERIFY(save.gameFile);
         QVERIFY(!save.changedSinceLoad);
         QCOMPARE(TestSupport::readFile(conf()), before);
