@@ -108,52 +108,78 @@ IniDocument::IniDocument(std::shared_ptr<const std::string> bytes) : buffer_(std
     lines_.emplace_back();
     lines_[0].removed = true;
 
-    // One block per section (its header and the lines up to the next
-    // header), one for the lines before the first.
-    const auto addBlock = [&](size_t from, const Line &last, bool startsSection) {
-        Line block;
-        block.block = true;
-        block.start = from;
-        block.size = last.start + last.size - from;
-        block.ending = last.ending;
-        block.startsSection = startsSection;
-        const size_t index = lines_.size();
-        lines_[tail_].next = index;
-        tail_ = index;
-        lines_.push_back(block);
-    };
-
+    // The whole file is one block; only where its sections start is noted.
     size_t pos = 0;
-    size_t blockStart = 0;
-    bool blockIsSection = false;
-    bool first = true;
-    Line previous;
+    Line last;
     while (pos < text_.size()) {
         Line line;
         const size_t next = parseLine(pos, text_.size(), line);
         if (newLineEnding_ == Ending::None)
             newLineEnding_ = line.ending;
         std::string_view body = text_.substr(line.start, line.size);
-        if (first && body.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        if (pos == 0 && body.substr(0, kByteOrderMark.size()) == kByteOrderMark)
             body.remove_prefix(kByteOrderMark.size());
         std::string_view name;
         if (sectionName(body, name)) {
-            if (!first)
-                addBlock(blockStart, previous, blockIsSection);
-            blockStart = pos;
-            blockIsSection = true;
-            headers_.emplace_back(CaseBlindHash()(name), lines_.size());
+            headers_.push_back({uint32_t(CaseBlindHash()(name)), uint32_t(headerStarts_.size())});
+            headerStarts_.push_back(pos);
         }
-        first = false;
-        previous = line;
+        last = line;
         pos = next;
     }
-    if (!first)
-        addBlock(blockStart, previous, blockIsSection);
+    if (!text_.empty()) {
+        Line block;
+        block.block = true;
+        block.size = last.start + last.size;
+        block.ending = last.ending;
+        block.startsSection = !headerStarts_.empty() && headerStarts_[0] == 0;
+        lines_[0].next = 1;
+        tail_ = 1;
+        lines_.push_back(block);
+    }
     if (newLineEnding_ == Ending::None)
         newLineEnding_ = Ending::CrLf;  // a new file gets the game's Windows line ends
-    std::sort(headers_.begin(), headers_.end());  // equal names in file order: a repeated section keeps the first
-    lines_.shrink_to_fit();
+    std::sort(headers_.begin(), headers_.end(), [](const Header &a, const Header &b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.ordinal < b.ordinal;  // a repeated section keeps the first
+    });
+}
+
+size_t IniDocument::blockEnd(const Line &l)
+{
+    return l.start + l.size + (l.ending == Ending::CrLf ? 2 : l.ending == Ending::None ? 0 : 1);
+}
+
+// Makes a node of the list start at pos, the start of a line of the file
+// that is not inserted: the block that holds it is cut in two there.
+size_t IniDocument::nodeAt(size_t pos)
+{
+    for (size_t i = lines_[0].next; i != kNone; i = lines_[i].next) {
+        Line &l = lines_[i];
+        if (l.start == pos && !l.inserted)
+            return i;
+        if (!l.block || pos <= l.start || pos >= blockEnd(l))
+            continue;
+        Line rest = l;
+        rest.start = pos;
+        rest.size = l.start + l.size - pos;
+        rest.startsSection = false;
+        // The first part ends with the line end just before pos.
+        l.size = pos - l.start;
+        if (text_[pos - 1] == '\n' && pos - 1 > l.start && text_[pos - 2] == '\r') {
+            l.ending = Ending::CrLf;
+            l.size -= 2;
+        } else {
+            l.ending = text_[pos - 1] == '\n' ? Ending::Lf : Ending::Cr;
+            l.size -= 1;
+        }
+        const size_t index = lines_.size();
+        l.next = index;
+        lines_.push_back(rest);
+        if (tail_ == i)
+            tail_ = index;
+        return index;
+    }
+    return kNone;
 }
 
 // Tells a block's lines apart: its first line takes the block's place (a
@@ -161,7 +187,9 @@ IniDocument::IniDocument(std::shared_ptr<const std::string> bytes) : buffer_(std
 void IniDocument::expandBlock(size_t block)
 {
     const Line whole = lines_[block];
-    const size_t limit = whole.start + whole.size + (whole.ending == Ending::CrLf ? 2 : whole.ending == Ending::None ? 0 : 1);
+    // A file's last line gains its ending when a line is added after it:
+    // that ending is not among the file's bytes.
+    const size_t limit = std::min(blockEnd(whole), text_.size());
     size_t pos = whole.start;
     size_t at = block;
     bool first = true;
@@ -181,6 +209,8 @@ void IniDocument::expandBlock(size_t block)
         lines_[at].next = index;
         at = index;
     }
+    if (lines_[at].ending == Ending::None)
+        lines_[at].ending = whole.ending;
     if (tail_ == block)
         tail_ = at;
 }
@@ -198,21 +228,28 @@ IniDocument::Section *IniDocument::findSection(std::string_view name)
     if (found != sections_.end())
         return &found->second;
     // A section of the file nobody looked into yet: found by its name's hash.
-    const size_t hash = CaseBlindHash()(name);
-    auto candidate = std::lower_bound(headers_.begin(), headers_.end(), std::make_pair(hash, size_t(0)));
+    const uint32_t hash = uint32_t(CaseBlindHash()(name));
+    auto candidate = std::lower_bound(headers_.begin(), headers_.end(), hash,
+                                      [](const Header &h, uint32_t value) { return h.hash < value; });
     std::string_view headerName;
     for (;; ++candidate) {
-        if (candidate == headers_.end() || candidate->first != hash)
+        if (candidate == headers_.end() || candidate->hash != hash)
             return nullptr;
-        std::string_view header = body(candidate->second);
+        const size_t start = headerStarts_[candidate->ordinal];
+        std::string_view header = text_.substr(start);
         header = header.substr(0, header.find_first_of("\r\n"));
-        if (lines_[candidate->second].start == 0 && header.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        if (start == 0 && header.substr(0, kByteOrderMark.size()) == kByteOrderMark)
             header.remove_prefix(kByteOrderMark.size());
         if (sectionName(header, headerName) && CaseBlindEqual()(headerName, name))
             break;
     }
+    // Its lines become a block of their own, told apart below.
+    const size_t header = nodeAt(headerStarts_[candidate->ordinal]);
+    lines_[header].startsSection = true;
+    if (candidate->ordinal + 1 < headerStarts_.size())
+        lines_[nodeAt(headerStarts_[candidate->ordinal + 1])].startsSection = true;
     Section &section = sections_[headerName];
-    section.header = candidate->second;
+    section.header = header;
     {
         section.indexed = true;
         if (lines_[section.header].block)
@@ -337,6 +374,7 @@ size_t IniDocument::insertAfter(size_t anchor, std::string text, bool startsSect
     if (anchor != 0 && lines_[anchor].ending == Ending::None)
         lines_[anchor].ending = newLineEnding_;
     Line line;
+    line.inserted = true;
     line.startsSection = startsSection;
     line.ending = newLineEnding_;
     line.next = lines_[anchor].next;

@@ -66,6 +66,7 @@ private:
         bool removed = false;
         bool startsSection = false;
         bool block = false;
+        bool inserted = false;   // added by a write: no bytes of the file
     };
     static constexpr uint32_t kNoText = uint32_t(-1);
 
@@ -91,6 +92,8 @@ private:
     // where the next one starts.
     size_t parseLine(size_t pos, size_t limit, Line &line) const;
     void expandBlock(size_t block);
+    static size_t blockEnd(const Line &block);
+    size_t nodeAt(size_t pos);
     Section *findSection(std::string_view name);
     void setText(size_t line, std::string text);
     size_t insertAfter(size_t anchor, std::string text, bool startsSection);
@@ -99,12 +102,17 @@ private:
 
     std::shared_ptr<const std::string> buffer_;
     std::string_view text_;      // *buffer_
-    std::vector<Line> lines_;    // lines_[0] is the head of the list, never written
+    std::deque<Line> lines_;     // lines_[0] is the head of the list, never written (a deque grows without copying)
     size_t tail_ = 0;
     Ending newLineEnding_ = Ending::None;
     std::vector<std::string> texts_;
     // Sections looked into or added; the others are found by the hash of their name.
     std::unordered_map<std::string_view, Section, CaseBlindHash, CaseBlindEqual> sections_;
-    std::vector<std::pair<size_t, size_t>> headers_;  // (name hash, header line), sorted
+    struct Header {
+        uint32_t hash;     // of the name
+        uint32_t ordinal;  // into headerStarts_
+    };
+    std::vector<Header> headers_;        // sorted by hash, then in file order
+    std::vector<size_t> headerStarts_;   // where each section's header line starts, in file order
     std::deque<std::string> names_;  // names of added sections and keys (the index points into them)
 };

@@ -34,7 +34,7 @@ public:
     static bool isUtf8Text(std::string_view line);
 
 private:
-    static constexpr size_t kMarkEvery = 64;
+    static constexpr size_t kMarkEvery = 128;
     // Where line i's bytes end (its line feed, or the end of the text).
     size_t endOf(size_t start) const;
     std::string_view line(size_t index, size_t start) const;
