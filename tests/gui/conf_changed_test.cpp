@@ -113,6 +113,28 @@ private slots:
         QVERIFY(now != changed);
     }
 
+    // The confirmation's dry run is written only while the file is as it
+    // was read for it: the game's save while the box is open is noticed.
+    void aChangeWhileTheConfirmationIsOpenIsAskedAbout()
+    {
+        MainWindow &form = open();
+        form.findChild<QCheckBox *>("Use3Renders")->click();
+        QByteArray changed;
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box && box->button(QMessageBox::Yes));
+            texts << box->text();
+            changed = gameChanges(conf());
+            answer("Отмена", &texts);
+            box->button(QMessageBox::Yes)->click();
+        });
+        clickSave();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[1].contains("изменен другой программой"), qPrintable(texts[1]));
+        QCOMPARE(TestSupport::readFile(conf()), changed);
+    }
+
     void reloadShowsTheFileAndWritesNothing()
     {
         MainWindow &form = open();
