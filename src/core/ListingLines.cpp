@@ -60,9 +60,20 @@ std::string_view ListingLines::operator[](size_t i) const
 {
     if (i >= real_)
         return {};
-    size_t pos = marks_[i / kMarkEvery];
-    for (size_t k = i - i % kMarkEvery; k < i; ++k)
-        pos = endOf(pos) + 1;
+    size_t pos;
+    // A search goes line by line: the line next to the last one asked for is found at once.
+    if (i == lastIndex_ + 1) {
+        pos = endOf(lastStart_) + 1;
+    } else if (i + 1 == lastIndex_) {
+        const size_t lf = lastStart_ >= 2 ? text_->rfind('\n', lastStart_ - 2) : std::string::npos;
+        pos = lf == std::string::npos ? 0 : lf + 1;
+    } else {
+        pos = marks_[i / kMarkEvery];
+        for (size_t k = i - i % kMarkEvery; k < i; ++k)
+            pos = endOf(pos) + 1;
+    }
+    lastIndex_ = i;
+    lastStart_ = pos;
     return line(i, pos);
 }
 

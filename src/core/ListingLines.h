@@ -45,4 +45,7 @@ private:
     size_t real_ = 0;                       // lines the text holds (the rest are empty fill)
     std::vector<size_t> marks_;             // where every kMarkEvery-th line starts
     std::map<size_t, std::string> cleaned_; // lines with a carriage return inside: without them
+    // The line asked for last (not for use from several threads at once).
+    mutable size_t lastIndex_ = size_t(-2);
+    mutable size_t lastStart_ = 0;
 };
