@@ -641,7 +641,9 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
         errno = 0;
         const AtomicFile::ReadResult read = AtomicFile::readAll(confPath_, conf, &knownStamp_, kMaxConfSize);
         loadRefused_ = read == AtomicFile::ReadResult::TooLarge;
-        if (read == AtomicFile::ReadResult::Failed)
+        // A file that is there but cannot be read is an error, not a page of
+        // defaults (something that is no file at all is no conf.ini).
+        if (read == AtomicFile::ReadResult::Failed || (read == AtomicFile::ReadResult::Unreadable && errno != 0))
             throw AppError("Unable to read " + confPath_ + ": " + std::strerror(errno));
         if (read != AtomicFile::ReadResult::Read && !loadRefused_) {
             Dialogs::warning(tr("Не найден \"Conf.ini\""));
