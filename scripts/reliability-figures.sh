@@ -42,7 +42,7 @@ describe() { # the kind of build a folder holds
     dir="$(cd "$dir" && pwd)"
     echo "### $(basename "$dir") ($(describe "$dir"))"
     echo
-    for name in faults hostile shared; do
+    for name in faults hostile shared memory; do
       if [ -s "$dir/reliability/$name.txt" ]; then
         sed 's/^/- /' "$dir/reliability/$name.txt"
       else

@@ -1,6 +1,5 @@
 #include "app/ConfListing.h"
 
-#include "core/LineDiff.h"
 #include "settings/BindingRow.h"
 #include "platform/FileText.h"
 
@@ -25,7 +24,7 @@ void ConfListing::clear()
 
 void ConfListing::markChangedSince(const ListingLines &before)
 {
-    changed_ = changedLines(before.views(), lines_.views());
+    changed_ = lines_.changedSince(before);
     changedRows_.clear();
     for (size_t i = 0; i < changed_.size(); ++i)
         if (changed_[i])

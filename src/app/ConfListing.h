@@ -18,6 +18,8 @@ public:
     // Marks the rows that are new or changed compared with `before`.
     void markChangedSince(const ListingLines &before);
     const std::vector<int> &changedRows() const { return changedRows_; }
+    // The file's bytes the rows show (shared, not copied).
+    const ListingLines &lines() const { return lines_; }
 
     int count() const { return int(lines_.size()); }
     QString text(int row) const;

@@ -64,11 +64,6 @@ AppError tooLarge(const std::string &path)
                         .toStdString());
 }
 
-size_t hashOf(const std::string &bytes)
-{
-    return std::hash<std::string_view>()(bytes);
-}
-
 // Reads a whole file; false when it is not there or is no regular file (a
 // FIFO or a device would stall the program); a read that fails midway is an
 // error of the pass.
@@ -213,11 +208,9 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
         menu.addAction(tr("Предыдущие версии…"), this, &MainWindow::showHistory);
         menu.exec(listBox->viewport()->mapToGlobal(at));
     });
-    confView_ = new ConfViewSwitch(conf, listBox, pageControl_, keyEdits_, [this] {
-        std::string bytes;
-        AtomicFile::readAll(confPath(), bytes, nullptr, kMaxConfSize);
-        return bytes;
-    });
+    // The table shows the bytes the listing shows: no read of its own.
+    confView_ = new ConfViewSwitch(conf, listBox, pageControl_, keyEdits_,
+                                   [this] { return knownBytes_ ? *knownBytes_ : std::string(); });
 
     wireCrossPageHandlers(this);
 
@@ -334,18 +327,10 @@ void MainWindow::loadSettings()
 
         joystick_->loadAssignments(GameFiles::find(userFolder_ + "/", "settings.ini"));
 
+        // The folder check read conf.ini: the passes use the same bytes.
         const std::string path = confPath();
-        std::string conf;
-        AtomicFile::waitUntilQuiet(path);
-        errno = 0;
-        const AtomicFile::ReadResult read = AtomicFile::readAll(path, conf, &knownStamp_, kMaxConfSize);
-        loadRefused_ = read == AtomicFile::ReadResult::TooLarge;
         if (loadRefused_)
             throw tooLarge(path);
-        // A file that is there but cannot be read is an error, not a page of defaults.
-        if (read == AtomicFile::ReadResult::Unreadable || read == AtomicFile::ReadResult::Failed)
-            throw AppError("Unable to read " + path + ": " + (errno != 0 ? std::strerror(errno) : "not a regular file"));
-        rememberFile(conf, read == AtomicFile::ReadResult::Read);
         if (!watcher_ && !Dialogs::automation()) {
             // Tells the player when another program (the game) changes the file.
             watcher_ = new QFileSystemWatcher(this);
@@ -356,7 +341,7 @@ void MainWindow::loadSettings()
         }
         checkFileOnDisk();
 
-        IniFile ini(path, std::move(conf));
+        IniFile ini(path, knownBytes_);
         runPasses(
             &SectionPass::loadRank, [&](const SectionTable &table) { loadSection(table, this, ini); },
             [&] { joystick_->loadCurves(ini); });
@@ -404,6 +389,7 @@ MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
     if (AtomicFile::stampOf(path) != knownStamp_)
         AtomicFile::waitUntilQuiet(path);
     std::string bytes;
+    errno = 0;
     switch (AtomicFile::readAll(path, bytes, &out.stamp, kMaxConfSize)) {
     case AtomicFile::ReadResult::Read:
         break;
@@ -415,14 +401,21 @@ MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
     default:
         throw AppError("Unable to write to " + path);
     }
-    out.changedSinceLoad = out.missing == knownExists_ || bytes.size() != knownSize_ || hashOf(bytes) != knownHash_;
-    out.gameFile = GameFiles::hasGameHeader(bytes);
+    const bool asKnown = knownBytes_ && bytes == *knownBytes_;
+    out.changedSinceLoad = out.missing == knownExists_ || !asKnown;
+    // The file as it was loaded is held already (the listing shows it): the
+    // copy just read goes, so a save holds the old bytes once.
+    if (asKnown)
+        out.before = knownBytes_;
+    else
+        out.before = std::make_shared<const std::string>(std::move(bytes));
+    std::string().swap(bytes);
+    out.gameFile = GameFiles::hasGameHeader(*out.before);
     if (replacement) {
-        out.before = std::move(bytes);
-        out.after = *replacement;
+        out.after = std::make_shared<const std::string>(*replacement);
         return out;
     }
-    IniFile ini(path, std::move(bytes));
+    IniFile ini(path, out.before);
     try {
         runPasses(
             &SectionPass::saveRank, [&](const SectionTable &table) { saveSection(table, this, ini); },
@@ -446,8 +439,16 @@ MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
 bool MainWindow::writeConf(const std::string *replacement)
 {
     const std::string path = confPath();
+    // The dry run the confirmation showed is what gets written, unless the
+    // file changed since (then it is read and composed again).
+    std::unique_ptr<ComposedSave> preview = std::move(preview_);
     for (int rounds = 0;;) {
-        ComposedSave save = composeSave(replacement);
+        ComposedSave save;
+        if (preview && !replacement && AtomicFile::stampOf(path) == preview->stamp)
+            save = std::move(*preview);
+        else
+            save = composeSave(replacement);
+        preview.reset();
         if (save.changedSinceLoad) {
             const QString text = save.missing ? tr("Файл \"Conf.ini\" удален другой программой после загрузки.")
                                               : tr("Файл \"Conf.ini\" изменен другой программой после загрузки.");
@@ -468,18 +469,18 @@ bool MainWindow::writeConf(const std::string *replacement)
             Dialogs::error(tr("\"Conf.ini\" поврежден или не содержит данных. Ничего не записано"));
             return false;
         }
-        if (save.after == save.before) {
+        if (*save.after == *save.before) {
             AtomicFile::removeLeftovers(path);
         } else {
             // The old bytes are kept first: they are the way back, and what
             // makes a write in place safe where no new file can be made.
             HistoryStore history(historyFolder());
-            const bool kept = history.keep(save.before, false);
+            const bool kept = history.keep(*save.before, false);
             AtomicFile::ReplaceOptions options;
-            options.keptOldBytes = kept ? &save.before : nullptr;
+            options.keptOldBytes = kept ? save.before.get() : nullptr;
             options.flushKeptCopy = [&history] { return history.flush(); };
             options.unchanged = [&] { return AtomicFile::stampOf(path) == save.stamp; };
-            const AtomicFile::ReplaceResult result = AtomicFile::replace(path, save.after, options);
+            const AtomicFile::ReplaceResult result = AtomicFile::replace(path, *save.after, options);
             // Someone wrote the file while the save ran: the next round reads
             // it again (and asks, unless it is back as it was loaded).
             if (result == AtomicFile::ReplaceResult::Changed && ++rounds < 10)
@@ -489,15 +490,16 @@ bool MainWindow::writeConf(const std::string *replacement)
         }
         if (save.rowError.isEmpty())
             keyEdits_.clear();
-        rememberFile(save.after, true);
+        knownBytes_ = save.after;
+        knownExists_ = true;
         knownStamp_ = AtomicFile::stampOf(path);
         checkFileOnDisk();
-        std::string().swap(save.after);
         const ListingLines before(std::move(save.before));
+        // The check after the save looks at the bytes it wrote: no read.
         if (replacement)
             reloadFromDisk();
         else
-            verifyGameFolder();
+            verifyGameFolder(std::move(save.after));
         // Shows at a glance what the save wrote.
         listing_->markChangedSince(before);
         confView_->markChanges();
@@ -512,7 +514,7 @@ std::string MainWindow::pendingDiff()
 {
     try {
         const ComposedSave save = composeSave();
-        return FileDiff::unified(save.before, save.after, "conf.ini");
+        return FileDiff::unified(*save.before, *save.after, "conf.ini");
     } catch (const std::exception &) {
         return std::string();  // the save itself reports it
     }
@@ -521,9 +523,10 @@ std::string MainWindow::pendingDiff()
 QString MainWindow::pendingChangesText()
 {
     QStringList lines;
+    preview_.reset();
     try {
-        const ComposedSave save = composeSave();
-        for (const FileDiff::Change &c : FileDiff::changes(save.before, save.after)) {
+        auto save = std::make_unique<ComposedSave>(composeSave());
+        for (const FileDiff::Change &c : FileDiff::changes(*save->before, *save->after)) {
             const QString before = c.hasBefore ? ConfListing::lineText(c.before) : QString();
             const QString after = c.hasAfter ? ConfListing::lineText(c.after) : QString();
             if (c.hasBefore && c.hasAfter)
@@ -533,6 +536,7 @@ QString MainWindow::pendingChangesText()
             else
                 lines << QStringLiteral("− ") + before;
         }
+        preview_ = std::move(save);
     } catch (const std::exception &) {
         return QString();  // the save itself reports it
     }
@@ -569,13 +573,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     QWidget::closeEvent(event);
-}
-
-void MainWindow::rememberFile(const std::string &bytes, bool exists)
-{
-    knownExists_ = exists;
-    knownSize_ = bytes.size();
-    knownHash_ = hashOf(bytes);
 }
 
 void MainWindow::checkFileOnDisk()
@@ -643,7 +640,7 @@ void MainWindow::restoreVersion(const std::string &bytes, const QString &when)
     }
 }
 
-void MainWindow::verifyGameFolder()
+void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
 {
     listing_->clear();
 
@@ -651,17 +648,36 @@ void MainWindow::verifyGameFolder()
     // Windows finds it: the same file the passes read and write.
     const std::string folder = gameFolder_.toStdString();
     confPath_ = GameFiles::find(folder, "conf.ini");
-    std::string conf;
-    if (!readWholeFile(confPath_, conf)) {
-        Dialogs::warning(tr("Не найден \"Conf.ini\""));
-        Dialogs::endProgram();
+    if (!written) {
+        // The one read of the load: the listing, the passes and the check
+        // for changes before a save share these bytes.
+        knownBytes_.reset();
+        std::string conf;
+        AtomicFile::waitUntilQuiet(confPath_);
+        errno = 0;
+        const AtomicFile::ReadResult read = AtomicFile::readAll(confPath_, conf, &knownStamp_, kMaxConfSize);
+        loadRefused_ = read == AtomicFile::ReadResult::TooLarge;
+        // A file that is there but cannot be read is an error, not a page of
+        // defaults (something that is no file at all is no conf.ini).
+        if (read == AtomicFile::ReadResult::Failed || (read == AtomicFile::ReadResult::Unreadable && errno != 0))
+            throw AppError("Unable to read " + confPath_ + ": " + std::strerror(errno));
+        if (read != AtomicFile::ReadResult::Read && !loadRefused_) {
+            Dialogs::warning(tr("Не найден \"Conf.ini\""));
+            Dialogs::endProgram();
+        }
+        knownExists_ = true;
+        if (!loadRefused_)
+            written = std::make_shared<const std::string>(std::move(conf));
     }
-    if (!GameFiles::hasGameHeader(conf)) {
-        Dialogs::warning(tr("\"Conf.ini\" поврежден или не содержит данных."));
-        Dialogs::endProgram();
+    if (written) {
+        if (!GameFiles::hasGameHeader(*written)) {
+            Dialogs::warning(tr("\"Conf.ini\" поврежден или не содержит данных."));
+            Dialogs::endProgram();
+        }
+        knownBytes_ = written;
+        confView_->fileRead(*written);
+        listing_->setLines(ListingLines(std::move(written)));
     }
-    confView_->fileRead(conf);
-    listing_->setLines(ListingLines(std::move(conf)));
 
     const std::string users = GameFiles::find(folder, "Users") + "/";
     std::string allIni;

@@ -33,7 +33,8 @@ public:
     void start(bool registerHotKey);
 
     void loadSettings();
-    void verifyGameFolder();
+    // `written`: the bytes a save just wrote, checked instead of reading the file.
+    void verifyGameFolder(std::shared_ptr<const std::string> written = nullptr);
 
     QString gameFolder() const { return gameFolder_; }
     QString activeUser() const;
@@ -60,8 +61,8 @@ public:
     // nothing is written. `replacement`, when given, is the new content
     // instead of the window's settings (a restore of an earlier version).
     struct ComposedSave {
-        std::string before;            // conf.ini as read now
-        std::string after;             // as the save would leave it
+        std::shared_ptr<const std::string> before;  // conf.ini as read now
+        std::shared_ptr<const std::string> after;   // as the save would leave it
         AtomicFile::FileStamp stamp;   // of the file as read
         bool missing = false;
         bool gameFile = false;         // `before` is a game file a save may build on
@@ -104,16 +105,16 @@ private:
     // Writes conf.ini from the window (or `replacement`); false when nothing
     // was written (cancelled, reloaded).
     bool writeConf(const std::string *replacement);
-    void rememberFile(const std::string &bytes, bool exists);
     void checkFileOnDisk();
     void reloadFromDisk();
 
     QString gameFolder_;
     // conf.ini as the load or the last save saw it.
     AtomicFile::FileStamp knownStamp_;
-    size_t knownHash_ = 0;
-    uint64_t knownSize_ = 0;
+    std::shared_ptr<const std::string> knownBytes_;  // shared with the listing
     bool knownExists_ = false;
+    // The dry run behind the confirmation the player is answering.
+    std::unique_ptr<ComposedSave> preview_;
     bool loadRefused_ = false;  // too large: never written
     QFileSystemWatcher *watcher_ = nullptr;
     QLabel *changedNote_ = nullptr;

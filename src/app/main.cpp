@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -88,6 +90,12 @@ int main(int argc, char **argv)
     QString gameFolder;
     if (!cl.gameFolder.isEmpty()) {
         const QFileInfo dir(cl.gameFolder);
+        // Past the system's limit the folder check cannot open its files by their paths.
+        if (QFile::encodeName(dir.absoluteFilePath() + QStringLiteral("/Users/all.ini")).size() >= PATH_MAX) {
+            std::fprintf(stderr, "usage: --game-folder %s: the path is longer than the system allows (%d bytes)\n",
+                         cl.gameFolder.toUtf8().constData(), PATH_MAX);
+            return 64;
+        }
         if (!dir.isDir()) {
             std::fprintf(stderr, "usage: --game-folder %s is no folder\n", cl.gameFolder.toUtf8().constData());
             return 64;

@@ -68,6 +68,20 @@ bool folderWritable(const std::string &folder)
 }
 
 
+// What temporary files for targetName start with. A long name is cut, so
+// that the suffix keeps the whole name within the system's limit of 255
+// bytes a name.
+std::string temporaryPrefix(const std::string &targetName)
+{
+    return targetName.substr(0, 200) + ".tmp-";
+}
+
+std::string temporaryName(const std::string &targetName)
+{
+    static std::atomic<unsigned> counter{0};
+    return temporaryPrefix(targetName) + std::to_string(getpid()) + "-" + std::to_string(++counter);
+}
+
 // A save killed between creating its temporary file and the rename leaves the
 // file behind, as nothing runs after SIGKILL. Every save holds a lock on its
 // temporary file until the rename, and the kernel drops the lock with the
@@ -83,7 +97,7 @@ void removeStaleTemporaries(int folder, const std::string &targetName)
         close(listFd);
         return;
     }
-    const std::string prefix = targetName + ".tmp-";
+    const std::string prefix = temporaryPrefix(targetName);
     while (const dirent *entry = readdir(dir)) {
         const std::string name = entry->d_name;
         if (name.compare(0, prefix.size(), prefix) != 0)
@@ -150,12 +164,6 @@ int openLeased(const char *path, int flags)
 void letGo(int fd)
 {
     fcntl(fd, F_SETLEASE, F_UNLCK);
-}
-
-std::string temporaryName(const std::string &targetName)
-{
-    static std::atomic<unsigned> counter{0};
-    return targetName + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
 }
 
 // A new, empty, locked file for the new content in the folder; -1 when none
@@ -326,8 +334,10 @@ ReadResult readAll(const std::string &path, std::string &bytes, FileStamp *stamp
     }
     if (stamp)
         *stamp = stampFrom(st);
-    // Read straight into the string: no second copy of a large file.
-    bytes.resize(size_t(st.st_size));
+    // Read straight into the string: no second copy of a large file. One
+    // byte more than the file holds lets the read find its end without
+    // growing the string (growing copies it, at twice its size).
+    bytes.resize(size_t(st.st_size) + 1);
     size_t done = 0;
     for (;;) {
         if (done == bytes.size())

@@ -21,6 +21,45 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
+// Where the two texts differ, in whole lines, with `context` lines more on
+// each side: the common head and tail are left out, so a change of a few
+// lines in a huge file costs little. Both parts start at `begin`, line
+// `firstLine` (from 0) of both texts.
+struct Middle {
+    size_t begin = 0, endBefore = 0, endAfter = 0, firstLine = 0;
+};
+
+Middle middleOf(std::string_view a, std::string_view b, size_t context)
+{
+    const size_t shorter = std::min(a.size(), b.size());
+    const size_t head = size_t(std::mismatch(a.begin(), a.begin() + long(shorter), b.begin()).first - a.begin());
+    size_t tail = 0;
+    while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    Middle m;
+    // The line that holds the first difference, and `context` lines before it.
+    const auto lineStart = [&](size_t pos) {  // of the line that holds byte pos
+        const size_t lf = pos == 0 ? std::string_view::npos : a.rfind('\n', pos - 1);
+        return lf == std::string_view::npos ? 0 : lf + 1;
+    };
+    size_t begin = lineStart(head);
+    for (size_t k = 0; k < context && begin > 0; ++k)
+        begin = lineStart(begin - 1);
+    // Lines that start inside the common tail are the same in both; `context` of them stay.
+    const auto nextLine = [&](size_t from) {
+        const size_t lf = a.find('\n', from);
+        return lf == std::string_view::npos ? a.size() : lf + 1;
+    };
+    size_t end = nextLine(a.size() - tail);
+    for (size_t k = 0; k < context && end < a.size(); ++k)
+        end = nextLine(end);
+    m.begin = begin;
+    m.endBefore = end;
+    m.endAfter = b.size() - (a.size() - end);
+    m.firstLine = size_t(std::count(a.begin(), a.begin() + long(begin), '\n'));
+    return m;
+}
+
 std::string_view withoutLineEnd(std::string_view line)
 {
     if (!line.empty() && line.back() == '\n')
@@ -73,8 +112,9 @@ std::string range(size_t start, size_t count)
 
 std::vector<Change> changes(std::string_view before, std::string_view after)
 {
-    const std::vector<std::string_view> a = splitLines(before);
-    const std::vector<std::string_view> b = splitLines(after);
+    const Middle m = middleOf(before, after, 0);
+    const std::vector<std::string_view> a = splitLines(before.substr(m.begin, m.endBefore - m.begin));
+    const std::vector<std::string_view> b = splitLines(after.substr(m.begin, m.endAfter - m.begin));
     std::vector<Change> out;
     std::vector<std::string_view> removed, added;
     const auto flush = [&] {
@@ -107,12 +147,13 @@ std::string unified(std::string_view before, std::string_view after, const std::
 {
     if (before == after)
         return std::string();
-    const std::vector<std::string_view> a = splitLines(before);
-    const std::vector<std::string_view> b = splitLines(after);
+    const size_t ctx = size_t(std::max(context, 0));
+    const Middle m = middleOf(before, after, ctx);
+    const std::vector<std::string_view> a = splitLines(before.substr(m.begin, m.endBefore - m.begin));
+    const std::vector<std::string_view> b = splitLines(after.substr(m.begin, m.endAfter - m.begin));
     const std::vector<Step> steps = walk(a, b);
 
     std::string out = "--- a/" + name + "\n+++ b/" + name + "\n";
-    const size_t ctx = size_t(std::max(context, 0));
     size_t k = 0;
     while (k < steps.size()) {
         // The next change, and the hunk around it: changes closer than twice
@@ -139,7 +180,8 @@ std::string unified(std::string_view before, std::string_view after, const std::
             oldCount += steps[t].kind != Step::Added;
             newCount += steps[t].kind != Step::Removed;
         }
-        out += "@@ -" + range(steps[start].before, oldCount) + " +" + range(steps[start].after, newCount) + " @@\n";
+        out += "@@ -" + range(m.firstLine + steps[start].before, oldCount) + " +"
+            + range(m.firstLine + steps[start].after, newCount) + " @@\n";
         for (size_t t = start; t < stop; ++t) {
             const Step &s = steps[t];
             if (s.kind == Step::Removed)

@@ -67,6 +67,13 @@ std::string HistoryStore::folderFor(const std::string &gameFolder)
     std::string name = path.substr(path.rfind('/') + 1);
     if (!name.empty() && name[0] == '.')
         name[0] = '_';  // no hidden folder
+    // Room for the hash within the system's 255 bytes a name (cut between characters).
+    if (name.size() > 100) {
+        size_t cut = 100;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
     uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : path)
         hash = (hash ^ c) * 1099511628211ull;

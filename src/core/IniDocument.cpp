@@ -1,5 +1,6 @@
 #include "core/IniDocument.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -78,72 +79,181 @@ bool IniDocument::CaseBlindEqual::operator()(std::string_view a, std::string_vie
     return true;
 }
 
-IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes))
+IniDocument::IniDocument(std::string bytes) : IniDocument(std::make_shared<const std::string>(std::move(bytes))) {}
+
+size_t IniDocument::parseLine(size_t pos, size_t limit, Line &line) const
 {
-    size_t lineCount = 1;
-    for (const char c : buffer_)
-        lineCount += c == '\n' || c == '\r';
-    lines_.reserve(lineCount + 1);
+    line.start = pos;
+    const size_t end = text_.substr(0, limit).find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+        line.size = limit - pos;
+        line.ending = Ending::None;
+        return limit;
+    }
+    line.size = end - pos;
+    if (text_[end] == '\n') {
+        line.ending = Ending::Lf;
+        return end + 1;
+    }
+    if (end + 1 < limit && text_[end + 1] == '\n') {
+        line.ending = Ending::CrLf;
+        return end + 2;
+    }
+    line.ending = Ending::Cr;  // the game ends a line at a lone CR too
+    return end + 1;
+}
+
+IniDocument::IniDocument(std::shared_ptr<const std::string> bytes) : buffer_(std::move(bytes)), text_(*buffer_)
+{
     lines_.emplace_back();
     lines_[0].removed = true;
 
+    // The whole file is one block; only where its sections start is noted.
     size_t pos = 0;
-    while (pos < buffer_.size()) {
+    Line last;
+    while (pos < text_.size()) {
         Line line;
-        line.start = pos;
-        const size_t end = buffer_.find_first_of("\r\n", pos);
-        if (end == std::string::npos) {
-            line.size = buffer_.size() - pos;
-            pos = buffer_.size();
-        } else {
-            line.size = end - pos;
-            if (buffer_[end] == '\n') {
-                line.ending = Ending::Lf;
-                pos = end + 1;
-            } else if (end + 1 < buffer_.size() && buffer_[end + 1] == '\n') {
-                line.ending = Ending::CrLf;
-                pos = end + 2;
-            } else {
-                line.ending = Ending::Cr;  // the game ends a line at a lone CR too
-                pos = end + 1;
-            }
-            if (newLineEnding_ == Ending::None)
-                newLineEnding_ = line.ending;
-        }
-
-        const size_t index = lines_.size();
-        std::string_view text(buffer_.data() + line.start, line.size);
-        if (index == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-            text.remove_prefix(kByteOrderMark.size());
+        const size_t next = parseLine(pos, text_.size(), line);
+        if (newLineEnding_ == Ending::None)
+            newLineEnding_ = line.ending;
+        std::string_view body = text_.substr(line.start, line.size);
+        if (pos == 0 && body.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            body.remove_prefix(kByteOrderMark.size());
         std::string_view name;
-        if (sectionName(text, name)) {
-            line.startsSection = true;
-            Section section;
-            section.header = index;
-            sections_.emplace(name, std::move(section));  // a repeated section keeps the first
+        if (sectionName(body, name)) {
+            headers_.push_back({uint32_t(CaseBlindHash()(name)), uint32_t(headerStarts_.size())});
+            headerStarts_.push_back(pos);
         }
-        lines_[tail_].next = index;
-        tail_ = index;
-        lines_.push_back(line);
+        last = line;
+        pos = next;
+    }
+    if (!text_.empty()) {
+        Line block;
+        block.block = true;
+        block.size = last.start + last.size;
+        block.ending = last.ending;
+        block.startsSection = !headerStarts_.empty() && headerStarts_[0] == 0;
+        lines_[0].next = 1;
+        tail_ = 1;
+        lines_.push_back(block);
     }
     if (newLineEnding_ == Ending::None)
         newLineEnding_ = Ending::CrLf;  // a new file gets the game's Windows line ends
+    std::sort(headers_.begin(), headers_.end(), [](const Header &a, const Header &b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.ordinal < b.ordinal;  // a repeated section keeps the first
+    });
+}
+
+size_t IniDocument::blockEnd(const Line &l)
+{
+    return l.start + l.size + (l.ending == Ending::CrLf ? 2 : l.ending == Ending::None ? 0 : 1);
+}
+
+// Makes a node of the list start at pos, the start of a line of the file
+// that is not inserted: the block that holds it is cut in two there.
+size_t IniDocument::nodeAt(size_t pos)
+{
+    for (size_t i = lines_[0].next; i != kNone; i = lines_[i].next) {
+        Line &l = lines_[i];
+        if (l.start == pos && !l.inserted)
+            return i;
+        if (!l.block || pos <= l.start || pos >= blockEnd(l))
+            continue;
+        Line rest = l;
+        rest.start = pos;
+        rest.size = l.start + l.size - pos;
+        rest.startsSection = false;
+        // The first part ends with the line end just before pos.
+        l.size = pos - l.start;
+        if (text_[pos - 1] == '\n' && pos - 1 > l.start && text_[pos - 2] == '\r') {
+            l.ending = Ending::CrLf;
+            l.size -= 2;
+        } else {
+            l.ending = text_[pos - 1] == '\n' ? Ending::Lf : Ending::Cr;
+            l.size -= 1;
+        }
+        const size_t index = lines_.size();
+        l.next = index;
+        lines_.push_back(rest);
+        if (tail_ == i)
+            tail_ = index;
+        return index;
+    }
+    return kNone;
+}
+
+// Tells a block's lines apart: its first line takes the block's place (a
+// section's header stays where the index has it), the others follow it.
+void IniDocument::expandBlock(size_t block)
+{
+    const Line whole = lines_[block];
+    // A file's last line gains its ending when a line is added after it:
+    // that ending is not among the file's bytes.
+    const size_t limit = std::min(blockEnd(whole), text_.size());
+    size_t pos = whole.start;
+    size_t at = block;
+    bool first = true;
+    while (pos < limit) {
+        Line line;
+        pos = parseLine(pos, limit, line);
+        if (first) {
+            line.next = whole.next;
+            line.startsSection = whole.startsSection;
+            lines_[block] = line;
+            first = false;
+            continue;
+        }
+        const size_t index = lines_.size();
+        line.next = lines_[at].next;
+        lines_.push_back(line);
+        lines_[at].next = index;
+        at = index;
+    }
+    if (lines_[at].ending == Ending::None)
+        lines_[at].ending = whole.ending;
+    if (tail_ == block)
+        tail_ = at;
 }
 
 std::string_view IniDocument::body(size_t line) const
 {
     const Line &l = lines_[line];
-    return l.text != kNoText ? std::string_view(texts_[l.text]) : std::string_view(buffer_.data() + l.start, l.size);
+    return l.text != kNoText ? std::string_view(texts_[l.text]) : text_.substr(l.start, l.size);
 }
 
 IniDocument::Section *IniDocument::findSection(std::string_view name)
 {
-    const auto found = sections_.find(trim(name));
-    if (found == sections_.end())
-        return nullptr;
-    Section &section = found->second;
-    if (!section.indexed) {
+    name = trim(name);
+    const auto found = sections_.find(name);
+    if (found != sections_.end())
+        return &found->second;
+    // A section of the file nobody looked into yet: found by its name's hash.
+    const uint32_t hash = uint32_t(CaseBlindHash()(name));
+    auto candidate = std::lower_bound(headers_.begin(), headers_.end(), hash,
+                                      [](const Header &h, uint32_t value) { return h.hash < value; });
+    std::string_view headerName;
+    for (;; ++candidate) {
+        if (candidate == headers_.end() || candidate->hash != hash)
+            return nullptr;
+        const size_t start = headerStarts_[candidate->ordinal];
+        std::string_view header = text_.substr(start);
+        header = header.substr(0, header.find_first_of("\r\n"));
+        if (start == 0 && header.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            header.remove_prefix(kByteOrderMark.size());
+        if (sectionName(header, headerName) && CaseBlindEqual()(headerName, name))
+            break;
+    }
+    // Its lines become a block of their own, told apart below.
+    const size_t header = nodeAt(headerStarts_[candidate->ordinal]);
+    lines_[header].startsSection = true;
+    if (candidate->ordinal + 1 < headerStarts_.size())
+        lines_[nodeAt(headerStarts_[candidate->ordinal + 1])].startsSection = true;
+    Section &section = sections_[headerName];
+    section.header = header;
+    {
         section.indexed = true;
+        if (lines_[section.header].block)
+            expandBlock(section.header);
         section.lastLine = section.header;
         for (size_t i = lines_[section.header].next; i != kNone && !lines_[i].startsSection; i = lines_[i].next) {
             const std::string_view key = entryKey(body(i));
@@ -225,7 +335,7 @@ bool IniDocument::remove(std::string_view section, std::string_view key)
 std::string IniDocument::bytes() const
 {
     std::string out;
-    out.reserve(buffer_.size() + 256);
+    out.reserve(text_.size() + 256);
     bool loneCr = false;
     for (size_t i = lines_[0].next; i != kNone; i = lines_[i].next) {
         if (lines_[i].removed)
@@ -264,6 +374,7 @@ size_t IniDocument::insertAfter(size_t anchor, std::string text, bool startsSect
     if (anchor != 0 && lines_[anchor].ending == Ending::None)
         lines_[anchor].ending = newLineEnding_;
     Line line;
+    line.inserted = true;
     line.startsSection = startsSection;
     line.ending = newLineEnding_;
     line.next = lines_[anchor].next;

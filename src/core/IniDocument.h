@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,9 +21,14 @@
 // - names match without regard to ASCII letter case;
 // - of duplicate sections only the first is seen; of duplicate keys in it,
 //   the first. Reads and writes see the same entry.
+//
+// A section's lines are told apart only when a read or write first looks
+// into it: until then the section is one block of the file's bytes, so a
+// large file costs little more than its bytes, which may be shared with others.
 class IniDocument {
 public:
     explicit IniDocument(std::string bytes);
+    explicit IniDocument(std::shared_ptr<const std::string> bytes);
     IniDocument(const IniDocument &) = delete;
     IniDocument &operator=(const IniDocument &) = delete;
 
@@ -42,22 +48,25 @@ public:
 
     // Hands back the bytes the document was made from; the document is of no
     // further use.
-    std::string takeOriginal() { return std::move(buffer_); }
+    std::shared_ptr<const std::string> takeOriginal() { return std::move(buffer_); }
 
 private:
     static constexpr size_t kNone = size_t(-1);
 
     enum class Ending : uint8_t { None, Lf, CrLf, Cr };
 
-    // Kept small: a 50 MB file has millions of lines.
+    // A line, or a block of whole lines not yet told apart (a section
+    // nobody looked into, or what comes before the first section).
     struct Line {
-        size_t start = 0;        // an unchanged line: its bytes in buffer_
-        size_t size = 0;
+        size_t start = 0;        // an unchanged line or block: its bytes in the buffer
+        size_t size = 0;         // without the ending of its (last) line
         size_t next = kNone;     // lines form a list, so inserts stay cheap
         uint32_t text = kNoText; // a changed or added line: its bytes in texts_
         Ending ending = Ending::None;
         bool removed = false;
         bool startsSection = false;
+        bool block = false;
+        bool inserted = false;   // added by a write: no bytes of the file
     };
     static constexpr uint32_t kNoText = uint32_t(-1);
 
@@ -79,17 +88,31 @@ private:
     };
 
     std::string_view body(size_t line) const;
+    // The line that starts at pos, ending at limit at the latest; returns
+    // where the next one starts.
+    size_t parseLine(size_t pos, size_t limit, Line &line) const;
+    void expandBlock(size_t block);
+    static size_t blockEnd(const Line &block);
+    size_t nodeAt(size_t pos);
     Section *findSection(std::string_view name);
     void setText(size_t line, std::string text);
     size_t insertAfter(size_t anchor, std::string text, bool startsSection);
     void replaceValue(size_t line, std::string_view value);
     std::string_view keep(std::string_view name);
 
-    std::string buffer_;
-    std::vector<Line> lines_;    // lines_[0] is the head of the list, never written
+    std::shared_ptr<const std::string> buffer_;
+    std::string_view text_;      // *buffer_
+    std::deque<Line> lines_;     // lines_[0] is the head of the list, never written (a deque grows without copying)
     size_t tail_ = 0;
     Ending newLineEnding_ = Ending::None;
     std::vector<std::string> texts_;
+    // Sections looked into or added; the others are found by the hash of their name.
     std::unordered_map<std::string_view, Section, CaseBlindHash, CaseBlindEqual> sections_;
+    struct Header {
+        uint32_t hash;     // of the name
+        uint32_t ordinal;  // into headerStarts_
+    };
+    std::vector<Header> headers_;        // sorted by hash, then in file order
+    std::vector<size_t> headerStarts_;   // where each section's header line starts, in file order
     std::deque<std::string> names_;  // names of added sections and keys (the index points into them)
 };

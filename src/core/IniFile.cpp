@@ -57,7 +57,12 @@ IniFile::IniFile(std::string path) : d(std::make_unique<Impl>())
     d->path = std::move(path);
 }
 
-IniFile::IniFile(std::string path, std::string bytes) : d(std::make_unique<Impl>())
+IniFile::IniFile(std::string path, std::string bytes)
+    : IniFile(std::move(path), std::make_shared<const std::string>(std::move(bytes)))
+{
+}
+
+IniFile::IniFile(std::string path, std::shared_ptr<const std::string> bytes) : d(std::make_unique<Impl>())
 {
     d->path = std::move(path);
     d->document = std::make_unique<IniDocument>(std::move(bytes));
@@ -151,10 +156,10 @@ void IniFile::flush()
     d->dirty = false;
 }
 
-void IniFile::takeContent(std::string &before, std::string &after)
+void IniFile::takeContent(std::shared_ptr<const std::string> &before, std::shared_ptr<const std::string> &after)
 {
     IniDocument &document = d->doc();
-    after = d->dirty ? document.bytes() : std::string();
+    after = d->dirty ? std::make_shared<const std::string>(document.bytes()) : nullptr;
     before = document.takeOriginal();
     if (!d->dirty)
         after = before;

@@ -23,6 +23,8 @@ public:
     // (takeContent), keeping the old bytes first: a file that can be
     // written in place counts as writable even in a closed folder.
     IniFile(std::string path, std::string bytes);
+    // The same over bytes others keep too (nothing is copied).
+    IniFile(std::string path, std::shared_ptr<const std::string> bytes);
     ~IniFile();                            // flushes; swallows errors: call flush() to see them
                                             // (after a failed flush() it does not try again)
     IniFile(const IniFile &) = delete;
@@ -50,8 +52,9 @@ public:
     void flush();
 
     // Instead of flush(): the file's bytes as read and as they would be
-    // written, with nothing written. The store is of no further use.
-    void takeContent(std::string &before, std::string &after);
+    // written, with nothing written (`after` shares `before` when nothing
+    // changed). The store is of no further use.
+    void takeContent(std::shared_ptr<const std::string> &before, std::shared_ptr<const std::string> &after);
 
 private:
     struct Impl;

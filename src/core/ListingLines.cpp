@@ -1,36 +1,134 @@
 #include "core/ListingLines.h"
 
-#include <algorithm>
+#include "core/LineDiff.h"
 
-ListingLines::ListingLines(std::string content) : text_(std::move(content))
+#include <algorithm>
+#include <cstring>
+
+ListingLines::ListingLines() : ListingLines(std::string()) {}
+
+ListingLines::ListingLines(std::string content) : ListingLines(std::make_shared<const std::string>(std::move(content))) {}
+
+ListingLines::ListingLines(std::shared_ptr<const std::string> content) : text_(std::move(content))
 {
-    // A carriage return never belongs to a line, whether a line feed follows or not.
-    text_.erase(std::remove(text_.begin(), text_.end(), '\r'), text_.end());
-    const size_t n = text_.size();
-    spans_.reserve(size_t(std::count(text_.begin(), text_.end(), '\n')) + 2);
+    const std::string &t = *text_;
+    const size_t n = t.size();
     size_t pos = 0;
-    const auto next = [&] {
-        if (pos >= n)
-            return Span{n, 0};
-        const size_t end = text_.find('\n', pos);
-        const size_t stop = end == std::string::npos ? n : end;
-        const Span line{pos, stop - pos};
-        pos = end == std::string::npos ? n : end + 1;
-        return line;
-    };
-    spans_.push_back(next());
-    do {
-        spans_.push_back(next());
-    } while (pos < n);
+    for (;;) {
+        const size_t end = endOf(pos);
+        // A carriage return never belongs to a line, whether a line feed follows or not.
+        const char *cr = static_cast<const char *>(std::memchr(t.data() + pos, '\r', end - pos));
+        const bool last = end == n;
+        if (last && size_t(std::count(t.begin() + long(pos), t.end(), '\r')) == n - pos)
+            break;  // nothing but carriage returns after the last line feed: no line
+        if (real_ % kMarkEvery == 0)
+            marks_.push_back(pos);
+        if (cr && cr != t.data() + end - 1) {
+            std::string clean(t, pos, end - pos);
+            clean.erase(std::remove(clean.begin(), clean.end(), '\r'), clean.end());
+            cleaned_.emplace(real_, std::move(clean));
+        }
+        ++real_;
+        if (last)
+            break;
+        pos = end + 1;
+    }
+    count_ = std::max<size_t>(real_, 2);
 }
 
-std::vector<std::string_view> ListingLines::views() const
+size_t ListingLines::endOf(size_t start) const
+{
+    const std::string &t = *text_;
+    const void *lf = std::memchr(t.data() + start, '\n', t.size() - start);
+    return lf ? size_t(static_cast<const char *>(lf) - t.data()) : t.size();
+}
+
+std::string_view ListingLines::line(size_t index, size_t start) const
+{
+    if (!cleaned_.empty()) {
+        const auto found = cleaned_.find(index);
+        if (found != cleaned_.end())
+            return found->second;
+    }
+    size_t end = endOf(start);
+    if (end > start && (*text_)[end - 1] == '\r')
+        --end;
+    return std::string_view(*text_).substr(start, end - start);
+}
+
+std::string_view ListingLines::operator[](size_t i) const
+{
+    if (i >= real_)
+        return {};
+    size_t pos;
+    // A search goes line by line: the line next to the last one asked for is found at once.
+    if (i == lastIndex_ + 1) {
+        pos = endOf(lastStart_) + 1;
+    } else if (i + 1 == lastIndex_) {
+        const size_t lf = lastStart_ >= 2 ? text_->rfind('\n', lastStart_ - 2) : std::string::npos;
+        pos = lf == std::string::npos ? 0 : lf + 1;
+    } else {
+        pos = marks_[i / kMarkEvery];
+        for (size_t k = i - i % kMarkEvery; k < i; ++k)
+            pos = endOf(pos) + 1;
+    }
+    lastIndex_ = i;
+    lastStart_ = pos;
+    return line(i, pos);
+}
+
+std::vector<std::string_view> ListingLines::views(size_t from, size_t to) const
 {
     std::vector<std::string_view> out;
-    out.reserve(spans_.size());
-    for (size_t i = 0; i < spans_.size(); ++i)
-        out.push_back((*this)[i]);
+    to = std::min(to, count_);
+    if (from >= to)
+        return out;
+    out.reserve(to - from);
+    size_t i = from;
+    if (i < real_) {
+        size_t pos = marks_[i / kMarkEvery];
+        for (size_t k = i - i % kMarkEvery; k < i; ++k)
+            pos = endOf(pos) + 1;
+        for (; i < to && i < real_; ++i) {
+            out.push_back(line(i, pos));
+            pos = endOf(pos) + 1;
+        }
+    }
+    for (; i < to; ++i)
+        out.emplace_back();
     return out;
+}
+
+size_t ListingLines::lineOfByte(size_t pos) const
+{
+    return size_t(std::count(text_->begin(), text_->begin() + long(std::min(pos, text_->size())), '\n'));
+}
+
+std::vector<bool> ListingLines::changedSince(const ListingLines &before) const
+{
+    // The lines in the common head and tail of the two texts are the same:
+    // only the lines between them are compared, so a save of a few lines in
+    // a huge file costs little.
+    const std::string &a = *before.text_, &b = *text_;
+    const size_t shorter = std::min(a.size(), b.size());
+    size_t head = 0;
+    while (head < shorter && a[head] == b[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    size_t first = std::min(lineOfByte(head), std::min(before.real_, real_));
+    // Lines that start inside the common tail, less one for a tail line
+    // the end of the text may count differently.
+    const size_t tailStart = lineOfByte(b.size() - tail);
+    size_t common = real_ > tailStart + 2 ? real_ - tailStart - 2 : 0;
+    common = std::min(common, std::min(before.real_ - std::min(before.real_, first), real_ - first));
+    std::vector<bool> changed(count_, false);
+    const std::vector<bool> middle =
+        changedLines(before.views(first, before.count_ - common), views(first, count_ - common));
+    for (size_t i = 0; i < middle.size(); ++i)
+        changed[first + i] = middle[i];
+    return changed;
 }
 
 bool ListingLines::isUtf8Text(std::string_view line)

@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,16 +9,24 @@
 // file: a line ends at a line feed, carriage returns are dropped; the first
 // line, then line after line until the end of the file, always at least one
 // line after the first (a file of one line is listed as that line and an
-// empty one). The lines point into one copy of the text, so a huge file costs
-// its size and a few bytes a line.
+// empty one). The lines point into the file's bytes, which others may share;
+// where a line is found is noted every few lines only, so a huge file costs
+// little beyond its bytes.
 class ListingLines {
 public:
-    ListingLines() = default;
+    ListingLines();
     explicit ListingLines(std::string content);
+    explicit ListingLines(std::shared_ptr<const std::string> content);
 
-    size_t size() const { return spans_.size(); }
-    std::string_view operator[](size_t i) const { return {text_.data() + spans_[i].begin, spans_[i].length}; }
-    std::vector<std::string_view> views() const;
+    size_t size() const { return count_; }
+    std::string_view operator[](size_t i) const;
+    std::vector<std::string_view> views() const { return views(0, count_); }
+    // Lines [from, to).
+    std::vector<std::string_view> views(size_t from, size_t to) const;
+    const std::string &bytes() const { return *text_; }
+
+    // Which lines are new or changed compared with `before` (one flag a line).
+    std::vector<bool> changedSince(const ListingLines &before) const;
 
     // A line is shown as UTF-8 when it is valid UTF-8 and not plain ASCII
     // (a comment a player wrote in a modern editor); every other line is
@@ -24,10 +34,18 @@ public:
     static bool isUtf8Text(std::string_view line);
 
 private:
-    struct Span {
-        size_t begin;
-        size_t length;
-    };
-    std::string text_;  // the file's bytes without carriage returns
-    std::vector<Span> spans_;
+    static constexpr size_t kMarkEvery = 128;
+    // Where line i's bytes end (its line feed, or the end of the text).
+    size_t endOf(size_t start) const;
+    std::string_view line(size_t index, size_t start) const;
+    size_t lineOfByte(size_t pos) const;  // the index of the line that holds byte pos
+
+    std::shared_ptr<const std::string> text_;
+    size_t count_ = 0;
+    size_t real_ = 0;                       // lines the text holds (the rest are empty fill)
+    std::vector<size_t> marks_;             // where every kMarkEvery-th line starts
+    std::map<size_t, std::string> cleaned_; // lines with a carriage return inside: without them
+    // The line asked for last (not for use from several threads at once).
+    mutable size_t lastIndex_ = size_t(-2);
+    mutable size_t lastStart_ = 0;
 };

@@ -144,10 +144,10 @@ if [ "$status" = 1 ] && grep -qxF "error: 'first' is not a valid integer value."
 else bad "all.ini index 'first': status $status, $err; changes $(changes "$fixtures/commented-crlf/conf.ini" "$E2E_TMP/after" | tr '\n' ' ')"; fi
 
 # An input/output error on conf.ini while loading: an error box, no defaults
-# saved. The check opens and reads the file first, the store then: openat #2
-# and read #3 are the store's (each read of the file takes two calls).
+# saved. The load opens and reads the file once (a read of the file takes two
+# calls: the bytes, then the end).
 if command -v strace >/dev/null; then
-  for fault in "openat 2" "read 1" "read 3"; do
+  for fault in "openat 1" "read 1" "read 2"; do
     set -- $fault
     d=$(crlf_base); cp "$d/conf.ini" "$E2E_TMP/before"
     out=$(cd / && timeout 30 strace -f -qq -o /dev/null -P "$d/conf.ini" -e trace="$1" \

@@ -155,6 +155,126 @@ assert diff == [(b'FullScreen=1', b'FullScreen=0')], diff
 PY
 ok=$?; check "$ok" "CR-only line ends: status $status, $(cat "$work/err")"
 
+stage "One read"
+# --- A save reads conf.ini once ---------------------------------------------
+# The load reads it once, the save once more: the check after the save looks
+# at the bytes it wrote. (The save's last look before the rename opens the
+# file without reading it.)
+if command -v strace >/dev/null; then
+  once=$(fresh once)
+  for args in "--set FullScreen=0" "--set FullScreen=0 --save"; do
+    (cd / && strace -f -qq -o "$work/reads.log" -e trace=openat,read,close "$bin" --game-folder "$once" $args) 2>/dev/null
+    reads=$(python3 "$here/strace_calls.py" reads "$work/reads.log" "$once/conf.ini")
+    want=1; [ "${args%--save}" != "$args" ] && want=2
+    [ "$reads" = "$want" ]; ok=$?
+    check "$ok" "reads of conf.ini for '$args': $reads, want $want (load 1, save 1)"
+  done
+else
+  echo "shared: strace is not installed: the count of reads skipped"
+fi
+
+stage "Long paths"
+# --- A game folder at the system's path limit --------------------------------
+# The folder's path is 4080 bytes, its name 200: Users/all.ini just fits
+# under the limit of 4096 bytes, the temporary file's name beside conf.ini
+# would not, taken relative to the folder it does, and the history folder's
+# name keeps within 255 bytes. (The user's settings.ini is past the limit:
+# no axes are assigned.)
+# In a folder the player may not write into, the save writes in place after
+# keeping the old bytes. A folder past the limit is refused at the start.
+deep="$work/deep"; mkdir -p "$deep"
+long_path=$(python3 - "$deep" <<'PY2'
+import os, sys
+path = sys.argv[1]
+folder_length = 4080
+while len(path) + 251 + 201 <= folder_length:
+    path += '/' + 'd' * 250
+rest = folder_length - len(path) - 201
+if rest >= 2:
+    path += '/' + 'e' * (rest - 1)
+path += '/' + 'g' * (folder_length - len(path) - 1)
+os.makedirs(path)
+print(path)
+PY2
+)
+cp -r "$examples/game/." "$long_path/"
+run "$long_path" "${save[@]}"; status=$?
+[ "$status" = 0 ] && cmp -s "$long_path/conf.ini" "$work/new.ini" && [ -z "$(strays "$long_path")" ]
+ok=$?; check "$ok" "a folder at the path limit (${#long_path} bytes): status $status, $(head -c 200 "$work/err")"
+if [ "$(id -u)" = 0 ]; then
+  cp "$work/old.ini" "$long_path/conf.ini"
+  chmod 0755 "$work"; chmod -R a+rX "$deep"; chmod 0666 "$long_path/conf.ini"
+  mkdir -p "$work/deep-state"; chown 65534 "$work/deep-state"
+  inode=$(stat -c %i "$long_path/conf.ini")
+  (cd / && XDG_STATE_HOME="$work/deep-state" setpriv --reuid=65534 --regid=65534 --clear-groups \
+     "$bin" --game-folder "$long_path" "${save[@]}") 2>"$work/err"; status=$?
+  [ "$status" = 0 ] && cmp -s "$long_path/conf.ini" "$work/new.ini" && [ "$(stat -c %i "$long_path/conf.ini")" = "$inode" ] \
+    && [ -n "$(ls "$work/deep-state/halvane/history/"*/ 2>/dev/null)" ]
+  ok=$?; check "$ok" "closed folder at the path limit: status $status, $(head -c 200 "$work/err")"
+fi
+# One level deeper passes the limit: made step by step, relative to the folder above.
+(cd "$long_path" && mkdir -p "$(printf 'p%.0s' $(seq 250))" && cd p* && cp -r "$examples/game/." .) \
+  || fail "no folder past the path limit could be made"
+(cd "$long_path" && cd p* && exec "$bin" --game-folder "$PWD" "${save[@]}") 2>"$work/err"; status=$?
+[ "$status" = 64 ] && grep -q 'longer than the system allows' "$work/err" \
+  && (cd "$long_path" && cd p* && cmp -s conf.ini "$work/old.ini")
+ok=$?; check "$ok" "a folder past the path limit: status $status, $(head -c 200 "$work/err")"
+
+stage "Memory"
+# --- Peak memory of a load and a save of a 50 MB conf.ini --------------------
+# Bounded by twice the file plus the program's start-up figure: the peak of
+# its window starting on the sample folder under a private X server, as a
+# player starts it. (A sanitizer build's memory is no measure: skipped there.)
+peak() { # peak ARGS...: the program's peak resident memory in KiB
+  (cd / && python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$bin" --game-folder "$@")
+}
+startup_peak() { # startup_peak FOLDER: the window's peak until it is shown, in KiB
+  (cd / && python3 -c 'import resource, subprocess, sys, time
+p = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+for _ in range(200):
+    if subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid)],
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+        break
+    time.sleep(0.05)
+time.sleep(0.5)
+p.terminate(); p.wait()
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$bin" --game-folder "$1")
+}
+if [ "$time_factor" != 1 ]; then
+  echo "shared: a sanitizer build: peak memory not measured"
+elif ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "shared: no Xvfb or xdotool: peak memory not measured"
+else
+  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null & xvfb=$!
+  cleanups+=("kill $xvfb")
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  start_kb=$(DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb startup_peak "$(fresh memory-small)")
+  mem=$(fresh memory)
+  python3 - "$mem/conf.ini" <<'PY2'
+import sys
+path = sys.argv[1]
+parts = [open(path, 'rb').read()]
+size, n = len(parts[0]), 0
+while size < 50_000_000:
+    chunk = b'[HotKey %d]\r\n' % n + b''.join(b'Key%03d=Cmd %06d\r\n' % (k, n * 100 + k) for k in range(100))
+    parts.append(chunk); size += len(chunk); n += 1
+open(path, 'wb').write(b''.join(parts))
+PY2
+  touch -d '1 minute ago' "$mem/conf.ini"
+  size_kb=$(( $(stat -c %s "$mem/conf.ini") / 1024 ))
+  load_kb=$(peak "$mem" --set FullScreen=0)
+  save_kb=$(peak "$mem" "${save[@]}")
+  bound_kb=$(( 2 * size_kb + start_kb ))
+  echo "memory: start-up $start_kb KiB; 50 MB conf.ini: load $load_kb KiB, save $save_kb KiB; bound $bound_kb KiB" \
+    | tee "$figures_dir/memory.txt"
+  grep -q 'FullScreen=0' "$mem/conf.ini" && [ "$start_kb" -gt 0 ] \
+    && [ "$load_kb" -le "$bound_kb" ] && [ "$save_kb" -le "$bound_kb" ]
+  ok=$?; check "$ok" "peak memory over 2 x file + start-up: load $load_kb, save $save_kb, bound $bound_kb KiB"
+  rm -f "$mem/conf.ini"
+fi
+
 stage "The old bytes"
 # --- The old bytes are kept, the newest 20 versions --------------------------
 hist=$(fresh history)
@@ -165,4 +285,4 @@ kept=$(ls "$XDG_STATE_HOME"/halvane/history/history-*/ 2>/dev/null | wc -l)
   && cmp -s "$(ls -d "$XDG_STATE_HOME"/halvane/history/history-*/* | sort | tail -n1)" "$work/new.ini"
 ok=$?; check "$ok" "history: status $status, $kept versions kept"
 
-finish shared "shared file: $cases cases, $survived with nothing lost (the game's writer racing a save 20 rounds, two copies saving at once $two_rounds rounds, saved as root, closed folder, ulimit -f, 65 MiB file, CR-only line ends, history)"
+finish shared "shared file: $cases cases, $survived with nothing lost (the game's writer racing a save 20 rounds, two copies saving at once $two_rounds rounds, saved as root, closed folder, ulimit -f, 65 MiB file, CR-only line ends, one read per save, folders at the path limit, peak memory of a 50 MB save, history)"

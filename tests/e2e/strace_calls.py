@@ -12,6 +12,11 @@
 
   strace_calls.py hit LOG SYSCALL SIGNATURE_ID GAME_DIR
       Exit 0 when the call strace marked (INJECTED) in LOG is the one named.
+
+  strace_calls.py reads LOG PATH
+      How many times the file PATH was opened and read from (a log of
+      openat, read and close): one read of the file, however many read
+      calls it takes.
 """
 import hashlib
 import re
@@ -117,8 +122,31 @@ def hit(log, syscall, ident, game_dir):
     return False
 
 
+def reads(log, path):
+    opened = {}   # fd -> read from yet
+    passes = 0
+    for name, rest, _ in calls(log):
+        result = re.match(r'-?\d+', rest.rpartition(') = ')[2])
+        if name == 'openat' and ('"' + path + '"') in rest and not re.search(r'O_WRONLY|O_RDWR', rest):
+            if result and int(result.group(0)) >= 0:
+                opened[int(result.group(0))] = False
+        elif name in ('read', 'close'):
+            fd = re.match(r'(\d+)', rest)
+            fd = int(fd.group(1)) if fd else -1
+            if fd not in opened:
+                continue
+            if name == 'read' and not opened[fd]:
+                opened[fd] = True
+                passes += 1
+            elif name == 'close':
+                del opened[fd]
+    return passes
+
+
 if __name__ == '__main__':
-    if sys.argv[1] == 'plan':
+    if sys.argv[1] == 'reads':
+        print(reads(sys.argv[2], sys.argv[3]))
+    elif sys.argv[1] == 'plan':
         plan(*sys.argv[2:5])
     elif sys.argv[1] == 'hit':
         sys.exit(0 if hit(*sys.argv[2:6]) else 1)

@@ -89,8 +89,8 @@ private slots:
         const QByteArray before = TestSupport::readFile(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
         const MainWindow::ComposedSave save = form.composeSave();
-        QCOMPARE(QByteArray::fromStdString(save.before), before);
-        QVERIFY(save.after.find("FullScreen=0\r\n") != std::string::npos);
+        QCOMPARE(QByteArray::fromStdString(*save.before), before);
+        QVERIFY(save.after->find("FullScreen=0\r\n") != std::string::npos);
         QVERIFY(save.gameFile);
         QVERIFY(!save.changedSinceLoad);
         QCOMPARE(TestSupport::readFile(conf()), before);
@@ -111,6 +111,28 @@ private slots:
         QVERIFY(now.contains("FullScreen=1\r\n"));
         QVERIFY(now.contains("MusicVolume=8\r\n"));
         QVERIFY(now != changed);
+    }
+
+    // The confirmation's dry run is written only while the file is as it
+    // was read for it: the game's save while the box is open is noticed.
+    void aChangeWhileTheConfirmationIsOpenIsAskedAbout()
+    {
+        MainWindow &form = open();
+        form.findChild<QCheckBox *>("Use3Renders")->click();
+        QByteArray changed;
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box && box->button(QMessageBox::Yes));
+            texts << box->text();
+            changed = gameChanges(conf());
+            answer("Отмена", &texts);
+            box->button(QMessageBox::Yes)->click();
+        });
+        clickSave();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[1].contains("изменен другой программой"), qPrintable(texts[1]));
+        QCOMPARE(TestSupport::readFile(conf()), changed);
     }
 
     void reloadShowsTheFileAndWritesNothing()

@@ -53,3 +53,20 @@ TEST(FileDiffChanges, PairsOldWithNewWithoutLineEnds)
     EXPECT_EQ(changes[3].after, "e=5");
     EXPECT_TRUE(FileDiff::changes("same\n", "same\n").empty());
 }
+
+// Only the changed part of a long file is compared: its lines keep their numbers.
+TEST(FileDiff, LinesPastAnUnchangedHeadKeepTheirNumbers)
+{
+    std::string before, after;
+    for (int i = 0; i < 100; ++i) {
+        before += "l" + std::to_string(i) + "\n";
+        after += i == 50 ? std::string("x\n") : "l" + std::to_string(i) + "\n";
+    }
+    EXPECT_EQ(FileDiff::unified(before, after, "conf.ini", 1),
+              "--- a/conf.ini\n+++ b/conf.ini\n@@ -50,3 +50,3 @@\n l49\n-l50\n+x\n l51\n");
+    const std::vector<FileDiff::Change> changes = FileDiff::changes(before, after + "end\n");
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].before, "l50");
+    EXPECT_EQ(changes[0].after, "x");
+    EXPECT_EQ(changes[1].after, "end");
+}

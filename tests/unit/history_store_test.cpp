@@ -37,6 +37,22 @@ TEST(HistoryStore, OneFolderForEachGameFolderUnderTheStateFolder)
     EXPECT_EQ(HistoryStore::folderFor("/games/il2/").rfind("/home/pilot/.local/state/halvane/history/il2-", 0), 0u);
 }
 
+TEST(HistoryStore, AGameFolderOfTheLongestNameGetsAFolderNameTheSystemTakes)
+{
+    setenv("XDG_STATE_HOME", "/state", 1);
+    // 255 bytes, two-byte letters: the name is cut between letters, the hash tells folders apart.
+    std::string longName = "x";
+    for (int i = 0; i < 127; ++i)
+        longName += "\xD0\xB4";
+    const std::string a = HistoryStore::folderFor("/games/" + longName + "/");
+    const std::string name = a.substr(a.rfind('/') + 1);
+    EXPECT_LE(name.size(), 255u);
+    EXPECT_EQ(name.rfind("x\xD0\xB4", 0), 0u) << name;
+    EXPECT_EQ(name[name.size() - 18], '\xB4') << "cut inside a letter: " << name;
+    EXPECT_NE(HistoryStore::folderFor("/games/" + longName + "a/"), a);
+    unsetenv("XDG_STATE_HOME");
+}
+
 TEST(HistoryStore, AVersionKeptUnflushedIsFlushedOnRequest)
 {
     TempFolder folder;

@@ -231,6 +231,12 @@ TEST_F(IniFileTest, EditsChangeOnlyTheirOwnLines)
         {"NUL and other bytes kept", std::string("[a]\nbin=\0\x01\xFF\n[b]\n", 16), {{'w', "a", "k", "\xC0"}},
          std::string("[a]\nbin=\0\x01\xFF\nk=\xC0\n[b]\n", 20)},
         {"new file gets CRLF", "", {{'w', "s", "k", "v"}}, "[s]\r\nk=v\r\n"},
+        {"a section first looked into after a new one was added keeps the added line end",
+         "[a]\nx=1\n[b]\ny=2", {{'w', "n", "k", "1"}, {'w', "b", "y", "3"}, {'w', "a", "x", "4"}},
+         "[a]\nx=4\n[b]\ny=3\n[n]\nk=1\n"},
+        {"sections looked into from the last to the first", "[a]\r\nk=1\r\n[b]\r\nk=2\r\n[c]\r\nk=3\r\n",
+         {{'w', "c", "k", "7"}, {'w', "a", "k", "5"}, {'w', "b", "k", "6"}, {'w', "b", "j", "0"}},
+         "[a]\r\nk=5\r\n[b]\r\nk=6\r\nj=0\r\n[c]\r\nk=7\r\n"},
     };
     for (const EditCase &c : cases) {
         SCOPED_TRACE(c.name);

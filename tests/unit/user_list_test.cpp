@@ -94,6 +94,35 @@ TEST_P(Listing, ListsLineByLine)
     for (std::string_view line : lines.views())
         items.emplace_back(line);
     EXPECT_EQ(items, GetParam().items);
+    // Each line on its own, back to front: the same.
+    ASSERT_EQ(lines.size(), items.size());
+    for (size_t i = items.size(); i-- > 0;)
+        EXPECT_EQ(lines[i], items[i]) << i;
+}
+
+// A long listing notes where only some lines start: any line asked for, in
+// any order, and the lines a change touched, are found all the same.
+TEST(ListingLines, LongListingsFindEveryLineAndTheChangedOnes)
+{
+    std::string text, changed;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string line = "k" + std::to_string(i) + (i % 7 == 0 ? "=\rx" : "=1");
+        text += line + (i % 3 ? "\r\n" : "\n");
+        changed += (i == 500 ? std::string("new") : line) + (i % 3 ? "\r\n" : "\n");
+    }
+    const ListingLines lines(text);
+    const std::vector<std::string_view> all = lines.views();
+    ASSERT_EQ(all.size(), 1000u);
+    for (size_t i : {999u, 0u, 128u, 127u, 129u, 500u, 501u, 499u, 7u})
+        EXPECT_EQ(lines[i], all[i]) << i;
+    EXPECT_EQ(all[7], "k7=x");
+    EXPECT_EQ(all[8], "k8=1");
+    const std::vector<bool> marks = ListingLines(changed).changedSince(lines);
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i])
+            rows.push_back(i);
+    EXPECT_EQ(rows, std::vector<size_t>{500});
 }
 
 INSTANTIATE_TEST_SUITE_P(
