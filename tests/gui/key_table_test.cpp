@@ -286,7 +286,7 @@ private slots:
         file.close();
         form_->loadSettings();
         const MainWindow::ComposedSave save = form_->composeSave();
-        const std::vector<IniEntry> written = IniEntries::list(save.after);
+        const std::vector<IniEntry> written = IniEntries::list(*save.after);
         QVERIFY(written.size() > 100);
         for (const IniEntry &e : written) {
             const QString owner = ConfKeyOwners::instance().ownerOf(e.section, e.key);

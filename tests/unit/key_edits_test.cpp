@@ -100,14 +100,14 @@ std::string applied(const std::string &before, const KeyEdits &edits)
     const std::string dir = pattern;
     const std::string path = dir + "/conf.ini";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
-    std::string old, after;
+    std::shared_ptr<const std::string> old, after;
     {
         IniFile ini(path, before);
         edits.apply(ini);
         ini.takeContent(old, after);
     }
     std::filesystem::remove_all(dir);
-    return after;
+    return after ? *after : std::string();
 }
 
 TEST(KeyEdits, ApplyChangesOnlyTheirLines)
