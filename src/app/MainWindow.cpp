@@ -146,7 +146,7 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(602, 587);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(QIcon(PictureBox::read(QStringLiteral(":/pictures/icon.png"))));
 
     pageControl_ = new PageControl(this);
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
@@ -218,7 +218,7 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     saveButton_ = new QPushButton(tr("Записать"), this);
     saveButton_->setObjectName(QStringLiteral("SAVEBtn"));
     saveButton_->setGeometry(0, 540, 601, 25);
-    saveButton_->setIcon(QIcon(QStringLiteral(":/pictures/save.png")));
+    saveButton_->setIcon(QIcon(PictureBox::read(QStringLiteral(":/pictures/save.png"))));
     connect(saveButton_, &QPushButton::clicked, this, &MainWindow::onSaveClicked);
     // Ctrl+S presses "Записать", confirmation and all.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,

@@ -1,5 +1,7 @@
 #include "app/PictureBox.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -8,12 +10,19 @@ PictureBox::PictureBox(const QString &resource, QWidget *parent) : QLabel(parent
 {
 }
 
+QPixmap PictureBox::read(const QString &resource)
+{
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
+
 // Drawn straight to the box's size: no second, scaled copy is kept (the
 // pictures are made to the size of their boxes, so nothing is scaled).
 void PictureBox::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
-        picture_.load(resource_);
+        picture_ = read(resource_);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(contentsRect(), picture_);

@@ -10,6 +10,10 @@ class PictureBox : public QLabel {
 public:
     PictureBox(const QString &resource, QWidget *parent);
 
+    // One of the program's own pictures, read as the format its name ends
+    // with: left to guess, Qt loads every image plugin it has to ask them.
+    static QPixmap read(const QString &resource);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
