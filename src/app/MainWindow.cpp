@@ -170,7 +170,6 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     addPicture(dgen, "Panel4", "Image1", QRect(312, 64, 272, 423), QStringLiteral(":/pictures/climb.jpg"));
     addPicture(network, "Panel3", "Image4", QRect(64, 192, 481, 297), QStringLiteral(":/pictures/formation.jpg"));
     banner_ = findChild<QLabel *>(QLatin1String(kBannerImage));
-    banner_->setCursor(Qt::PointingHandCursor);
     banner_->setToolTip(tr("Заходите на авиафорум forum.skywings.example!"));
     banner_->installEventFilter(this);
 
@@ -698,6 +697,11 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The hand over the link is set when the pointer first comes onto it:
+    // reading the cursor theme would otherwise delay the window's first
+    // showing whenever the pointer happens to rest where the banner appears.
+    if (watched == banner_ && event->type() == QEvent::Enter && !banner_->testAttribute(Qt::WA_SetCursor))
+        banner_->setCursor(Qt::PointingHandCursor);
     if (watched == banner_ && event->type() == QEvent::MouseButtonRelease) {
         openForumLink();
         return true;
