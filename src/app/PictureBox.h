@@ -3,8 +3,8 @@
 #include <QPixmap>
 
 // A decorative picture stretched over the whole box. It is read and decoded
-// when it is first drawn: four of the five pictures sit on pages that many
-// starts never open.
+// when it is drawn, and not kept: four of the five pictures sit on pages that
+// many starts never open, and a decoded picture is large.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
@@ -19,5 +19,4 @@ protected:
 
 private:
     QString resource_;
-    QPixmap picture_;
 };
