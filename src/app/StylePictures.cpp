@@ -2,7 +2,9 @@
 
 #include "app/PictureBox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPixmapCache>
 #include <QString>
@@ -23,9 +25,7 @@ template <class T> QString keyHex(T value)
     return out;
 }
 
-} // namespace
-
-void preloadStylePictures()
+void preload()
 {
     static const char *const pictures[] = {":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"};
     for (const char *name : pictures) {
@@ -39,4 +39,31 @@ void preloadStylePictures()
         if (!QPixmapCache::find(key, &cached))
             QPixmapCache::insert(key, PictureBox::read(info.filePath()));
     }
+}
+
+// Runs the preload at the first paint of any widget, the moment the style
+// first draws, and goes away.
+class FirstPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            preload();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+
+} // namespace
+
+void preloadStylePictures()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(new FirstPaint(app));
 }
