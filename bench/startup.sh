@@ -7,7 +7,9 @@
 #           (bench/startup_probe) listens for that MapNotify on the root
 #           window, so no polling interval is added. It then waits SETTLE_MS
 #           for the first paint and ends the program; the peak resident memory
-#           is the kernel's figure for the ended process.
+#           is the kernel's figure for the ended process. The processor time
+#           (user + system, all threads) is taken when the window is mapped:
+#           on a busy machine it varies far less than the wall time.
 #   --dump: halvane's automation mode on the sample game folder, exec until
 #           exit, against the same windows shown offscreen and closed at once.
 #
@@ -43,8 +45,8 @@ done
 game="$work/game"
 cp -r "$root/examples/game" "$game"
 
-# One sample: "<ms> <kb>" of one run.
-sample() { "$probe" "$@" | sed -E 's/ms=([0-9.]+) maxrss_kb=([0-9]+)/\1 \2/'; }
+# One sample: "<ms> <kb> <cpu ms>" of one run.
+sample() { "$probe" "$@" | sed -E 's/ms=([0-9.]+) maxrss_kb=([0-9]+) cpu_ms=([0-9.]+)/\1 \2 \3/'; }
 
 # Warm the file cache and the font cache once, uncounted.
 DISPLAY="$display" sample --until-mapped "$settle" -- "$minimal" >/dev/null
@@ -83,8 +85,12 @@ for what in window dump; do
   tc=$(column_median "$work/$what.caption" 1)
   mh=$(column_median "$work/$what.halvane" 2); mm=$(column_median "$work/$what.minimal" 2)
   mc=$(column_median "$work/$what.caption" 2)
-  awk -v l="$label" -v th="$th" -v tm="$tm" -v tc="$tc" -v mh="$mh" -v mm="$mm" -v mc="$mc" 'BEGIN {
+  ch=$(column_median "$work/$what.halvane" 3); cm=$(column_median "$work/$what.minimal" 3)
+  cc=$(column_median "$work/$what.caption" 3)
+  awk -v l="$label" -v th="$th" -v tm="$tm" -v tc="$tc" -v mh="$mh" -v mm="$mm" -v mc="$mc" \
+      -v ch="$ch" -v cm="$cm" -v cc="$cc" 'BEGIN {
     printf "| %s: time | %.0f ms | %.0f ms | %.2f | %.0f ms | %.2f |\n", l, th, tm, th / tm, tc, th / tc
+    printf "| %s: processor time | %.0f ms | %.0f ms | %.2f | %.0f ms | %.2f |\n", l, ch, cm, ch / cm, cc, ch / cc
     printf "| %s: peak memory | %.1f MB | %.1f MB | %.2f | %.1f MB | %.2f |\n", l, mh / 1024, mm / 1024, mh / mm,
            mc / 1024, mh / mc
   }'

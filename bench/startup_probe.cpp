@@ -5,8 +5,11 @@
 //     paint, then SIGTERM;
 //   startup_probe --until-exit -- PROGRAM ARGS...
 //     the time from exec to the program's end.
-// Either way it prints "ms=<time> maxrss_kb=<peak resident memory>", the
-// peak taken from the kernel's accounting of the ended child (wait4). The
+// Either way it prints "ms=<time> maxrss_kb=<peak resident memory>
+// cpu_ms=<processor time>": the peak taken from the kernel's accounting of
+// the ended child (wait4); the processor time (user + system, all threads)
+// until the window was mapped, or until the end. On a machine shared with
+// other work the processor time varies far less than the wall time. The
 // program's standard output goes to /dev/null.
 #include <xcb/xcb.h>
 
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -43,6 +47,32 @@ pid_t start(char **argv)
         _exit(127);
     }
     return pid;
+}
+
+// The processor time a running process has used so far, all threads, in ms
+// (the scheduler's nanosecond figures, not the 10 ms ticks of /proc/PID/stat).
+double cpuMsOf(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/task", int(pid));
+    DIR *tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double ns = 0;
+    while (const dirent *task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        char file[128];
+        std::snprintf(file, sizeof file, "%s/%s/schedstat", path, task->d_name);
+        if (FILE *f = std::fopen(file, "r")) {
+            unsigned long long onCpu = 0;
+            if (std::fscanf(f, "%llu", &onCpu) == 1)
+                ns += double(onCpu);
+            std::fclose(f);
+        }
+    }
+    closedir(tasks);
+    return ns / 1e6;
 }
 
 int usage()
@@ -114,6 +144,7 @@ int main(int argc, char **argv)
         return 1;
     }
     double ms = 0;
+    double cpuMs = 0;
     if (untilMapped) {
         if (!waitForMap(x, child, t0 + 30000)) {
             std::fprintf(stderr, "startup_probe: no window was mapped\n");
@@ -122,6 +153,7 @@ int main(int argc, char **argv)
             return 1;
         }
         ms = nowMs() - t0;
+        cpuMs = cpuMsOf(child);
         usleep(useconds_t(settleMs) * 1000);
         kill(child, SIGTERM);
     }
@@ -135,8 +167,10 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "startup_probe: the program failed\n");
             return 1;
         }
+        cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     }
-    std::printf("ms=%.1f maxrss_kb=%ld\n", ms, usage.ru_maxrss);
+    std::printf("ms=%.1f maxrss_kb=%ld cpu_ms=%.1f\n", ms, usage.ru_maxrss, cpuMs);
     if (x)
         xcb_disconnect(x);
     return 0;

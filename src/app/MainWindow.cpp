@@ -142,7 +142,7 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(602, 587);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(QIcon(PictureBox::read(QStringLiteral(":/pictures/icon.png"))));
 
     pageControl_ = new PageControl(this);
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
@@ -166,7 +166,6 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     addPicture(dgen, "Panel4", "Image1", QRect(312, 64, 272, 423), QStringLiteral(":/pictures/climb.jpg"));
     addPicture(network, "Panel3", "Image4", QRect(64, 192, 481, 297), QStringLiteral(":/pictures/formation.jpg"));
     banner_ = findChild<QLabel *>(QLatin1String(kBannerImage));
-    banner_->setCursor(Qt::PointingHandCursor);
     banner_->setToolTip(tr("Заходите на авиафорум forum.skywings.example!"));
     banner_->installEventFilter(this);
 
@@ -217,7 +216,7 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     saveButton_ = new QPushButton(tr("Записать"), this);
     saveButton_->setObjectName(QStringLiteral("SAVEBtn"));
     saveButton_->setGeometry(0, 540, 601, 25);
-    saveButton_->setIcon(QIcon(QStringLiteral(":/pictures/save.png")));
+    saveButton_->setIcon(QIcon(PictureBox::read(QStringLiteral(":/pictures/save.png"))));
     connect(saveButton_, &QPushButton::clicked, this, &MainWindow::onSaveClicked);
     // Ctrl+S presses "Записать", confirmation and all.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
@@ -733,6 +732,11 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The hand over the link is set when the pointer first comes onto it:
+    // reading the cursor theme would otherwise delay the window's first
+    // showing whenever the pointer happens to rest where the banner appears.
+    if (watched == banner_ && event->type() == QEvent::Enter && !banner_->testAttribute(Qt::WA_SetCursor))
+        banner_->setCursor(Qt::PointingHandCursor);
     if (watched == banner_ && event->type() == QEvent::MouseButtonRelease) {
         openForumLink();
         return true;

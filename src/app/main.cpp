@@ -4,6 +4,7 @@
 #include "app/GameFolderStart.h"
 #include "app/HintTiming.h"
 #include "app/QtTranslation.h"
+#include "app/StylePictures.h"
 #include "app/MainWindow.h"
 #include "app/Translation.h"
 #include "platform/PlatformChoice.h"
@@ -76,6 +77,7 @@ int main(int argc, char **argv)
     // window by its exact caption.
     installHintTiming(app);
     FontPin::install(app);
+    preloadStylePictures();
     // Russian unless the locale or "--lang" asks for English; Qt's own texts
     // (standard buttons, file dialogs) follow.
     Language language = languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));

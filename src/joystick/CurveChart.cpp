@@ -1,97 +1,109 @@
 #include "joystick/CurveChart.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
-#include <QImage>
-#include <QLineSeries>
-#include <QPainter>
-#include <QRadialGradient>
+#include "joystick/chart/CurveChartDrawing.h"
+
 #include <QVBoxLayout>
-#include <QValueAxis>
+#include <QtGlobal>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+// The chart module's bytes, built into the program (CurveChartModuleBytes.cpp)
+// so that the program stays one file that can be copied anywhere.
+extern "C" const char halvaneCurveChartModule[];
+extern "C" const char halvaneCurveChartModuleEnd[];
+
+namespace {
+
+bool writeAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// Loads the module from an in-memory file (a temporary file where the system
+// has none); its libraries (Qt Charts) are loaded with it.
+CreateCurveChartDrawing loadModule()
+{
+    const size_t size = size_t(halvaneCurveChartModuleEnd - halvaneCurveChartModule);
+    int fd = memfd_create("halvane-curvechart", MFD_CLOEXEC);
+    std::string path;
+    if (fd >= 0) {
+        path = "/proc/self/fd/" + std::to_string(fd);
+    } else {
+        char pattern[] = "/tmp/halvane-curvechart-XXXXXX";
+        fd = mkstemp(pattern);
+        if (fd < 0)
+            return nullptr;
+        path = pattern;
+    }
+    void *module = nullptr;
+    if (writeAll(fd, halvaneCurveChartModule, size))
+        module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const char *error = module ? nullptr : dlerror();
+    if (path.rfind("/proc/", 0) != 0)
+        unlink(path.c_str());
+    close(fd);
+    if (!module) {
+        qWarning("the curve chart cannot be shown: %s", error ? error : std::strerror(errno));
+        return nullptr;
+    }
+    return reinterpret_cast<CreateCurveChartDrawing>(dlsym(module, HALVANE_CURVE_CHART_ENTRY));
+}
+
+} // namespace
 
 CurveChart::CurveChart(QWidget *parent) : QWidget(parent)
 {
 }
 
+CurveChart::~CurveChart() = default;
+
 void CurveChart::showEvent(QShowEvent *event)
 {
-    if (!view_)
+    if (!built_)
         build();
     QWidget::showEvent(event);
 }
 
 void CurveChart::build()
 {
-    upper_ = new QLineSeries;
-    axisX_ = new QValueAxis;
-    axisY_ = new QValueAxis;
-
-    auto *chart = new QChart;
-    chart->legend()->hide();
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
-    chart->setBackgroundBrush(Qt::white);
-    chart->setAnimationOptions(QChart::NoAnimation);
-
-    auto *area = new QAreaSeries(upper_);
-    area->setName(QStringLiteral("Series1"));
-    area->setColor(Qt::red);
-    area->setBorderColor(Qt::red);
-    area->setPointsVisible(false);
-    area->setPointLabelsVisible(false);
-    chart->addSeries(area);
-
-    axisY_->setRange(0, axisMax_);
-    for (QValueAxis *axis : {axisX_, axisY_})
-        axis->setVisible(false);
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY_, Qt::AlignLeft);
-    area->attachAxis(axisX_);
-    area->attachAxis(axisY_);
-
-    chart->setPlotAreaBackgroundVisible(true);
-    connect(chart, &QChart::plotAreaChanged, this, [this, chart](const QRectF &area) { paintSky(chart, area); });
-
-    view_ = new QChartView(chart, this);
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->setFrameShape(QFrame::NoFrame);
-    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setRubberBand(QChartView::NoRubberBand);
-    view_->setInteractive(false);
-    // A picture, not a control: the keyboard passes it by.
-    view_->setFocusPolicy(Qt::NoFocus);
+    built_ = true;
+    static const CreateCurveChartDrawing create = loadModule();
+    if (!create)
+        return;
+    drawing_.reset(create(this));
+    drawing_->setAxisMax(axisMax_);
+    drawing_->showPoints(values_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-    drawPoints();
+    layout->addWidget(drawing_->widget());
 }
 
 void CurveChart::showPoints(const QVector<int> &values)
 {
     values_ = values;
-    if (view_)
-        drawPoints();
-}
-
-void CurveChart::drawPoints()
-{
-    QList<QPointF> points;
-    points.reserve(values_.size());
-    for (int i = 0; i < values_.size(); ++i)
-        points.append(QPointF(i, values_[i]));
-    upper_->replace(points);  // one update instead of one per point
-    axisX_->setRange(0, qMax(1, int(values_.size()) - 1));
+    if (drawing_)
+        drawing_->showPoints(values_);
 }
 
 void CurveChart::setAxisMax(int max)
 {
     axisMax_ = max;
-    if (axisY_)
-        axisY_->setRange(0, max);
+    if (drawing_)
+        drawing_->setAxisMax(max);
 }
 
 QVariantList CurveChart::points() const
@@ -100,45 +112,4 @@ QVariantList CurveChart::points() const
     for (int i = 0; i < values_.size(); ++i)
         list.append(QVariant(QVariantList{QString::number(i + 1), values_[i]}));
     return list;
-}
-
-// The decorative picture behind the series: a sky over a distant horizon,
-// painted to the size of the plot area.
-void CurveChart::paintSky(QChart *chart, const QRectF &plotArea)
-{
-    const QSize size = plotArea.size().toSize();
-    if (size.isEmpty())
-        return;
-    QImage sky(size, QImage::Format_RGB32);
-    QPainter painter(&sky);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient air(0, 0, 0, size.height());
-    air.setColorAt(0.0, QColor(58, 110, 190));
-    air.setColorAt(0.75, QColor(170, 205, 240));
-    air.setColorAt(1.0, QColor(225, 235, 245));
-    painter.fillRect(sky.rect(), air);
-
-    // A few soft clouds, placed by fractions of the picture so they scale.
-    const QPointF clouds[] = {{0.18, 0.30}, {0.26, 0.26}, {0.62, 0.45}, {0.72, 0.40}, {0.85, 0.22}};
-    painter.setPen(Qt::NoPen);
-    for (const QPointF &c : clouds) {
-        const QPointF centre(c.x() * size.width(), c.y() * size.height());
-        const qreal radius = size.height() * 0.22;
-        QRadialGradient puff(centre, radius);
-        puff.setColorAt(0.0, QColor(255, 255, 255, 200));
-        puff.setColorAt(1.0, QColor(255, 255, 255, 0));
-        painter.setBrush(puff);
-        painter.drawEllipse(centre, radius * 1.6, radius);
-    }
-
-    QLinearGradient land(0, size.height() * 0.9, 0, size.height());
-    land.setColorAt(0.0, QColor(120, 140, 110));
-    land.setColorAt(1.0, QColor(80, 100, 70));
-    painter.fillRect(QRectF(0, size.height() * 0.9, size.width(), size.height() * 0.1), land);
-    painter.end();
-
-    QBrush brush(sky);
-    brush.setTransform(QTransform::fromTranslate(plotArea.x(), plotArea.y()));
-    chart->setPlotAreaBackgroundBrush(brush);
 }

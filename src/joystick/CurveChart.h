@@ -3,21 +3,18 @@
 #include <QVariantList>
 #include <QVector>
 #include <QWidget>
+#include <memory>
 
-class QAreaSeries;
-class QChart;
-class QChartView;
-class QLineSeries;
-class QValueAxis;
+class CurveChartDrawing;
 
 // The chart of the ten curve points: one filled red area over a painted
 // sky, no legend, no visible axes, a vertical range that stays fixed at
 // 0..100 or 0..200 whatever the points are.
 //
-// The chart itself is built when the widget is first shown: it is the
-// costliest control of the window and sits on a page most starts never open.
-// Until then the widget keeps the points and the range, so what it reports
-// is the same either way.
+// The chart itself is built when the widget is first shown, by a module
+// loaded then (joystick/chart/): it is the costliest control of the window
+// and sits on a page most starts never open. Until then the widget keeps the
+// points and the range, so what it reports is the same either way.
 class CurveChart : public QWidget {
     Q_OBJECT
     // [label, value] pairs in the order drawn, labels "1".."10".
@@ -26,6 +23,7 @@ class CurveChart : public QWidget {
 
 public:
     explicit CurveChart(QWidget *parent = nullptr);
+    ~CurveChart() override;
 
     // Replaces the series with one point per value, at x 0, 1, 2, ...
     void showPoints(const QVector<int> &values);
@@ -39,13 +37,9 @@ protected:
 
 private:
     void build();
-    void drawPoints();
-    void paintSky(QChart *chart, const QRectF &plotArea);
 
-    QChartView *view_ = nullptr;
-    QLineSeries *upper_ = nullptr;
-    QValueAxis *axisX_ = nullptr;
-    QValueAxis *axisY_ = nullptr;
+    std::unique_ptr<CurveChartDrawing> drawing_;
+    bool built_ = false;
     QVector<int> values_;
     int axisMax_ = 100;
 };

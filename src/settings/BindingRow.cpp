@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QSet>
 #include <QSlider>
 #include <algorithm>
 #include <set>
@@ -254,6 +255,26 @@ QVariantList controlStates(const BindingRow &r, QWidget *window)
     return states;
 }
 
+// What BindingContext::byName holds: every named widget of the window, but
+// for names that several widgets share (those are searched for as before).
+QHash<QString, QWidget *> controlsByName(QWidget *window)
+{
+    QHash<QString, QWidget *> index;
+    QSet<QString> shared;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || shared.contains(name))
+            continue;
+        if (index.contains(name)) {
+            index.remove(name);
+            shared.insert(name);
+        } else {
+            index.insert(name, w);
+        }
+    }
+    return index;
+}
+
 bool shouldSave(const BindingRow &r, const BindingContext &c)
 {
     const QVariant mark = c.control<QWidget>(r.control)->property(loadMarkName(c.section));
@@ -266,7 +287,8 @@ bool shouldSave(const BindingRow &r, const BindingContext &c)
 
 void loadSection(const SectionTable &table, QWidget *window, IniFile &ini)
 {
-    const BindingContext c{window, ini, table.section};
+    const QHash<QString, QWidget *> controls = controlsByName(window);
+    const BindingContext c{window, ini, table.section, &controls};
     for (const BindingRow &r : table.rows) {
         loadRow(r, c);
         c.control<QWidget>(r.control)->setProperty(loadMarkName(c.section), true);
@@ -285,7 +307,8 @@ void rememberUnreachedRows(const SectionTable &table, QWidget *window)
 
 void saveSection(const SectionTable &table, QWidget *window, IniFile &ini)
 {
-    const BindingContext c{window, ini, table.section};
+    const QHash<QString, QWidget *> controls = controlsByName(window);
+    const BindingContext c{window, ini, table.section, &controls};
     if (table.saveOrder.empty()) {
         for (const BindingRow &r : table.rows)
             if (shouldSave(r, c))

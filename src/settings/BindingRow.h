@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -27,10 +28,17 @@ struct BindingContext {
     QWidget *window;
     IniFile &ini;
     std::string section;
+    // The window's controls by objectName, taken once for the pass (a search
+    // of the whole window for every row costs more than the rest of the
+    // load); a name it does not hold is searched for.
+    const QHash<QString, QWidget *> *byName = nullptr;
 
     template <class T> T *control(const std::string &name) const
     {
-        T *w = window->findChild<T *>(QString::fromStdString(name));
+        const QString key = QString::fromStdString(name);
+        T *w = byName ? qobject_cast<T *>(byName->value(key)) : nullptr;
+        if (!w)
+            w = window->findChild<T *>(key);
         if (!w)
             qFatal("no control named %s", name.c_str());
         return w;

@@ -1,5 +1,7 @@
 // Parts of the window that are set up only when first needed, to start
 // faster: they must look and answer the same as if they had been built at once.
+#include "TestSupport.h"
+#include "app/MainWindow.h"
 #include "app/PictureBox.h"
 #include "joystick/CurveChart.h"
 #include "pages/DropDownList.h"
@@ -64,6 +66,17 @@ private slots:
         for (const QPoint &p : {QPoint(0, 0), QPoint(source.width() / 2, source.height() / 2),
                                 QPoint(source.width() - 1, source.height() - 1)})
             QCOMPARE(drawn.pixel(p), source.pixel(p));
+    }
+
+    void bannerShowsTheHandOnceThePointerComesOntoIt()
+    {
+        auto form = TestSupport::openExampleWindow();
+        auto *banner = form->findChild<QWidget *>(QStringLiteral("Image3"));
+        QVERIFY(banner);
+        QTest::mouseMove(form.get(), QPoint(5, form->height() - 5));
+        QTest::mouseMove(banner, banner->rect().center());
+        QTRY_COMPARE(banner->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(banner->testAttribute(Qt::WA_SetCursor));
     }
 
     void captionsOfAHiddenPageFitWhenThePageIsShown()
