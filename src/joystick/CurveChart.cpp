@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <string>
@@ -33,31 +34,47 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
-// Loads the module from an in-memory file (a temporary file where the system
-// has none); its libraries (Qt Charts) are loaded with it.
-CreateCurveChartDrawing loadModule()
+// Loads the module's bytes from FD (at PATH) once written there.
+void *loadFrom(int fd, const std::string &path)
 {
     const size_t size = size_t(halvaneCurveChartModuleEnd - halvaneCurveChartModule);
-    int fd = memfd_create("halvane-curvechart", MFD_CLOEXEC);
-    std::string path;
-    if (fd >= 0) {
-        path = "/proc/self/fd/" + std::to_string(fd);
-    } else {
-        char pattern[] = "/tmp/halvane-curvechart-XXXXXX";
-        fd = mkstemp(pattern);
-        if (fd < 0)
-            return nullptr;
-        path = pattern;
-    }
+    return writeAll(fd, halvaneCurveChartModule, size) ? dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+}
+
+// Loads the module from an in-memory file, or from a temporary file where the
+// system has none or will not run code from one (vm.memfd_noexec); its
+// libraries (Qt Charts) are loaded with it.
+CreateCurveChartDrawing loadModule()
+{
     void *module = nullptr;
-    if (writeAll(fd, halvaneCurveChartModule, size))
-        module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const char *error = module ? nullptr : dlerror();
-    if (path.rfind("/proc/", 0) != 0)
-        unlink(path.c_str());
-    close(fd);
+    std::string error;
+    const int memory = memfd_create("halvane-curvechart", MFD_CLOEXEC);
+    if (memory >= 0) {
+        module = loadFrom(memory, "/proc/self/fd/" + std::to_string(memory));
+        if (!module) {
+            const char *why = dlerror();
+            error = why ? why : std::strerror(errno);
+        }
+        close(memory);
+    }
     if (!module) {
-        qWarning("the curve chart cannot be shown: %s", error ? error : std::strerror(errno));
+        const char *folder = std::getenv("TMPDIR");
+        std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/halvane-curvechart-XXXXXX";
+        const int file = mkstemp(pattern.data());
+        if (file >= 0) {
+            module = loadFrom(file, pattern);
+            if (!module) {
+                const char *why = dlerror();
+                error = why ? why : std::strerror(errno);
+            }
+            unlink(pattern.c_str());
+            close(file);
+        } else if (error.empty()) {
+            error = std::strerror(errno);
+        }
+    }
+    if (!module) {
+        qWarning("the curve chart cannot be shown: %s", error.c_str());
         return nullptr;
     }
     return reinterpret_cast<CreateCurveChartDrawing>(dlsym(module, HALVANE_CURVE_CHART_ENTRY));
