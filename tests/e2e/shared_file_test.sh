@@ -247,7 +247,7 @@ if [ "$time_factor" != 1 ]; then
 elif ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   echo "shared: no Xvfb or xdotool: peak memory not measured"
 else
-  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null & xvfb=$!
+  Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null & xvfb=$!
   cleanups+=("kill $xvfb")
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   start_kb=$(DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb startup_peak "$(fresh memory-small)")
