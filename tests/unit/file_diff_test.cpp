@@ -64,7 +64,8 @@ TEST(FileDiff, LinesPastAnUnchangedHeadKeepTheirNumbers)
     }
     EXPECT_EQ(FileDiff::unified(before, after, "conf.ini", 1),
               "--- a/conf.ini\n+++ b/conf.ini\n@@ -50,3 +50,3 @@\n l49\n-l50\n+x\n l51\n");
-    const std::vector<FileDiff::Change> changes = FileDiff::changes(before, after + "end\n");
+    const std::string longer = after + "end\n";  // the changes point into it
+    const std::vector<FileDiff::Change> changes = FileDiff::changes(before, longer);
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(changes[0].before, "l50");
     EXPECT_EQ(changes[0].after, "x");
