@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/PageControl.h"
 #include "app/SettingsSearch.h"
+#include "joystick/JoystickPage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -184,8 +185,16 @@ void ConfKeysView::activate(const QModelIndex &tableIndex)
     const int row = modelRow(tableIndex.row());
     const QString owner = model_->ownerOf(row);
     if (!owner.isEmpty()) {
-        if (QWidget *control = windowOf(pages_)->findChild<QWidget *>(owner))
+        if (QWidget *control = windowOf(pages_)->findChild<QWidget *>(owner)) {
             SettingsSearch::reveal(pages_, control);
+            // A curve key: the axis list shows that axis' curve.
+            for (QWidget *w = control; w; w = w->parentWidget())
+                if (auto *joystick = qobject_cast<JoystickPage *>(w)) {
+                    joystick->showCurveOf(
+                        tableIndex.siblingAtColumn(ConfKeysModel::KeyColumn).data(Qt::DisplayRole).toString());
+                    break;
+                }
+        }
         return;
     }
     // A value already being edited keeps its editor.

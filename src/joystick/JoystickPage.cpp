@@ -1,5 +1,7 @@
 #include "joystick/JoystickPage.h"
 
+#include "core/AxisSlot.h"
+
 #include "controls/NumberEdit.h"
 #include "joystick/AxisCurveClipboard.h"
 #include "joystick/CurveBar.h"
@@ -280,6 +282,19 @@ void JoystickPage::loadCurves(IniFile &conf)
     }
     recolourBoxes();
     redrawChart();
+}
+
+bool JoystickPage::showCurveOf(const QString &key)
+{
+    const std::vector<int> listed = AxisAssignments::assignedSlots(descriptions_);
+    for (size_t row = 0; row < listed.size(); ++row) {
+        const QString curveKey = QString::fromStdString(AxisSlot(listed[row]).curveKey());
+        if (curveKey.compare(key.trimmed(), Qt::CaseInsensitive) == 0) {
+            canal_->setCurrentRow(int(row));
+            return true;
+        }
+    }
+    return false;
 }
 
 void JoystickPage::saveCurves(IniFile &conf)

@@ -55,6 +55,9 @@ public:
     const JoystickCurves &curves() const { return curves_; }
     // The row of the selected item of Canal, -1 when there is none.
     int selectedRow() const;
+    // Shows the curve of the listed axis whose curve key is KEY (letter case
+    // ignored, as the game compares names); false when no listed axis has it.
+    bool showCurveOf(const QString &key);
 
     // The bars, boxes and switches that show the selected axis's curve
     // rather than one key of the file.

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTableView>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -141,9 +142,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("page");
-        QTest::newRow("a table's row") << "window" << "FullScreen" << "FullScreen" << "TabSheet6";
-        QTest::newRow("a special row") << "NET" << "localHost" << "IP0" << "TabSheet8";
-        QTest::newRow("the joystick page") << "rts_joystick" << "FF" << "FF" << "TabSheet9";
+        QTest::addColumn<int>("axisRow");  // the axis list's row a curve key selects
+        QTest::newRow("a table's row") << "window" << "FullScreen" << "FullScreen" << "TabSheet6" << -1;
+        QTest::newRow("a special row") << "NET" << "localHost" << "IP0" << "TabSheet8" << -1;
+        QTest::newRow("the joystick page") << "rts_joystick" << "FF" << "FF" << "TabSheet9" << -1;
+        QTest::newRow("a curve key") << "rts_joystick" << "1RZ" << "Canal" << "TabSheet9" << 2;
     }
 
     void ownedKeyJumpsToItsControl()
@@ -152,6 +155,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, control);
         QFETCH(QString, page);
+        QFETCH(int, axisRow);
         ConfKeysView &view = openKeys();
         const int row = tableRow(view, section, key);
         QVERIFY(row >= 0);
@@ -161,6 +165,8 @@ private slots:
         doubleClick(view, row, ConfKeysModel::KeyColumn);
         QCOMPARE(form_->pageControl()->currentWidget()->objectName(), page);
         QTRY_COMPARE(QApplication::focusWidget(), form_->findChild<QWidget *>(control));
+        if (axisRow >= 0)
+            QCOMPARE(form_->findChild<QListWidget *>("Canal")->currentRow(), axisRow);
     }
 
     void editsWaitForTheSave()
