@@ -1,13 +1,9 @@
 #include "app/ConfKeyOwners.h"
 
 #include "core/AxisSlot.h"
-#include "core/IniEntries.h"
+#include "core/IniNames.h"
 #include "core/JoystickCurves.h"
 #include "pages/Pages.h"
-
-namespace {
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-} // namespace
 
 const ConfKeyOwners &ConfKeyOwners::instance()
 {
@@ -35,12 +31,7 @@ ConfKeyOwners::ConfKeyOwners()
 
 std::string ConfKeyOwners::nameOf(std::string_view section, std::string_view key)
 {
-    std::string name(IniEntries::trim(section));
-    name += '\n';
-    name += IniEntries::trim(key);
-    for (char &c : name)
-        c = lowerAscii(c);
-    return name;
+    return IniNames::folded(section) + '\n' + IniNames::folded(key);
 }
 
 void ConfKeyOwners::add(std::string_view section, std::string_view key, const QString &control)

@@ -1,6 +1,7 @@
 #include "app/ConfKeysModel.h"
 
 #include "app/ConfKeyOwners.h"
+#include "core/IniNames.h"
 #include "core/KeyEdits.h"
 #include "platform/FileText.h"
 
@@ -111,7 +112,7 @@ void ConfKeysModel::markKeys(const std::vector<std::pair<std::string, std::strin
 {
     for (size_t i = 0; i < entries_.size(); ++i)
         for (const auto &key : keys)
-            if (IniEntries::sameName(entries_[i].section, key.first) && IniEntries::sameName(entries_[i].key, key.second))
+            if (IniNames::same(entries_[i].section, key.first) && IniNames::same(entries_[i].key, key.second))
                 marked_[i] = true;
     if (!rows_.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
@@ -138,7 +139,7 @@ void ConfKeysModel::rebuild()
             continue;
         bool inFile = false;
         for (const IniEntry &e : entries_)
-            if (IniEntries::sameName(e.section, edit.section) && IniEntries::sameName(e.key, edit.key)) {
+            if (IniNames::same(e.section, edit.section) && IniNames::same(e.key, edit.key)) {
                 inFile = true;
                 break;
             }
@@ -175,7 +176,7 @@ QString ConfKeysModel::setKey(const QString &section, const QString &key, const 
     if (!owner.isEmpty())
         return tr("Ключ [%1] %2 задается на странице «%3»: измените его там.")
             .arg(section.trimmed(), key.trimmed(), pageOf_(owner));
-    const std::string v = std::string(IniEntries::trim(toFileText(value)));
+    const std::string v = std::string(IniNames::trim(toFileText(value)));
     const int existing = rowOf(section, key);
     if (existing >= 0 && row(existing).entry >= 0 && row(existing).value == v)
         edits_.drop(s, k);  // back to what the file holds
@@ -212,7 +213,7 @@ int ConfKeysModel::rowOf(const QString &section, const QString &key) const
     const std::string s = toFileText(section);
     const std::string k = toFileText(key);
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (IniEntries::sameName(rows_[i].section, s) && IniEntries::sameName(rows_[i].key, k))
+        if (IniNames::same(rows_[i].section, s) && IniNames::same(rows_[i].key, k))
             return int(i);
     return -1;
 }
@@ -311,7 +312,7 @@ bool ConfKeysModel::setData(const QModelIndex &index, const QVariant &value, int
         emit refused(problem);
         return false;
     }
-    const std::string v(IniEntries::trim(toFileText(text)));
+    const std::string v(IniNames::trim(toFileText(text)));
     if (r.entry >= 0 && r.value == v)
         edits_.drop(r.section, r.key);
     else

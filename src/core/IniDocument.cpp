@@ -1,5 +1,7 @@
 #include "core/IniDocument.h"
 
+#include "core/IniNames.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,44 +9,29 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-std::string_view trim(std::string_view text)
-{
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 // The key of an entry line, or empty when the line is no entry.
 std::string_view entryKey(std::string_view body)
 {
-    const std::string_view text = trim(body);
+    const std::string_view text = IniNames::trim(body);
     if (text.empty() || text[0] == ';' || text[0] == '[')
         return {};
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos)
         return {};
-    return trim(text.substr(0, equals));
+    return IniNames::trim(text.substr(0, equals));
 }
 
 // The name of a section line ("[name]", anything after "]" ignored), or
 // false when the line starts no section.
 bool sectionName(std::string_view body, std::string_view &name)
 {
-    const std::string_view text = trim(body);
+    const std::string_view text = IniNames::trim(body);
     if (text.empty() || text[0] != '[')
         return false;
     const size_t close = text.find(']');
     if (close == std::string_view::npos)
         return false;
-    name = trim(text.substr(1, close - 1));
+    name = IniNames::trim(text.substr(1, close - 1));
     return true;
 }
 
@@ -52,10 +39,10 @@ bool sectionName(std::string_view body, std::string_view &name)
 void valueSpan(std::string_view body, size_t &begin, size_t &end)
 {
     begin = body.find('=') + 1;
-    while (begin < body.size() && isBlank(body[begin]))
+    while (begin < body.size() && IniNames::isBlank(body[begin]))
         ++begin;
     end = body.size();
-    while (end > begin && isBlank(body[end - 1]))
+    while (end > begin && IniNames::isBlank(body[end - 1]))
         --end;
 }
 
@@ -65,18 +52,13 @@ size_t IniDocument::CaseBlindHash::operator()(std::string_view text) const
 {
     size_t hash = 14695981039346656037ull;
     for (char c : text)
-        hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
+        hash = (hash ^ static_cast<unsigned char>(IniNames::lowerAscii(c))) * 1099511628211ull;
     return hash;
 }
 
 bool IniDocument::CaseBlindEqual::operator()(std::string_view a, std::string_view b) const
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
+    return IniNames::equalFolded(a, b);
 }
 
 IniDocument::IniDocument(std::string bytes) : IniDocument(std::make_shared<const std::string>(std::move(bytes))) {}
@@ -223,7 +205,7 @@ std::string_view IniDocument::body(size_t line) const
 
 IniDocument::Section *IniDocument::findSection(std::string_view name)
 {
-    name = trim(name);
+    name = IniNames::trim(name);
     const auto found = sections_.find(name);
     if (found != sections_.end())
         return &found->second;
@@ -271,7 +253,7 @@ bool IniDocument::read(std::string_view section, std::string_view key, std::stri
     const Section *s = findSection(section);
     if (!s)
         return false;
-    const auto e = s->entries.find(trim(key));
+    const auto e = s->entries.find(IniNames::trim(key));
     if (e == s->entries.end())
         return false;
     const std::string_view line = body(e->second);
@@ -284,7 +266,7 @@ bool IniDocument::read(std::string_view section, std::string_view key, std::stri
 bool IniDocument::write(std::string_view section, std::string_view key, std::string_view value)
 {
     value = value.substr(0, value.find_first_of("\r\n"));
-    const std::string_view entryName = trim(key);
+    const std::string_view entryName = IniNames::trim(key);
 
     Section *target = findSection(section);
     if (!target) {
@@ -292,7 +274,7 @@ bool IniDocument::write(std::string_view section, std::string_view key, std::str
         added.header = insertAfter(tail_, "[" + std::string(section) + "]", true);
         added.indexed = true;
         added.lastLine = added.header;
-        target = &sections_.emplace(keep(trim(section)), std::move(added)).first->second;
+        target = &sections_.emplace(keep(IniNames::trim(section)), std::move(added)).first->second;
     }
     const auto e = target->entries.find(entryName);
     if (e != target->entries.end()) {
@@ -316,7 +298,7 @@ bool IniDocument::remove(std::string_view section, std::string_view key)
     if (!s)
         return false;
     NameIndex &entries = s->entries;
-    const auto e = entries.find(trim(key));
+    const auto e = entries.find(IniNames::trim(key));
     if (e == entries.end())
         return false;
     lines_[e->second].removed = true;

@@ -19,8 +19,4 @@ class IniEntries {
 public:
     static std::vector<IniEntry> list(std::string_view bytes);
 
-    // Names compare as the game compares them: ASCII letter case and the
-    // blanks around them do not count.
-    static bool sameName(std::string_view a, std::string_view b);
-    static std::string_view trim(std::string_view text);
 };

@@ -1,7 +1,7 @@
 #include "core/KeyEdits.h"
 
-#include "core/IniEntries.h"
 #include "core/IniFile.h"
+#include "core/IniNames.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ KeyEdits::Problem KeyEdits::checkSection(std::string_view section)
 {
     if (hasLineBreak(section))
         return Problem::LineBreak;
-    section = IniEntries::trim(section);
+    section = IniNames::trim(section);
     if (section.empty())
         return Problem::Empty;
     if (section.find(']') != std::string_view::npos)
@@ -28,7 +28,7 @@ KeyEdits::Problem KeyEdits::checkKey(std::string_view key)
 {
     if (hasLineBreak(key))
         return Problem::LineBreak;
-    key = IniEntries::trim(key);
+    key = IniNames::trim(key);
     if (key.empty())
         return Problem::Empty;
     if (key.find('=') != std::string_view::npos)
@@ -47,15 +47,15 @@ KeyEdits::Edit &KeyEdits::slot(std::string_view section, std::string_view key)
 {
     drop(section, key);  // the entry's latest edit goes last, in the order made
     Edit edit;
-    edit.section = std::string(IniEntries::trim(section));
-    edit.key = std::string(IniEntries::trim(key));
+    edit.section = std::string(IniNames::trim(section));
+    edit.key = std::string(IniNames::trim(key));
     edits_.push_back(std::move(edit));
     return edits_.back();
 }
 
 void KeyEdits::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    slot(section, key).value = std::string(IniEntries::trim(value));
+    slot(section, key).value = std::string(IniNames::trim(value));
 }
 
 void KeyEdits::remove(std::string_view section, std::string_view key)
@@ -66,7 +66,7 @@ void KeyEdits::remove(std::string_view section, std::string_view key)
 bool KeyEdits::drop(std::string_view section, std::string_view key)
 {
     const auto it = std::find_if(edits_.begin(), edits_.end(), [&](const Edit &e) {
-        return IniEntries::sameName(e.section, section) && IniEntries::sameName(e.key, key);
+        return IniNames::same(e.section, section) && IniNames::same(e.key, key);
     });
     if (it == edits_.end())
         return false;
@@ -77,7 +77,7 @@ bool KeyEdits::drop(std::string_view section, std::string_view key)
 const KeyEdits::Edit *KeyEdits::find(std::string_view section, std::string_view key) const
 {
     for (const Edit &e : edits_)
-        if (IniEntries::sameName(e.section, section) && IniEntries::sameName(e.key, key))
+        if (IniNames::same(e.section, section) && IniNames::same(e.key, key))
             return &e;
     return nullptr;
 }
