@@ -16,6 +16,19 @@ check() { # check OK-STATUS NAME: counts one case
 stage() { echo "[$(date +%s.%N | cut -c1-14)] $*"; }
 save=(--set FullScreen=0 --save)
 run() { (cd / && "$bin" --game-folder "$@") 2>"$work/err"; }
+# saved_in_place_by_nobody FOLDER STATE: a save by uid 65534, which may write
+# FOLDER's conf.ini but not the folder, succeeds in place: the new bytes in
+# the same inode, the old ones kept in the history under STATE.
+saved_in_place_by_nobody() {
+  local folder=$1 state=$2 inode
+  chmod 0755 "$work"; chmod 0666 "$folder/conf.ini"
+  mkdir -p "$state"; chown 65534 "$state"
+  inode=$(stat -c %i "$folder/conf.ini")
+  (cd / && XDG_STATE_HOME="$state" setpriv --reuid=65534 --regid=65534 --clear-groups \
+     "$bin" --game-folder "$folder" "${save[@]}") 2>"$work/err"; status=$?
+  [ "$status" = 0 ] && cmp -s "$folder/conf.ini" "$work/new.ini" && [ "$(stat -c %i "$folder/conf.ini")" = "$inode" ] \
+    && [ -n "$(ls "$state/halvane/history/"*/ 2>/dev/null)" ]
+}
 
 ref=$(fresh reference)
 cp "$ref/conf.ini" "$work/old.ini"
@@ -95,13 +108,8 @@ if [ "$(id -u)" = 0 ] && command -v setfacl >/dev/null && command -v setfattr >/
   fi
   # --- A folder the player may not write, with a conf.ini the player may ----
   shared=$(fresh shared)
-  chmod 0755 "$work"; chmod -R a+rX "$shared"; chmod 0666 "$shared/conf.ini"
-  mkdir -p "$work/nobody-state"; chown 65534 "$work/nobody-state"
-  inode=$(stat -c %i "$shared/conf.ini")
-  (cd / && XDG_STATE_HOME="$work/nobody-state" setpriv --reuid=65534 --regid=65534 --clear-groups \
-     "$bin" --game-folder "$shared" "${save[@]}") 2>"$work/err"; status=$?
-  [ "$status" = 0 ] && cmp -s "$shared/conf.ini" "$work/new.ini" && [ "$(stat -c %i "$shared/conf.ini")" = "$inode" ] \
-    && [ "$(stat -c %U "$shared/conf.ini")" = root ] && [ -n "$(ls "$work/nobody-state/halvane/history/"*/ 2>/dev/null)" ]
+  chmod -R a+rX "$shared"
+  saved_in_place_by_nobody "$shared" "$work/nobody-state" && [ "$(stat -c %U "$shared/conf.ini")" = root ]
   ok=$?; check "$ok" "closed folder, writable file: status $status, $(cat "$work/err")"
 else
   echo "shared: not root or no acl/attr tools: ownership and closed-folder cases skipped"
@@ -203,13 +211,8 @@ run "$long_path" "${save[@]}"; status=$?
 ok=$?; check "$ok" "a folder at the path limit (${#long_path} bytes): status $status, $(head -c 200 "$work/err")"
 if [ "$(id -u)" = 0 ]; then
   cp "$work/old.ini" "$long_path/conf.ini"
-  chmod 0755 "$work"; chmod -R a+rX "$deep"; chmod 0666 "$long_path/conf.ini"
-  mkdir -p "$work/deep-state"; chown 65534 "$work/deep-state"
-  inode=$(stat -c %i "$long_path/conf.ini")
-  (cd / && XDG_STATE_HOME="$work/deep-state" setpriv --reuid=65534 --regid=65534 --clear-groups \
-     "$bin" --game-folder "$long_path" "${save[@]}") 2>"$work/err"; status=$?
-  [ "$status" = 0 ] && cmp -s "$long_path/conf.ini" "$work/new.ini" && [ "$(stat -c %i "$long_path/conf.ini")" = "$inode" ] \
-    && [ -n "$(ls "$work/deep-state/halvane/history/"*/ 2>/dev/null)" ]
+  chmod -R a+rX "$deep"
+  saved_in_place_by_nobody "$long_path" "$work/deep-state"
   ok=$?; check "$ok" "closed folder at the path limit: status $status, $(head -c 200 "$work/err")"
 fi
 # One level deeper passes the limit: made step by step, relative to the folder above.
