@@ -513,9 +513,15 @@ std::string MainWindow::pendingDiff()
 {
     try {
         const ComposedSave save = composeSave();
+        // A save that would fail (a read-only conf.ini) is no empty change.
+        if (!save.rowError.isEmpty()) {
+            Dialogs::error(save.rowError);
+            return std::string();
+        }
         return FileDiff::unified(*save.before, *save.after, "conf.ini");
-    } catch (const std::exception &) {
-        return std::string();  // the save itself reports it
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+        return std::string();
     }
 }
 

@@ -72,7 +72,8 @@ public:
     ComposedSave composeSave(const std::string *replacement = nullptr);
     // What a save would change now, by a dry run that writes nothing: the
     // unified diff of conf.ini, and the changed lines as "old → new" for the
-    // confirmation's details (both empty when it would change nothing).
+    // confirmation's details (both empty when it would change nothing). The
+    // diff reports, as the save would, why a save could not be made.
     std::string pendingDiff();
     QString pendingChangesText();
 

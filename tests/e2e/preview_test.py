@@ -47,6 +47,15 @@ class PreviewTest(e2e.TestCase):
                     self.check(f"{name}: patch applies", (patched.returncode, patched.stderr), (0, b""))
                     self.check(f"{name}: the patched file is the saved one", e2e.read_bytes(old), after)
 
+    def test_diff_of_a_save_that_would_fail_says_so(self):
+        folder = e2e.scratch_game(self)
+        conf = os.path.join(folder, "conf.ini")
+        os.chmod(conf, 0o444)  # the game and the save leave a read-only file alone
+        preview = subprocess.run([e2e.BIN, "--game-folder", folder, "--set", "FullScreen=0", "--diff"],
+                                 capture_output=True, timeout=60)
+        self.check("status and output", (preview.returncode, preview.stdout), (1, b""))
+        self.check("the reason", preview.stderr.decode().strip(), f"error: Unable to write to {conf}.")
+
 
 if __name__ == "__main__":
     e2e.main()
