@@ -87,19 +87,42 @@ QString ChangeMarkers::defaultCaption()
     return tr("Значение по умолчанию");
 }
 
+void ChangeMarkers::track(QWidget *w)
+{
+    if (w->objectName().isEmpty() || !valuePropertyOf(w) || !isBound_(w) || index_.contains(w))
+        return;
+    index_.insert(w, tracked_.size());
+    const QVariant value = valueOf(w);
+    tracked_.push_back(Tracked{w, value, value});
+    w->installEventFilter(this);
+    if (toggle_->isChecked())
+        follow(tracked_.back(), true);
+}
+
 void ChangeMarkers::takeFormDefaults()
 {
     if (tracked_.empty()) {
-        for (QWidget *w : window_->findChildren<QWidget *>()) {
-            if (w->objectName().isEmpty() || !valuePropertyOf(w) || !isBound_(w))
-                continue;
-            index_.insert(w, tracked_.size());
-            tracked_.push_back(Tracked{w, QVariant(), QVariant()});
-            w->installEventFilter(this);
-        }
+        for (QWidget *w : window_->findChildren<QWidget *>())
+            track(w);
     }
     for (Tracked &t : tracked_)
         t.formDefault = t.loaded = valueOf(t.control);
+}
+
+void ChangeMarkers::trackControls(QWidget *page)
+{
+    for (QWidget *w : page->findChildren<QWidget *>())
+        track(w);
+}
+
+void ChangeMarkers::takeLoadedState(QWidget *page)
+{
+    for (Tracked &t : tracked_) {
+        if (page->isAncestorOf(t.control)) {
+            t.loaded = valueOf(t.control);
+            refresh(t);
+        }
+    }
 }
 
 void ChangeMarkers::takeLoadedState()
@@ -162,16 +185,21 @@ void ChangeMarkers::resetToDefault(QWidget *control)
         setAsUser(control, t->formDefault);
 }
 
-void ChangeMarkers::setMarking(bool on)
+void ChangeMarkers::follow(Tracked &t, bool on)
 {
     const int slot = metaObject()->indexOfSlot("controlChanged()");
+    const QMetaObject *meta = t.control->metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty(valuePropertyOf(t.control)));
+    if (on)
+        QMetaObject::connect(t.control, property.notifySignalIndex(), this, slot, Qt::UniqueConnection);
+    else
+        QMetaObject::disconnect(t.control, property.notifySignalIndex(), this, slot);
+}
+
+void ChangeMarkers::setMarking(bool on)
+{
     for (Tracked &t : tracked_) {
-        const QMetaObject *meta = t.control->metaObject();
-        const QMetaProperty property = meta->property(meta->indexOfProperty(valuePropertyOf(t.control)));
-        if (on)
-            QMetaObject::connect(t.control, property.notifySignalIndex(), this, slot, Qt::UniqueConnection);
-        else
-            QMetaObject::disconnect(t.control, property.notifySignalIndex(), this, slot);
+        follow(t, on);
         refresh(t);
     }
 }

@@ -33,6 +33,10 @@ public:
     void takeFormDefaults();
     // After the load pass and after each save.
     void takeLoadedState();
+    // A page built after the start: its controls as built are their form
+    // defaults; once the load's values are in, what they show is "loaded".
+    void trackControls(QWidget *page);
+    void takeLoadedState(QWidget *page);
 
     QList<QWidget *> controls() const;
     bool isChanged(const QWidget *control) const;
@@ -65,6 +69,8 @@ private:
     Tracked *find(const QWidget *control);
     const Tracked *find(const QWidget *control) const;
     void refresh(Tracked &t);
+    void track(QWidget *control);
+    void follow(Tracked &t, bool on);
     void showMenu(Tracked &t, const QPoint &globalPos);
 
     QWidget *window_;

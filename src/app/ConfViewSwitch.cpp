@@ -3,6 +3,7 @@
 #include "app/ConfKeysModel.h"
 #include "app/ConfKeysView.h"
 #include "app/ConfListing.h"
+#include "app/PageControl.h"
 #include "platform/FileText.h"
 #include "app/ListingFindBar.h"
 
@@ -44,6 +45,7 @@ ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *p
 void ConfViewSwitch::showKeys(bool on)
 {
     if (on && !view_) {
+        pages_->buildAllPages();  // a key's row names the page of its control
         view_ = new ConfKeysView(edits_, pages_, page_);
         view_->setGeometry(listing_->geometry());
         // The filter's row leaves room for the switch above it.

@@ -22,6 +22,7 @@
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
 #include "platform/FileText.h"
+#include "settings/DeferredRows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -161,10 +162,6 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
 
     constexpr char kBannerImage[] = "Image3";   // the forum banner on the first video page
     addPicture(video, "Panel5", kBannerImage, QRect(8, 208, 577, 281), QStringLiteral(":/pictures/banner.jpg"));
-    addPicture(quality, "Panel1", "Image2", QRect(322, 290, 228, 169), QStringLiteral(":/pictures/clouds.jpg"));
-    addPicture(game, "Panel2", "Image5", QRect(8, 328, 574, 149), QStringLiteral(":/pictures/horizon.jpg"));
-    addPicture(dgen, "Panel4", "Image1", QRect(312, 64, 272, 423), QStringLiteral(":/pictures/climb.jpg"));
-    addPicture(network, "Panel3", "Image4", QRect(64, 192, 481, 297), QStringLiteral(":/pictures/formation.jpg"));
     banner_ = findChild<QLabel *>(QLatin1String(kBannerImage));
     banner_->setToolTip(tr("Заходите на авиафорум forum.skywings.example!"));
     banner_->installEventFilter(this);
@@ -175,19 +172,44 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     banner_->setFocusPolicy(Qt::TabFocus);
     banner_->setAccessibleName(banner_->toolTip());
     QWidget::setTabOrder(video->findChild<QWidget *>(QStringLiteral("Use3Renders")), banner_);
-    buildVideoMainPage(render);
-    buildVideoExtraPage(quality);
-    buildSoundPage(sound);
-    buildGamePage(game);
-    buildDGenPage(dgen);
+
+    // The pages behind the tabs are built when first shown (or when the save,
+    // the search or the automation needs every control); the load's values
+    // wait for them (see DeferredRows).
+    const auto later = [this](QWidget *page, std::function<void()> build) {
+        for (int i = 0; i < pageControl_->count(); ++i)
+            if (pageControl_->widget(i) == page)
+                pageControl_->setPageBuilder(i, std::move(build));
+    };
+    later(render, [render] { buildVideoMainPage(render); });
+    later(quality, [this, quality] {
+        addPicture(quality, "Panel1", "Image2", QRect(322, 290, 228, 169), QStringLiteral(":/pictures/clouds.jpg"));
+        buildVideoExtraPage(quality);
+    });
+    later(sound, [sound] { buildSoundPage(sound); });
+    later(game, [this, game] {
+        addPicture(game, "Panel2", "Image5", QRect(8, 328, 574, 149), QStringLiteral(":/pictures/horizon.jpg"));
+        buildGamePage(game);
+    });
+    later(dgen, [this, dgen] {
+        addPicture(dgen, "Panel4", "Image1", QRect(312, 64, 272, 423), QStringLiteral(":/pictures/climb.jpg"));
+        buildDGenPage(dgen);
+    });
+    // The page's model (assignments, curves) is there from the start: the
+    // load fills it whether or not the controls exist.
     joystick_ = new JoystickPage(joystick);
     auto *joystickLayout = new QVBoxLayout(joystick);
     joystickLayout->setContentsMargins(0, 0, 0, 0);
     joystickLayout->addWidget(joystick_);
-    buildNetworkPage(network);
-    // A number box whose text is no number says so in an error box.
-    for (NumberEdit *box : findChildren<NumberEdit *>())
-        connect(box, &NumberEdit::commitFailed, this, [](const QString &message) { Dialogs::error(message); });
+    joystickSheet_ = joystick;
+    later(joystick, [this] { joystick_->buildControls(); });
+    networkSheet_ = network;
+    later(network, [this, network] {
+        addPicture(network, "Panel3", "Image4", QRect(64, 192, 481, 297),
+                   QStringLiteral(":/pictures/formation.jpg"));
+        buildNetworkPage(network);
+    });
+    connect(pageControl_, &PageControl::pageBuilt, this, &MainWindow::onPageBuilt);
 
     listing_ = new ConfListing(this);
     auto *listBox = new QListView(conf);
@@ -211,8 +233,6 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     confView_ = new ConfViewSwitch(conf, listBox, pageControl_, keyEdits_,
                                    [this] { return knownBytes_ ? *knownBytes_ : std::string(); });
 
-    wireCrossPageHandlers(this);
-
     saveButton_ = new QPushButton(tr("Записать"), this);
     saveButton_->setObjectName(QStringLiteral("SAVEBtn"));
     saveButton_->setGeometry(0, 540, 601, 25);
@@ -221,9 +241,7 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     // Ctrl+S presses "Записать", confirmation and all.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
             &QPushButton::click);
-    // A focused button takes Enter as well as Space.
-    for (QPushButton *button : findChildren<QPushButton *>())
-        button->setAutoDefault(true);
+    prepareControls(this);
 
     auto *status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -298,8 +316,58 @@ QStringList MainWindow::statusTexts() const
     return {statusPanels_[0]->text(), statusPanels_[1]->text()};
 }
 
+// What every page's controls get, whenever the page is built.
+void MainWindow::prepareControls(QWidget *root)
+{
+    // A number box whose text is no number says so in an error box.
+    for (NumberEdit *box : root->findChildren<NumberEdit *>())
+        connect(box, &NumberEdit::commitFailed, this, [](const QString &message) { Dialogs::error(message); });
+    // A focused button takes Enter as well as Space.
+    for (QPushButton *button : root->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+}
+
+void MainWindow::onPageBuilt(QWidget *page)
+{
+    prepareControls(page);
+    if (pageControl_->isPageBuilt(pageIndex(joystickSheet_)) && pageControl_->isPageBuilt(pageIndex(networkSheet_))
+        && (page == joystickSheet_ || page == networkSheet_))
+        wireCrossPageHandlers(this);
+    if (!started_)
+        return;  // the start takes the controls as they are
+    // As a load would have found them: the form's defaults, then what the
+    // load read, then (a load that stopped) what the rows it did not reach show.
+    changeMarkers_->trackControls(page);
+    try {
+        deferredRows_.applyBuilt(this);
+        if (page == joystickSheet_)
+            joystick_->showLoaded();
+    } catch (const std::exception &e) {
+        loadStopped_ = true;
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+    if (loadStopped_)
+        rememberLoadEnd();
+    changeMarkers_->takeLoadedState(page);
+}
+
+int MainWindow::pageIndex(const QWidget *page) const
+{
+    for (int i = 0; i < pageControl_->count(); ++i)
+        if (pageControl_->widget(i) == page)
+            return i;
+    return -1;
+}
+
+JoystickPage *MainWindow::joystickPage() const
+{
+    pageControl_->buildPage(pageIndex(joystickSheet_));
+    return joystick_;
+}
+
 void MainWindow::start(bool registerHotKey)
 {
+    started_ = true;
     changeMarkers_->takeFormDefaults();
     try {
         loadSettings();
@@ -320,6 +388,7 @@ void MainWindow::loadSettings()
     statusPanels_[0]->setText(tr(" Halvane версия 2.55A (21 июля 2006г)"));
     statusPanels_[1]->setText(tr(" Контролируемых параметров: 124[+-]31"));
     keyEdits_.clear();
+    loadStopped_ = false;
 
     try {
         verifyGameFolder();
@@ -340,11 +409,14 @@ void MainWindow::loadSettings()
         }
         checkFileOnDisk();
 
-        IniFile ini(path, knownBytes_);
+        auto ini = std::make_shared<IniFile>(path, knownBytes_);
+        deferredRows_.start(ini);
         runPasses(
-            &SectionPass::loadRank, [&](const SectionTable &table) { loadSection(table, this, ini); },
-            [&] { joystick_->loadCurves(ini); });
+            &SectionPass::loadRank,
+            [&](const SectionTable &table) { loadSection(table, this, *ini, &deferredRows_); },
+            [&] { joystick_->loadCurves(*ini); });
     } catch (...) {
+        loadStopped_ = true;
         rememberLoadEnd();
         throw;
     }
@@ -414,6 +486,8 @@ MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
         out.after = std::make_shared<const std::string>(*replacement);
         return out;
     }
+    // Every row is written from its control.
+    pageControl_->buildAllPages();
     IniFile ini(path, out.before);
     try {
         runPasses(

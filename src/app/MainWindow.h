@@ -1,6 +1,7 @@
 #pragma once
 #include "core/AtomicFile.h"
 #include "core/KeyEdits.h"
+#include "settings/DeferredRows.h"
 
 #include <QString>
 #include <QWidget>
@@ -38,7 +39,8 @@ public:
 
     QString gameFolder() const { return gameFolder_; }
     QString activeUser() const;
-    JoystickPage *joystickPage() const { return joystick_; }
+    // Builds the joystick page's controls when they are not built yet.
+    JoystickPage *joystickPage() const;
     PageControl *pageControl() const { return pageControl_; }
     // The lines of the page "Conf.ini"; the rows the last save changed or
     // added are its changedRows().
@@ -99,6 +101,9 @@ protected:
 
 private:
     QWidget *addPage(const char *name, const QString &tabCaption);
+    void prepareControls(QWidget *root);
+    void onPageBuilt(QWidget *page);
+    int pageIndex(const QWidget *page) const;
     void rememberLoadEnd();
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
@@ -134,4 +139,9 @@ private:
     ChangeMarkers *changeMarkers_ = nullptr;
     KeyEdits keyEdits_;
     ConfViewSwitch *confView_ = nullptr;
+    QWidget *joystickSheet_ = nullptr;
+    QWidget *networkSheet_ = nullptr;
+    bool started_ = false;      // start() has run: pages built later get the load's values
+    bool loadStopped_ = false;  // the last load ended at an error
+    DeferredRows deferredRows_;
 };

@@ -57,6 +57,7 @@ void PageControl::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count() || index == current_)
         return;
+    buildPage(index);
     current_ = index;
     stack_->setCurrentWidget(tabs_[size_t(index)].page);
     layoutTabs();
@@ -69,6 +70,51 @@ void PageControl::setCurrentWidget(QWidget *page)
     for (int i = 0; i < count(); ++i)
         if (tabs_[size_t(i)].page == page)
             setCurrentIndex(i);
+}
+
+void PageControl::setPageBuilder(int index, std::function<void()> build)
+{
+    if (index >= 0 && index < count())
+        tabs_[size_t(index)].build = std::move(build);
+}
+
+bool PageControl::isPageBuilt(int index) const
+{
+    return index >= 0 && index < count() && !tabs_[size_t(index)].build;
+}
+
+void PageControl::buildPage(int index)
+{
+    if (index < 0 || index >= count() || !tabs_[size_t(index)].build)
+        return;
+    const std::function<void()> build = std::move(tabs_[size_t(index)].build);
+    tabs_[size_t(index)].build = nullptr;
+    build();
+    keepFocusOrder(tabs_[size_t(index)].page);
+    emit pageBuilt(tabs_[size_t(index)].page);
+}
+
+// New widgets join the end of the window's focus chain, after the save button
+// and the status bar; Tab from the tabs must reach the page's controls first,
+// as when every page was built with the window. The page's controls move,
+// in their own order, to right after this tab strip.
+void PageControl::keepFocusOrder(QWidget *page)
+{
+    QList<QWidget *> order;
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            order << w;
+    QWidget *previous = this;
+    for (QWidget *w : order) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void PageControl::buildAllPages()
+{
+    for (int i = 0; i < count(); ++i)
+        buildPage(i);
 }
 
 void PageControl::setTabHighlighted(int index, bool on)

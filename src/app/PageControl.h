@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QStackedWidget;
@@ -25,10 +26,21 @@ public:
     // A highlighted tab's face is washed with the selection colour.
     void setTabHighlighted(int index, bool on);
 
+    // A page whose controls are built when it is first needed: `build` runs
+    // once, before the page is first shown or when buildPage/buildAllPages
+    // asks for it; pageBuilt follows. Starting costs only the pages shown.
+    void setPageBuilder(int index, std::function<void()> build);
+    bool isPageBuilt(int index) const;
+    void buildPage(int index);
+    // Everything that reads or writes controls by name across the window
+    // (the save, the automation, the search) asks for every page first.
+    void buildAllPages();
+
     QSize sizeHint() const override;
 
 signals:
     void currentChanged(int index);
+    void pageBuilt(QWidget *page);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,9 +57,11 @@ private:
         int naturalWidth = 0;  // measured once: the layout runs at every page change
         QRect rect;
         int row = 0;
+        std::function<void()> build;  // set until the page is built
     };
 
     void layoutTabs();
+    void keepFocusOrder(QWidget *page);
     int tabAt(const QPoint &pos) const;
     int measureWidth(const Tab &tab) const;
     int rowHeight() const;

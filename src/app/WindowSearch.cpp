@@ -33,7 +33,9 @@ void WindowSearch::open()
         findBar_->showBar();
         return;
     }
-    if (!search_)
+    if (!search_) {
+        pages_->buildAllPages();  // the index names every control
         search_ = new SettingsSearch(window_, pages_);
+    }
     search_->showSearch();
 }

@@ -6,6 +6,7 @@
 #include "app/QtTranslation.h"
 #include "app/StylePictures.h"
 #include "app/MainWindow.h"
+#include "app/PageControl.h"
 #include "app/Translation.h"
 #include "platform/PlatformChoice.h"
 
@@ -110,6 +111,9 @@ int main(int argc, char **argv)
     gameFolder = settleGameFolder(gameFolder, !cl.gameFolder.isEmpty(), automation);
 
     MainWindow form(gameFolder);
+    // The automation reads and sets controls by name on every page.
+    if (automation)
+        form.pageControl()->buildAllPages();
     form.start(!automation);
     if (automation) {
         form.show();

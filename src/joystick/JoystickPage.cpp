@@ -91,6 +91,12 @@ QColor curveBoxColor(int value)
 JoystickPage::JoystickPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("JoystickPage"));
+}
+
+void JoystickPage::buildControls()
+{
+    if (isBuilt())
+        return;
     buildCanal();
     buildEditor();
     buildPresets();
@@ -266,13 +272,38 @@ void JoystickPage::loadAssignments(const std::string &settingsIniPath)
 
 void JoystickPage::loadCurves(IniFile &conf)
 {
-    forceFeedback_->setChecked(conf.readBool(JoystickCurves::Section, "FF", false));
+    ffValue_ = conf.readBool(JoystickCurves::Section, "FF", false);
     ffLoaded_ = true;
+    curvesRead_ = false;
+    try {
+        curves_.load(conf, descriptions_);
+    } catch (...) {
+        // The load stops here: the list shows the axes, none is selected.
+        if (isBuilt())
+            showLoaded();
+        throw;
+    }
+    curvesRead_ = true;
+    if (isBuilt())
+        showLoaded();
+}
+
+void JoystickPage::showLoaded()
+{
+    if (!ffLoaded_)
+        return;  // the load stopped before [rts_joystick]: the form as built
+    forceFeedback_->setChecked(ffValue_);
+    {
+        // A load after another (the file changed on disk) lists the axes anew.
+        const QSignalBlocker quiet(canal_);
+        canal_->clear();
+    }
     for (int slot : AxisAssignments::assignedSlots(descriptions_)) {
         auto *item = new QListWidgetItem(fromFileText(descriptions_[slot]), canal_);
         item->setSizeHint(QSize(canal_->fontMetrics().horizontalAdvance(item->text()) + 8, 13));
     }
-    curves_.load(conf, descriptions_);
+    if (!curvesRead_)
+        return;
     if (curves_.listedCount() > 0) {
         {
             const QSignalBlocker quiet(canal_);

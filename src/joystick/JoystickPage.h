@@ -36,13 +36,20 @@ class JoystickPage : public QWidget {
 public:
     static constexpr int Entries = CurveRow::Size;
 
+    // The page's controls are made by buildControls(), when the page is
+    // first needed; the load's model (assignments, curves) works without them.
     explicit JoystickPage(QWidget *parent = nullptr);
+    void buildControls();
+    bool isBuilt() const { return canal_ != nullptr; }
+    // Fills the controls from what the last load read ("FF", the axis list,
+    // the first axis's curve); the load does it itself once they are built.
+    void showLoaded();
 
     // Load pass: the axis assignments of settings.ini [HotKey move], with the
     // inversion marks.
     void loadAssignments(const std::string &settingsIniPath);
     // Load pass, section [rts_joystick]: "FF", the axis list, the curves of
-    // the listed axes, the first axis shown in the editor.
+    // the listed axes, the first axis shown in the editor (when built).
     void loadCurves(IniFile &conf);
     // Save pass, section [rts_joystick]: "FF", the editor's boxes into the
     // selected row, then the rows of the listed axes.
@@ -112,4 +119,6 @@ private:
     JoystickCurves curves_;
     int showing_ = 0;          // > 0 while the program itself fills the editor
     bool ffLoaded_ = false;    // the load read "FF"
+    bool ffValue_ = false;     // what it read
+    bool curvesRead_ = false;  // the load read the curves too
 };

@@ -1,5 +1,7 @@
 #include "settings/BindingRow.h"
 
+#include "settings/DeferredRows.h"
+
 #include "core/IniFile.h"
 #include "platform/FileText.h"
 
@@ -108,6 +110,9 @@ BindingRow Special(const char *control, std::function<void(const BindingContext 
 
 namespace {
 
+QByteArray loadMarkName(const std::string &section);
+void markLoaded(const BindingRow &r, const BindingContext &c);
+
 // The text a list item stands for in the file: its data where the shown text
 // may be a translation, otherwise the shown text.
 QString storedText(const QComboBox *box, int index)
@@ -116,43 +121,66 @@ QString storedText(const QComboBox *box, int index)
     return data.isValid() ? data.toString() : box->itemText(index);
 }
 
-void loadRow(const BindingRow &r, const BindingContext &c)
+} // namespace
+
+RowValue readRowValue(const BindingRow &r, IniFile &ini, const std::string &s)
 {
-    IniFile &ini = c.ini;
-    const std::string &s = c.section;
+    RowValue v;
     switch (r.kind) {
     case BindingKind::Flag:
-        c.control<QCheckBox>(r.control)->setChecked(ini.readBool(s, r.keyRead, r.readDefault != 0));
+        v.number = ini.readBool(s, r.keyRead, r.readDefault != 0) ? 1 : 0;
         break;
     case BindingKind::Presence:
-        c.control<QCheckBox>(r.control)->setChecked(ini.valueExists(s, r.keyRead));
+        v.number = ini.valueExists(s, r.keyRead) ? 1 : 0;
         break;
     case BindingKind::TwoValue:
-        c.control<QCheckBox>(r.control)->setChecked(ini.readInteger(s, r.keyRead, r.readDefault) == r.checkedValue);
+    case BindingKind::Index:
+    case BindingKind::ValueList:
+    case BindingKind::Position:
+        v.number = ini.readInteger(s, r.keyRead, r.readDefault);
+        break;
+    case BindingKind::Keyword:
+    case BindingKind::ItemText:
+    case BindingKind::Text:
+        v.text = ini.readString(s, r.keyRead, r.textDefault);
+        break;
+    case BindingKind::Special:
+        break;  // its load function reads what it needs when it runs
+    }
+    return v;
+}
+
+void applyRowValue(const BindingRow &r, const BindingContext &c, const RowValue &v)
+{
+    switch (r.kind) {
+    case BindingKind::Flag:
+    case BindingKind::Presence:
+        c.control<QCheckBox>(r.control)->setChecked(v.number != 0);
+        break;
+    case BindingKind::TwoValue:
+        c.control<QCheckBox>(r.control)->setChecked(v.number == r.checkedValue);
         break;
     case BindingKind::Index: {
         QComboBox *box = c.control<QComboBox>(r.control);
-        const int64_t pos = int64_t(ini.readInteger(s, r.keyRead, r.readDefault)) - r.offset;
+        const int64_t pos = int64_t(v.number) - r.offset;
         box->setCurrentIndex(pos >= 0 && pos < box->count() ? int(pos) : -1);
         break;
     }
     case BindingKind::ValueList: {
-        const int v = ini.readInteger(s, r.keyRead, r.readDefault);
-        auto it = std::find(r.values.begin(), r.values.end(), v);
+        auto it = std::find(r.values.begin(), r.values.end(), v.number);
         if (it != r.values.end())
             c.control<QComboBox>(r.control)->setCurrentIndex(int(it - r.values.begin()));
         break;
     }
     case BindingKind::Keyword: {
-        const std::string word = ini.readString(s, r.keyRead, r.textDefault);
-        auto it = std::find(r.words.begin(), r.words.end(), word);
+        auto it = std::find(r.words.begin(), r.words.end(), v.text);
         if (it != r.words.end())
             c.control<QComboBox>(r.control)->setCurrentIndex(int(it - r.words.begin()));
         break;
     }
     case BindingKind::ItemText: {
         QComboBox *box = c.control<QComboBox>(r.control);
-        const QString text = fromFileText(ini.readString(s, r.keyRead, r.textDefault));
+        const QString text = fromFileText(v.text);
         int found = -1;
         for (int i = 0; i < box->count() && found < 0; ++i)
             if (storedText(box, i).compare(text, Qt::CaseInsensitive) == 0)
@@ -161,17 +189,20 @@ void loadRow(const BindingRow &r, const BindingContext &c)
         break;
     }
     case BindingKind::Position:
-        c.control<QSlider>(r.control)->setValue(ini.readInteger(s, r.keyRead, r.readDefault));
+        c.control<QSlider>(r.control)->setValue(v.number);
         break;
     case BindingKind::Text:
-        c.control<QLineEdit>(r.control)->setText(fromFileText(ini.readString(s, r.keyRead, r.textDefault)));
+        c.control<QLineEdit>(r.control)->setText(fromFileText(v.text));
         break;
     case BindingKind::Special:
         if (r.load)
             r.load(c);
         break;
     }
+    markLoaded(r, c);
 }
+
+namespace {
 
 // A list that shows no item writes nothing: the file keeps the value it had,
 // rather than one that no item offers.
@@ -255,6 +286,21 @@ QVariantList controlStates(const BindingRow &r, QWidget *window)
     return states;
 }
 
+bool shouldSave(const BindingRow &r, const BindingContext &c)
+{
+    const QVariant mark = c.control<QWidget>(r.control)->property(loadMarkName(c.section));
+    if (!mark.isValid() || mark.typeId() == QMetaType::Bool)
+        return true;  // reached, or no load ran
+    return mark.toList() != controlStates(r, c.window);
+}
+
+void markLoaded(const BindingRow &r, const BindingContext &c)
+{
+    c.control<QWidget>(r.control)->setProperty(loadMarkName(c.section), true);
+}
+
+} // namespace
+
 // What BindingContext::byName holds: every named widget of the window, but
 // for names that several widgets share (those are searched for as before).
 QHash<QString, QWidget *> controlsByName(QWidget *window)
@@ -275,23 +321,27 @@ QHash<QString, QWidget *> controlsByName(QWidget *window)
     return index;
 }
 
-bool shouldSave(const BindingRow &r, const BindingContext &c)
+bool rowIsBuilt(const BindingRow &r, const BindingContext &c)
 {
-    const QVariant mark = c.control<QWidget>(r.control)->property(loadMarkName(c.section));
-    if (!mark.isValid() || mark.typeId() == QMetaType::Bool)
-        return true;  // reached, or no load ran
-    return mark.toList() != controlStates(r, c.window);
+    const auto built = [&c](const std::string &name) {
+        const QString key = QString::fromStdString(name);
+        return (c.byName && c.byName->contains(key)) || c.window->findChild<QWidget *>(key);
+    };
+    return built(r.control) && std::all_of(r.moreControls.begin(), r.moreControls.end(), built);
 }
 
-} // namespace
-
-void loadSection(const SectionTable &table, QWidget *window, IniFile &ini)
+void loadSection(const SectionTable &table, QWidget *window, IniFile &ini, DeferredRows *deferred)
 {
     const QHash<QString, QWidget *> controls = controlsByName(window);
     const BindingContext c{window, ini, table.section, &controls};
     for (const BindingRow &r : table.rows) {
-        loadRow(r, c);
-        c.control<QWidget>(r.control)->setProperty(loadMarkName(c.section), true);
+        // Every value is read now, so a value the store refuses stops the
+        // load here, whichever page shows it.
+        const RowValue value = readRowValue(r, ini, table.section);
+        if (deferred && !rowIsBuilt(r, c))
+            deferred->add(table, r, value);
+        else
+            applyRowValue(r, c, value);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class IniFile;
+class DeferredRows;
 
 // How one control is tied to one key of conf.ini.
 enum class BindingKind {
@@ -115,8 +116,25 @@ inline BindingRow Text(const char *c, const char *key, const char *d) { return T
 // written by the save only when its controls show something else than when
 // the load ended, that is when the player changed them: a load that stopped
 // early never writes form defaults over the file's values.
-void loadSection(const SectionTable &table, QWidget *window, IniFile &ini);
+// `deferred`: where rows go whose controls are not built yet (their page was
+// never shown); their values are read all the same.
+void loadSection(const SectionTable &table, QWidget *window, IniFile &ini, DeferredRows *deferred = nullptr);
 void saveSection(const SectionTable &table, QWidget *window, IniFile &ini);
 // Called once when the load pass has ended, whether it finished or not:
 // remembers what the controls of the rows it did not reach show.
 void rememberUnreachedRows(const SectionTable &table, QWidget *window);
+
+// What the load reads for one row, apart from putting it into a control: a
+// row whose page is built later gets the value the load read.
+struct RowValue {
+    int number = 0;      // booleans as 0/1
+    std::string text;    // Windows-1251 bytes
+};
+RowValue readRowValue(const BindingRow &r, IniFile &ini, const std::string &section);
+// Puts the value into the row's controls and marks the row as reached by the
+// load; a Special row runs its load function with c.ini.
+void applyRowValue(const BindingRow &r, const BindingContext &c, const RowValue &value);
+// Every control of the row exists in c.window.
+bool rowIsBuilt(const BindingRow &r, const BindingContext &c);
+// What BindingContext::byName holds for a window.
+QHash<QString, QWidget *> controlsByName(QWidget *window);

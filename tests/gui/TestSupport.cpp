@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/PageControl.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,12 +33,14 @@ QString copyExampleGame()
     return to;
 }
 
-std::unique_ptr<MainWindow> openExampleWindow()
+std::unique_ptr<MainWindow> openExampleWindow(bool allPages)
 {
     const QString game = copyExampleGame();
     QDir::setCurrent(game);
     auto form = std::make_unique<MainWindow>(game + "/");
     form->start(false);
+    if (allPages)
+        form->pageControl()->buildAllPages();
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))

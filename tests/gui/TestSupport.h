@@ -10,8 +10,9 @@ namespace TestSupport {
 // A fresh copy of examples/game in a temporary folder that lives until exit.
 QString copyExampleGame();
 // The window on a fresh copy of examples/game (the working folder too),
-// loaded, shown and active.
-std::unique_ptr<MainWindow> openExampleWindow();
+// loaded, shown and active. allPages: every page is built after the load (as
+// the save or the search does), so that tests can find any control by name.
+std::unique_ptr<MainWindow> openExampleWindow(bool allPages = true);
 // A file's bytes; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 }

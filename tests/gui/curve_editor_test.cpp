@@ -31,6 +31,7 @@ public:
     LoadedPage(const QByteArray &hotKeys, const QByteArray &curves, QWidget *window = nullptr)
         : page(new JoystickPage(window))
     {
+        page->buildControls();
         write("settings.ini", "[HotKey move]\n" + hotKeys);
         write("conf.ini", "[rts_joystick]\n" + curves + "[Render_OpenGL]\nTexQual=3\n");
         page->loadAssignments(path("settings.ini"));
@@ -408,6 +409,7 @@ private slots:
         QWidget early;
         auto *earlyOctet = NumberEdit::createWindowBox(&early, QStringLiteral("IP0"), 255);
         auto *earlyPage = new JoystickPage(&early);
+        earlyPage->buildControls();
         wireCrossPageHandlers(&early);
         earlyPage->findChild<NumberEdit *>(QStringLiteral("XX0Num"))->setText(QStringLiteral("30"));
         earlyOctet->setIntValue(192);

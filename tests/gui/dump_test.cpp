@@ -4,6 +4,7 @@
 #include "app/Automation.h"
 #include "app/ConfListing.h"
 #include "app/MainWindow.h"
+#include "app/PageControl.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -61,6 +62,7 @@ private slots:
         QDir::setCurrent(game);
         MainWindow form(game + "/");
         form.start(false);
+        form.pageControl()->buildAllPages();
         const QJsonObject controls = dumpOf(form).value("controls").toObject();
 
         QStringList checked;
@@ -83,6 +85,7 @@ private slots:
         QDir::setCurrent(game);
         MainWindow form(game + "/");
         form.start(false);
+        form.pageControl()->buildAllPages();
         const QJsonObject state = dumpOf(form);
         QJsonObject listBox = state.value("controls").toObject().value("ListBox1").toObject();
         QCOMPARE(listBox.value("index").toInt(), -1);

@@ -123,6 +123,7 @@ private slots:
         QDir::setCurrent(game);
         MainWindow form(game + "/");
         form.start(false);
+        form.pageControl()->buildAllPages();
         const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         QStringList untranslated;
         for (int i = 0; i < form.pageControl()->count(); ++i)
@@ -159,6 +160,7 @@ private:
         QDir::setCurrent(game);
         MainWindow form(game + "/");
         form.start(false);
+        form.pageControl()->buildAllPages();
         form.show();
         PageControl *pages = form.pageControl();
         for (int i = 0; i < pages->count(); ++i) {

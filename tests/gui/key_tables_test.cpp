@@ -3,6 +3,7 @@
 // without a word.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/PageControl.h"
 #include "pages/Pages.h"
 #include "settings/BindingRow.h"
 
@@ -26,6 +27,7 @@ private slots:
     {
         QFETCH(const SectionTable *, table);
         MainWindow window(TestSupport::copyExampleGame() + "/");
+        window.pageControl()->buildAllPages();
         QVERIFY(!table->rows.empty());
         for (const BindingRow &r : table->rows) {
             QVERIFY2(window.findChild<QWidget *>(QString::fromStdString(r.control)), r.control.c_str());

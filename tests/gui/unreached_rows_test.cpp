@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/PageControl.h"
 #include "controls/NumberEdit.h"
 
 #include <QCheckBox>
@@ -108,6 +109,7 @@ private slots:
         QDir::setCurrent(folder);
         auto form = std::make_unique<MainWindow>(folder + "/");
         form->start(false);
+        form->pageControl()->buildAllPages();
         QVERIFY(Dialogs::errorShown());
         edit(form.get());
         find<QPushButton>(form.get(), "SAVEBtn")->click();

@@ -5,6 +5,7 @@
 #include "app/Dialogs.h"
 #include "app/ConfListing.h"
 #include "app/MainWindow.h"
+#include "app/PageControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,6 +93,7 @@ class VideoPagesTest : public QObject {
         QDir::setCurrent(folder);
         form = std::make_unique<MainWindow>(folder + "/");
         form->start(false);
+        form->pageControl()->buildAllPages();
     }
     template <class T = QWidget> T *control(const QString &name) const
     {
