@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 // The page's texts in the window's language (context "NetworkPage" of the
@@ -32,19 +33,24 @@ NumberEdit *octetBox(QWidget *root, int n)
     return box;
 }
 
-// Fills the octet boxes from a dotted address, part by part. An empty part
-// ends the split, so does the fourth part: the page has no box for a fifth.
-// A part that is no integer raises the integer conversion error; the boxes
-// before it keep what they were given.
-void showAddress(QWidget *root, const std::string &text)
+// Splits a dotted address into the octet boxes' values, part by part, and
+// hands each to `show`. An empty part ends the split, so does the fourth
+// part: the page has no box for a fifth. A part that is no integer raises the
+// integer conversion error; the parts before it were shown.
+void forEachOctet(const std::string &text, const std::function<void(int n, int value)> &show)
 {
     size_t place = 0;
     for (int n = 0; n < kOctets && place < text.size() && text[place] != '.'; ++n) {
         const size_t end = std::min(text.find('.', place), text.size());
         const std::string part = text.substr(place, end - place);
         place = end + 1;
-        octetBox(root, n)->setIntValue(strToInt(part));
+        show(n, strToInt(part));
     }
+}
+
+void showAddress(QWidget *root, const std::string &text)
+{
+    forEachOctet(text, [root](int n, int value) { octetBox(root, n)->setIntValue(value); });
 }
 
 // The address the boxes show. A text beyond the box's bounds (typed but not
@@ -118,10 +124,14 @@ void buildNetworkPage(QWidget *sheet)
 }
 
 namespace {
-// The address row writes all four octets, so a change of any of them counts.
-BindingRow withMoreControls(BindingRow row, std::vector<std::string> more)
+// The address row writes all four octets, so a change of any of them counts;
+// an address the boxes cannot take stops the load even before the page is built.
+BindingRow addressRow(BindingRow row, std::vector<std::string> more)
 {
     row.moreControls = std::move(more);
+    row.check = [](IniFile &ini, const std::string &section) {
+        forEachOctet(ini.readString(section, "localHost", kEmptyAddress), [](int, int) {});
+    };
     return row;
 }
 } // namespace
@@ -133,7 +143,7 @@ const SectionTable &netSection()
         "Net",
         {
             Bind::ValueList("speed", "Speed", {900, 1500, 3000, 5000, 10000, 25000, 100000}, 3000),
-            withMoreControls(Bind::Special(
+            addressRow(Bind::Special(
                 "IP0",
                 [](const BindingContext &ctx) {
                     showAddress(ctx.window, ctx.ini.readString(ctx.section, "localHost", kEmptyAddress));

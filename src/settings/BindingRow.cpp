@@ -335,13 +335,23 @@ void loadSection(const SectionTable &table, QWidget *window, IniFile &ini, Defer
     const QHash<QString, QWidget *> controls = controlsByName(window);
     const BindingContext c{window, ini, table.section, &controls};
     for (const BindingRow &r : table.rows) {
-        // Every value is read now, so a value the store refuses stops the
-        // load here, whichever page shows it.
-        const RowValue value = readRowValue(r, ini, table.section);
-        if (deferred && !rowIsBuilt(r, c))
-            deferred->add(table, r, value);
-        else
-            applyRowValue(r, c, value);
+        if (!deferred || rowIsBuilt(r, c)) {
+            applyRowValue(r, c, readRowValue(r, ini, table.section));
+            continue;
+        }
+        // Every value is read now, so a value the load refuses stops it
+        // here, whichever page shows it.
+        RowValue value = readRowValue(r, ini, table.section);
+        if (r.kind == BindingKind::Special && r.check) {
+            try {
+                r.check(ini, table.section);
+            } catch (...) {
+                // What its load function did before it failed shows on the page.
+                deferred->add(table, r, std::move(value), true);
+                throw;
+            }
+        }
+        deferred->add(table, r, std::move(value));
     }
 }
 

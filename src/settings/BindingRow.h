@@ -61,6 +61,10 @@ struct BindingRow {
     std::function<void(const BindingContext &)> load;  // Special
     std::function<void(const BindingContext &)> save;  // Special
     std::vector<std::string> moreControls;  // Special: further controls the row writes from
+    // Special, when its load reads the file: the same reads and conversions
+    // without controls, failing where the load would (a row whose page is
+    // not built yet still stops the load at start).
+    std::function<void(IniFile &, const std::string &section)> check;
 };
 
 // One section's rows in the order the load pass reads them, and the order in

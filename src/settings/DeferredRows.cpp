@@ -8,9 +8,9 @@ void DeferredRows::start(std::shared_ptr<IniFile> ini)
     rows_.clear();
 }
 
-void DeferredRows::add(const SectionTable &table, const BindingRow &row, RowValue value)
+void DeferredRows::add(const SectionTable &table, const BindingRow &row, RowValue value, bool failed)
 {
-    rows_.push_back(Row{&table, &row, std::move(value)});
+    rows_.push_back(Row{&table, &row, std::move(value), failed});
 }
 
 void DeferredRows::applyBuilt(QWidget *window)
@@ -27,6 +27,16 @@ void DeferredRows::applyBuilt(QWidget *window)
     const std::shared_ptr<IniFile> ini = ini_;
     if (rows_.empty())
         ini_.reset();  // the file's bytes are held once less
-    for (const Row &r : ready)
-        applyRowValue(*r.row, BindingContext{window, *ini, r.table->section, &controls}, r.value);
+    for (const Row &r : ready) {
+        const BindingContext c{window, *ini, r.table->section, &controls};
+        if (!r.failed) {
+            applyRowValue(*r.row, c, r.value);
+            continue;
+        }
+        try {
+            applyRowValue(*r.row, c, r.value);
+        } catch (const std::exception &) {
+            // Shown when the load stopped at it.
+        }
+    }
 }

@@ -13,7 +13,9 @@ class DeferredRows {
 public:
     // A new load: the rows of the last one go.
     void start(std::shared_ptr<IniFile> ini);
-    void add(const SectionTable &table, const BindingRow &row, RowValue value);
+    // `failed`: the row stopped the load; building its page runs its load
+    // function up to where it fails again, and the row stays unreached.
+    void add(const SectionTable &table, const BindingRow &row, RowValue value, bool failed = false);
     // Puts in the rows whose controls now all exist, in the load's order.
     void applyBuilt(QWidget *window);
     bool empty() const { return rows_.empty(); }
@@ -23,6 +25,7 @@ private:
         const SectionTable *table;
         const BindingRow *row;
         RowValue value;
+        bool failed;
     };
     std::shared_ptr<IniFile> ini_;
     std::vector<Row> rows_;
