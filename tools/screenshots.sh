@@ -104,7 +104,12 @@ shoot() {
     # The search (Ctrl+F) over the first page, the window and the box together.
     DISPLAY="$display" xdotool key ctrl+f
     sleep 0.4
-    DISPLAY="$display" xdotool type --delay 40 'громкость'
+    # One letter at a time: xdotool maps each Cyrillic letter onto a spare key
+    # first, and a fast string can lose a letter while the map changes.
+    for letter in г р о м к о с т ь; do
+      DISPLAY="$display" xdotool type "$letter"
+      sleep 0.1
+    done
     sleep 0.4
     eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$win")"
     DISPLAY="$display" import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/search.png"
