@@ -415,7 +415,9 @@ void MainWindow::loadSettings()
             &SectionPass::loadRank,
             [&](const SectionTable &table) { loadSection(table, this, *ini, &deferredRows_); },
             [&] { joystick_->loadCurves(*ini); });
+        deferredRows_.loadEnded();
     } catch (...) {
+        deferredRows_.loadEnded();
         loadStopped_ = true;
         rememberLoadEnd();
         throw;

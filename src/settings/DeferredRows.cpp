@@ -13,6 +13,12 @@ void DeferredRows::add(const SectionTable &table, const BindingRow &row, RowValu
     rows_.push_back(Row{&table, &row, std::move(value), failed});
 }
 
+void DeferredRows::loadEnded()
+{
+    if (rows_.empty())
+        ini_.reset();
+}
+
 void DeferredRows::applyBuilt(QWidget *window)
 {
     if (rows_.empty())

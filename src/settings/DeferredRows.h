@@ -16,6 +16,8 @@ public:
     // `failed`: the row stopped the load; building its page runs its load
     // function up to where it fails again, and the row stays unreached.
     void add(const SectionTable &table, const BindingRow &row, RowValue value, bool failed = false);
+    // The load ended (finished or stopped): the store is kept only while rows wait.
+    void loadEnded();
     // Puts in the rows whose controls now all exist, in the load's order.
     void applyBuilt(QWidget *window);
     bool empty() const { return rows_.empty(); }

@@ -6,9 +6,11 @@
 #include "app/Dialogs.h"
 #include "app/HistoryDialog.h"
 #include "app/MainWindow.h"
+#include "joystick/JoystickPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -138,6 +140,9 @@ private slots:
     void reloadShowsTheFileAndWritesNothing()
     {
         MainWindow &form = open();
+        auto *axes = form.joystickPage()->findChild<QListWidget *>("Canal");
+        const int listed = axes->count();
+        QVERIFY(listed > 0);
         const QByteArray changed = gameChanges(conf());
         QTRY_COMPARE(form.changedOnDiskNote(), QString("Conf.ini изменен"));
         answer("Перечитать");
@@ -145,6 +150,7 @@ private slots:
         QCOMPARE(TestSupport::readFile(conf()), changed);
         QVERIFY(!form.findChild<QCheckBox *>("FullScreen")->isChecked());
         QCOMPARE(form.changedOnDiskNote(), QString());
+        QCOMPARE(axes->count(), listed);  // listed anew, not once more
     }
 
     void cancelWritesNothing()
