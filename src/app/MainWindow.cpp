@@ -177,9 +177,7 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     // the search or the automation needs every control); the load's values
     // wait for them (see DeferredRows).
     const auto later = [this](QWidget *page, std::function<void()> build) {
-        for (int i = 0; i < pageControl_->count(); ++i)
-            if (pageControl_->widget(i) == page)
-                pageControl_->setPageBuilder(i, std::move(build));
+        pageControl_->setPageBuilder(pageIndex(page), std::move(build));
     };
     later(render, [render] { buildVideoMainPage(render); });
     later(quality, [this, quality] {

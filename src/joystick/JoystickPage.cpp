@@ -464,6 +464,8 @@ void JoystickPage::deadZoneCommitted()
 
 bool JoystickPage::isCurveEditorControl(const QWidget *w) const
 {
+    if (!isBuilt())
+        return false;
     if (w == maxK_ || w == linearity_ || presets_->isAncestorOf(w))
         return true;
     return std::find(std::begin(bars_), std::end(bars_), w) != std::end(bars_)
