@@ -97,6 +97,13 @@ private slots:
         const QString source = QString::fromLocal8Bit(qgetenv("HALVANE_SOURCE_DIR"));
         QTest::newRow("examples/game") << QString::fromLocal8Bit(qgetenv("HALVANE_EXAMPLES_DIR")) + "/game";
         QTest::newRow("quirks") << source + "/tests/fixtures/quirks-game";
+        // Players' own game folders, where they are beside the project.
+        const QDir samples(QString::fromLocal8Bit(qgetenv("HALVANE_SAMPLES_DIR")));
+        for (const QString &name : samples.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString folder = samples.filePath(name);
+            if (QFile::exists(folder + "/conf.ini") && QFile::exists(folder + "/Users/all.ini"))
+                QTest::newRow(qPrintable("real: " + name)) << folder;
+        }
     }
 
     void pagesBuiltWhenShownMatchPagesBuiltAtOnce()
