@@ -13,8 +13,7 @@ const ConfKeyOwners &ConfKeyOwners::instance()
 
 ConfKeyOwners::ConfKeyOwners()
 {
-    for (const SectionTable *table : {&windowSection(), &renderOpenGLSection(), &soundSection(), &gameSection(),
-                                      &rtsSection(), &dgenSection(), &netSection()}) {
+    for (const SectionTable *table : keyTables()) {
         for (const BindingRow &row : table->rows) {
             const QString control = QString::fromStdString(row.control);
             for (const std::string &key : {row.keyRead, row.keyWritten})

@@ -92,7 +92,7 @@ void HistoryDialog::showDifferences()
         diff_->setPlainText(tr("Версия не читается."));
         return;
     }
-    AtomicFile::readAll(form_->gameFolder().toStdString() + "conf.ini", now);
+    AtomicFile::readAll(form_->confPath(), now);
     const ListingLines before(std::move(old)), after(std::move(now));
     const std::vector<std::string_view> a = before.views(), b = after.views();
     const std::vector<bool> removed = changedLines(b, a), added = changedLines(a, b);

@@ -102,9 +102,7 @@ SettingsIndex::SettingsIndex(QWidget *window, const PageControl *pages)
         return entries_.back();
     };
 
-    const SectionTable *tables[] = {&windowSection(), &renderOpenGLSection(), &soundSection(), &gameSection(),
-                                    &rtsSection(),    &dgenSection(),         &netSection()};
-    for (const SectionTable *table : tables) {
+    for (const SectionTable *table : keyTables()) {
         for (const BindingRow &row : table->rows) {
             auto *control = window->findChild<QWidget *>(QString::fromStdString(row.control));
             if (!control || !holdsSetting(control))

@@ -22,6 +22,9 @@ const SectionTable &gameSection();           // GamePage.cpp
 const SectionTable &rtsSection();            // GamePage.cpp
 const SectionTable &dgenSection();           // DGenPage.cpp
 const SectionTable &netSection();            // NetworkPage.cpp
+// All seven, in the order of the pages (KeyTables.cpp): what the key table's
+// owners and the search go through.
+const std::vector<const SectionTable *> &keyTables();
 
 // Handlers that join controls of two pages (the address octets drive the
 // curve editor's dead-zone handler). Runs once, after every page is built.

@@ -75,13 +75,15 @@ class ConfChangedTest : public QObject {
         form_->start(false);
         return *form_;
     }
-    QString conf() const { return game_ + "/conf.ini"; }
+    QString confName_ = QStringLiteral("conf.ini");
+    QString conf() const { return game_ + "/" + confName_; }
     void clickSave() { form_->findChild<QPushButton *>("SAVEBtn")->click(); }
 
 private slots:
     void cleanup()
     {
         form_.reset();
+        confName_ = QStringLiteral("conf.ini");
         Dialogs::setAutomation(false);
     }
 
@@ -185,9 +187,24 @@ private slots:
         QCOMPARE(TestSupport::readFile(conf()), half);
     }
 
+    void earlierVersionsAreListedComparedAndRestored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("conf.ini") << "conf.ini";
+        QTest::newRow("another letter case") << "Conf.ini";
+    }
+
     void earlierVersionsAreListedComparedAndRestored()
     {
-        MainWindow &form = open();
+        QFETCH(QString, name);
+        game_ = TestSupport::copyExampleGame();
+        confName_ = name;
+        if (name != "conf.ini")
+            QVERIFY(QFile::rename(game_ + "/conf.ini", conf()));
+        QDir::setCurrent(game_);
+        form_ = std::make_unique<MainWindow>(game_ + "/");
+        form_->start(false);
+        MainWindow &form = *form_;
         const QByteArray first = TestSupport::readFile(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
         answer("Yes");

@@ -8,6 +8,7 @@
 #include "settings/BindingRow.h"
 
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 Q_DECLARE_METATYPE(const SectionTable *)
@@ -26,6 +27,8 @@ private slots:
     void tables()
     {
         QFETCH(const SectionTable *, table);
+        // The key table's owners and the search go through keyTables().
+        QCOMPARE(std::count(keyTables().begin(), keyTables().end(), table), 1);
         MainWindow window(TestSupport::copyExampleGame() + "/");
         window.pageControl()->buildAllPages();
         QVERIFY(!table->rows.empty());
