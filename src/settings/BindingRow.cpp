@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaProperty>
-#include <QSet>
 #include <QSlider>
 #include <algorithm>
 #include <set>
@@ -301,31 +300,30 @@ void markLoaded(const BindingRow &r, const BindingContext &c)
 
 } // namespace
 
-// What BindingContext::byName holds: every named widget of the window, but
-// for names that several widgets share (those are searched for as before).
+// What BindingContext::byName holds: every named widget of the window; a
+// name that several widgets share maps to nullptr (those are searched for).
 QHash<QString, QWidget *> controlsByName(QWidget *window)
 {
     QHash<QString, QWidget *> index;
-    QSet<QString> shared;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        if (name.isEmpty() || shared.contains(name))
+        if (name.isEmpty())
             continue;
-        if (index.contains(name)) {
-            index.remove(name);
-            shared.insert(name);
-        } else {
+        auto it = index.find(name);
+        if (it == index.end())
             index.insert(name, w);
-        }
+        else
+            *it = nullptr;
     }
     return index;
 }
 
 bool rowIsBuilt(const BindingRow &r, const BindingContext &c)
 {
+    // The index names every widget of the window: no search for a name it lacks.
     const auto built = [&c](const std::string &name) {
         const QString key = QString::fromStdString(name);
-        return (c.byName && c.byName->contains(key)) || c.window->findChild<QWidget *>(key);
+        return c.byName ? c.byName->contains(key) : c.window->findChild<QWidget *>(key) != nullptr;
     };
     return built(r.control) && std::all_of(r.moreControls.begin(), r.moreControls.end(), built);
 }

@@ -31,7 +31,7 @@ struct BindingContext {
     std::string section;
     // The window's controls by objectName, taken once for the pass (a search
     // of the whole window for every row costs more than the rest of the
-    // load); a name it does not hold is searched for.
+    // load); a name several widgets share (held as nullptr) is searched for.
     const QHash<QString, QWidget *> *byName = nullptr;
 
     template <class T> T *control(const std::string &name) const

@@ -34,15 +34,12 @@ void DeferredRows::applyBuilt(QWidget *window)
     if (rows_.empty())
         ini_.reset();  // the file's bytes are held once less
     for (const Row &r : ready) {
-        const BindingContext c{window, *ini, r.table->section, &controls};
-        if (!r.failed) {
-            applyRowValue(*r.row, c, r.value);
-            continue;
-        }
         try {
-            applyRowValue(*r.row, c, r.value);
+            applyRowValue(*r.row, BindingContext{window, *ini, r.table->section, &controls}, r.value);
         } catch (const std::exception &) {
-            // Shown when the load stopped at it.
+            if (!r.failed)
+                throw;
+            // A row that stopped the load fails again here: shown then.
         }
     }
 }
