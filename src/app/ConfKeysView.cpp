@@ -64,10 +64,7 @@ ConfKeysView::ConfKeysView(KeyEdits &edits, PageControl *pages, QWidget *parent)
         edits,
         [pages](const QString &control) {
             const QWidget *w = windowOf(pages)->findChild<QWidget *>(control);
-            for (int i = 0; w && i < pages->count(); ++i)
-                if (pages->widget(i)->isAncestorOf(w))
-                    return pages->tabText(i);
-            return QString();
+            return w ? pages->tabText(pages->pageOf(w)) : QString();
         },
         this);
     proxy_ = new KeyFilter(this);

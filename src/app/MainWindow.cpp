@@ -177,7 +177,7 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     // the search or the automation needs every control); the load's values
     // wait for them (see DeferredRows).
     const auto later = [this](QWidget *page, std::function<void()> build) {
-        pageControl_->setPageBuilder(pageIndex(page), std::move(build));
+        pageControl_->setPageBuilder(pageControl_->indexOf(page), std::move(build));
     };
     later(render, [render] { buildVideoMainPage(render); });
     later(quality, [this, quality] {
@@ -328,8 +328,8 @@ void MainWindow::prepareControls(QWidget *root)
 void MainWindow::onPageBuilt(QWidget *page)
 {
     prepareControls(page);
-    if (pageControl_->isPageBuilt(pageIndex(joystickSheet_)) && pageControl_->isPageBuilt(pageIndex(networkSheet_))
-        && (page == joystickSheet_ || page == networkSheet_))
+    const auto built = [this](const QWidget *sheet) { return pageControl_->isPageBuilt(pageControl_->indexOf(sheet)); };
+    if ((page == joystickSheet_ || page == networkSheet_) && built(joystickSheet_) && built(networkSheet_))
         wireCrossPageHandlers(this);
     if (!started_)
         return;  // the start takes the controls as they are
@@ -349,17 +349,9 @@ void MainWindow::onPageBuilt(QWidget *page)
     changeMarkers_->takeLoadedState(page);
 }
 
-int MainWindow::pageIndex(const QWidget *page) const
-{
-    for (int i = 0; i < pageControl_->count(); ++i)
-        if (pageControl_->widget(i) == page)
-            return i;
-    return -1;
-}
-
 JoystickPage *MainWindow::joystickPage() const
 {
-    pageControl_->buildPage(pageIndex(joystickSheet_));
+    pageControl_->buildPage(pageControl_->indexOf(joystickSheet_));
     return joystick_;
 }
 

@@ -103,7 +103,6 @@ private:
     QWidget *addPage(const char *name, const QString &tabCaption);
     void prepareControls(QWidget *root);
     void onPageBuilt(QWidget *page);
-    int pageIndex(const QWidget *page) const;
     void rememberLoadEnd();
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);

@@ -65,11 +65,25 @@ void PageControl::setCurrentIndex(int index)
     emit currentChanged(index);
 }
 
-void PageControl::setCurrentWidget(QWidget *page)
+int PageControl::indexOf(const QWidget *page) const
 {
     for (int i = 0; i < count(); ++i)
         if (tabs_[size_t(i)].page == page)
-            setCurrentIndex(i);
+            return i;
+    return -1;
+}
+
+int PageControl::pageOf(const QWidget *control) const
+{
+    for (const QWidget *w = control; w; w = w->parentWidget())
+        if (const int i = indexOf(w); i >= 0)
+            return i;
+    return -1;
+}
+
+void PageControl::setCurrentWidget(QWidget *page)
+{
+    setCurrentIndex(indexOf(page));
 }
 
 void PageControl::setPageBuilder(int index, std::function<void()> build)

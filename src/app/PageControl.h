@@ -17,6 +17,9 @@ public:
     int addTab(QWidget *page, const QString &caption);
     int count() const { return int(tabs_.size()); }
     QWidget *widget(int index) const;
+    int indexOf(const QWidget *page) const;  // -1 when it is no page of this control
+    // The index of the page that holds `control`; -1 when none does.
+    int pageOf(const QWidget *control) const;
     QString tabText(int index) const;
     QRect tabRect(int index) const;
     int currentIndex() const { return current_; }

@@ -15,15 +15,6 @@
 
 namespace {
 
-int pageOf(const QWidget *w, const PageControl *pages)
-{
-    for (const QWidget *p = w; p; p = p->parentWidget())
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i) == p)
-                return i;
-    return -1;
-}
-
 // The label that names a control: just above it, or just left of it on its
 // line. Labels take their size only when first shown, so their position
 // alone counts.
@@ -92,7 +83,7 @@ SettingsIndex::SettingsIndex(QWidget *window, const PageControl *pages)
             return entries_[*it];
         SettingEntry e;
         e.control = control;
-        e.page = pageOf(control, pages);
+        e.page = pages->pageOf(control);
         e.pageCaption = pages->tabText(e.page);
         e.caption = captionOf(control);
         e.hint = control->toolTip();

@@ -87,9 +87,7 @@ void SettingsSearch::pick(int row)
 
 void SettingsSearch::reveal(PageControl *pages, QWidget *control)
 {
-    for (int i = 0; i < pages->count(); ++i)
-        if (pages->widget(i)->isAncestorOf(control))
-            pages->setCurrentIndex(i);
+    pages->setCurrentIndex(pages->pageOf(control));
     control->setFocus(Qt::ShortcutFocusReason);
     flash(control);
 }
