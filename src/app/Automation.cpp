@@ -494,7 +494,7 @@ int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions
 QByteArray dumpState(const MainWindow &form)
 {
     QJsonObject root;
-    root["title"] = form.windowTitle();
+    root["title"] = MainWindow::caption();
     root["page"] = form.pageControl()->currentWidget()->objectName();
     root["status"] = toArray(form.statusTexts());
     root["ActiveUser"] = form.activeUser();

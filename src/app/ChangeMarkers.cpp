@@ -67,8 +67,10 @@ void setAsUser(QWidget *w, const QVariant &value)
 
 } // namespace
 
-ChangeMarkers::ChangeMarkers(QWidget *window, std::function<bool(const QWidget *)> isBound)
-    : QObject(window), window_(window), isBound_(std::move(isBound)), toggle_(new QAction(this))
+ChangeMarkers::ChangeMarkers(QWidget *window, std::function<bool(const QWidget *)> isBound,
+                             std::function<bool(const QWidget *)> isUnset)
+    : QObject(window), window_(window), isBound_(std::move(isBound)), isUnset_(std::move(isUnset)),
+      toggle_(new QAction(this))
 {
     toggle_->setText(tr("Отмечать изменённые параметры"));
     toggle_->setCheckable(true);
@@ -85,6 +87,11 @@ QString ChangeMarkers::revertCaption()
 QString ChangeMarkers::defaultCaption()
 {
     return tr("Значение по умолчанию");
+}
+
+QString ChangeMarkers::unsetCaption()
+{
+    return tr("В \"Conf.ini\" не задан");
 }
 
 void ChangeMarkers::track(QWidget *w)
@@ -212,27 +219,29 @@ void ChangeMarkers::controlChanged()
 
 void ChangeMarkers::refresh(Tracked &t)
 {
-    const bool show = toggle_->isChecked() && isChanged(t.control);
+    const bool changed = isChanged(t.control);
+    const bool show = toggle_->isChecked() && (changed || isUnset(t.control));
     if (!show) {
         if (t.marker)
             t.marker->hide();
         return;
     }
     if (!t.marker) {
-        // A bar left of the control, as tall as its text, in the palette's
-        // own highlight colour.
+        // A bar left of the control, as tall as its text.
         auto *marker = new QWidget(t.control->parentWidget());
         marker->setAttribute(Qt::WA_TransparentForMouseEvents);
         marker->setAutoFillBackground(true);
-        QPalette palette = marker->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
-        marker->setPalette(palette);
         const QRect r = t.control->geometry();
         const int height = std::min(r.height(), 15);
         marker->setGeometry(std::max(0, r.left() - kMarkerGap - kMarkerWidth), r.top() + (r.height() - height) / 2,
                             kMarkerWidth, height);
         t.marker = marker;
     }
+    // The palette's highlight for a change, its mid colour for a key the
+    // file does not set.
+    QPalette palette = t.marker->palette();
+    palette.setColor(QPalette::Window, palette.color(changed ? QPalette::Highlight : QPalette::Mid));
+    t.marker->setPalette(palette);
     t.marker->raise();
     t.marker->show();
 }
@@ -256,6 +265,8 @@ void ChangeMarkers::showMenu(Tracked &t, const QPoint &globalPos)
     if (edit)
         menu->addSeparator();
     QWidget *control = t.control;
+    if (isUnset(control))
+        menu->addAction(unsetCaption())->setEnabled(false);
     QAction *revert = menu->addAction(revertCaption());
     connect(revert, &QAction::triggered, this, [this, control] { revertToLoaded(control); });
     revert->setEnabled(valueOf(control) != t.loaded);

@@ -23,8 +23,12 @@ class ChangeMarkers : public QObject {
     Q_OBJECT
 public:
     // isBound tells the controls that stand for a key of the file from the
-    // ones that only show or edit other state (the curve editor).
-    ChangeMarkers(QWidget *window, std::function<bool(const QWidget *)> isBound);
+    // ones that only show or edit other state (the curve editor); isUnset
+    // tells the controls whose key conf.ini does not hold (they show the form
+    // default): while marking, those get a bar of their own, in the
+    // palette's mid colour, and their menu says so.
+    ChangeMarkers(QWidget *window, std::function<bool(const QWidget *)> isBound,
+                  std::function<bool(const QWidget *)> isUnset = nullptr);
 
     // Checkable, Ctrl+M; the window offers it in its context menu.
     QAction *toggleAction() const { return toggle_; }
@@ -40,8 +44,9 @@ public:
 
     QList<QWidget *> controls() const;
     bool isChanged(const QWidget *control) const;
-    // A marker shows beside the control.
+    // A marker shows beside the control (changed, or its key unset).
     bool isMarked(const QWidget *control) const;
+    bool isUnset(const QWidget *control) const { return isUnset_ && isUnset_(control); }
     QWidget *markerOf(const QWidget *control) const;
 
     // Set the control as a user would, so that its change handlers run.
@@ -50,6 +55,7 @@ public:
 
     static QString revertCaption();
     static QString defaultCaption();
+    static QString unsetCaption();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +81,7 @@ private:
 
     QWidget *window_;
     std::function<bool(const QWidget *)> isBound_;
+    std::function<bool(const QWidget *)> isUnset_;
     QAction *toggle_;
     std::vector<Tracked> tracked_;
     QHash<const QWidget *, size_t> index_;

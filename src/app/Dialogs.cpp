@@ -111,6 +111,19 @@ ChangedAnswer askChanged(const QString &text)
                                QT_TRANSLATE_NOOP("Dialogs", "Записать поверх"), 2)];
 }
 
+ConflictAnswer askConflict(const QString &text)
+{
+    if (g_automation) {
+        g_errorShown = true;
+        toStderr("error", text);
+        return ConflictAnswer::Cancel;
+    }
+    static const ConflictAnswer answers[] = {ConflictAnswer::TakeFile, ConflictAnswer::KeepMine,
+                                             ConflictAnswer::Cancel};
+    return answers[askThreeWay(text, QString(), QT_TRANSLATE_NOOP("Dialogs", "Взять из файла"),
+                               QT_TRANSLATE_NOOP("Dialogs", "Оставить мои"), 2)];
+}
+
 void beep()
 {
     QApplication::beep();

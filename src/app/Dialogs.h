@@ -36,6 +36,13 @@ enum class ChangedAnswer { Reload, Overwrite, Cancel };
 // an error ("error: ...", exit status 1) and the answer is Cancel.
 ChangedAnswer askChanged(const QString &text);
 
+// What to do when a key the player changed was changed in conf.ini too.
+enum class ConflictAnswer { TakeFile, KeepMine, Cancel };
+// Asks it: buttons "Взять из файла", "Оставить мои", "Отмена", caption
+// "Halvane", no icon. In automation mode the text goes to standard error as
+// an error (exit status 1) and the answer is Cancel.
+ConflictAnswer askConflict(const QString &text);
+
 // The platform's default sound.
 void beep();
 

@@ -22,10 +22,13 @@
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
 #include "platform/FileText.h"
-#include "settings/DeferredRows.h"
+#include "core/IniNames.h"
+#include "settings/SettingsModel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QMetaProperty>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -38,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -127,6 +131,46 @@ void runPasses(int SectionPass::*rank, const std::function<void(const SectionTab
     }
 }
 
+std::vector<const SectionTable *> tablesInLoadOrder()
+{
+    std::vector<const SectionTable *> tables;
+    runPasses(
+        &SectionPass::loadRank, [&](const SectionTable &table) { tables.push_back(&table); }, [] {});
+    return tables;
+}
+
+bool sameKey(const MainWindow::KeyName &a, const MainWindow::KeyName &b)
+{
+    return IniNames::same(a.first, b.first) && IniNames::same(a.second, b.second);
+}
+
+bool listsKey(const std::vector<MainWindow::KeyName> &keys, const MainWindow::KeyName &key)
+{
+    return std::any_of(keys.begin(), keys.end(), [&](const MainWindow::KeyName &k) { return sameKey(k, key); });
+}
+
+// The key a row writes (a Special row names the one its functions handle).
+MainWindow::KeyName keyOfRow(const SettingsModel::Row &row)
+{
+    const std::string &key = row.row->keyWritten.empty() ? row.row->keyRead : row.row->keyWritten;
+    return {row.table->section, key};
+}
+
+struct Entry {
+    bool present = false;
+    std::string value;
+    bool operator!=(const Entry &o) const { return present != o.present || value != o.value; }
+};
+
+Entry entryIn(IniFile &ini, const MainWindow::KeyName &key)
+{
+    Entry e;
+    e.present = ini.valueExists(key.first, key.second);
+    if (e.present)
+        e.value = ini.readString(key.first, key.second, "");
+    return e;
+}
+
 } // namespace
 
 QString MainWindow::caption()
@@ -134,11 +178,14 @@ QString MainWindow::caption()
     return tr("Halvane — настройка конфигурации авиасимулятора  forum.skywings.example  [Halvane]");
 }
 
-MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(parent), gameFolder_(gameFolder)
+MainWindow::MainWindow(const QString &gameFolder, QWidget *parent)
+    : QWidget(parent), gameFolder_(gameFolder), model_(tablesInLoadOrder())
 {
     Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(caption());
+    // The title's mark shows while there are changes a save would write.
+    setWindowTitle(caption() + QStringLiteral("[*]"));
+    keyEdits_.setOnChange([this] { scheduleModifiedCheck(); });
     // Fixed frame without a maximize command.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -269,7 +316,13 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent) : QWidget(par
     // Both are offered in the window's context menu, wherever a control
     // has no menu of its own.
     search_ = new WindowSearch(this, pageControl_, listBox, listing_);
-    changeMarkers_ = new ChangeMarkers(this, [this](const QWidget *w) { return !joystick_->isCurveEditorControl(w); });
+    changeMarkers_ = new ChangeMarkers(
+        this, [this](const QWidget *w) { return !joystick_->isCurveEditorControl(w); },
+        [this](const QWidget *w) {
+            const SettingsModel::Row *row = model_.rowOf(w->objectName());
+            return row && row->reached && !row->fileText && !row->row->keyRead.empty()
+                && row->row->kind != BindingKind::Presence;
+        });
     addAction(search_->action());
     addAction(changeMarkers_->toggleAction());
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -323,6 +376,51 @@ void MainWindow::prepareControls(QWidget *root)
     // A focused button takes Enter as well as Space.
     for (QPushButton *button : root->findChildren<QPushButton *>())
         button->setAutoDefault(true);
+    followControls(root);
+}
+
+// Every change of a control's value may change whether there is something to
+// save: the title's mark is brought up to date once the event is handled.
+void MainWindow::followControls(QWidget *root)
+{
+    const int slot = metaObject()->indexOfSlot("scheduleModifiedCheck()");
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        const QMetaProperty user = w->metaObject()->userProperty();
+        if (user.isValid() && user.hasNotifySignal())
+            QMetaObject::connect(w, user.notifySignalIndex(), this, slot);
+        if (auto *list = qobject_cast<QComboBox *>(w))
+            connect(list, &QComboBox::currentIndexChanged, this, &MainWindow::scheduleModifiedCheck);
+    }
+}
+
+void MainWindow::scheduleModifiedCheck()
+{
+    if (modifiedCheckDue_ || !started_)
+        return;
+    modifiedCheckDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        modifiedCheckDue_ = false;
+        setWindowModified(hasPendingChanges());
+    });
+}
+
+void MainWindow::showStatusNote(const QString &text)
+{
+    if (!statusNote_) {
+        statusNote_ = new QLabel(statusPanels_[1]->parentWidget());
+        statusNote_->setObjectName(QStringLiteral("StatusNote"));
+        static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(statusNote_, 1);
+    }
+    statusNote_->setText(text);
+    statusNote_->setToolTip(text);
+    statusNote_->setVisible(!text.isEmpty());
+}
+
+QString MainWindow::statusNote() const
+{
+    return statusNote_ ? statusNote_->text() : QString();
 }
 
 void MainWindow::onPageBuilt(QWidget *page)
@@ -334,18 +432,11 @@ void MainWindow::onPageBuilt(QWidget *page)
     if (!started_)
         return;  // the start takes the controls as they are
     // As a load would have found them: the form's defaults, then what the
-    // load read, then (a load that stopped) what the rows it did not reach show.
+    // load read.
     changeMarkers_->trackControls(page);
-    try {
-        deferredRows_.applyBuilt(this);
-        if (page == joystickSheet_)
-            joystick_->showLoaded();
-    } catch (const std::exception &e) {
-        loadStopped_ = true;
-        Dialogs::error(QString::fromUtf8(e.what()));
-    }
-    if (loadStopped_)
-        rememberLoadEnd();
+    model_.bind(this);
+    if (page == joystickSheet_)
+        joystick_->showLoaded();
     changeMarkers_->takeLoadedState(page);
 }
 
@@ -378,7 +469,7 @@ void MainWindow::loadSettings()
     statusPanels_[0]->setText(tr(" Halvane версия 2.55A (21 июля 2006г)"));
     statusPanels_[1]->setText(tr(" Контролируемых параметров: 124[+-]31"));
     keyEdits_.clear();
-    loadStopped_ = false;
+    model_.startLoad();
 
     try {
         verifyGameFolder();
@@ -399,32 +490,29 @@ void MainWindow::loadSettings()
         }
         checkFileOnDisk();
 
-        auto ini = std::make_shared<IniFile>(path, knownBytes_);
-        deferredRows_.start(ini);
+        // The model takes the file's values; the controls built so far show
+        // them, the others when their page is built.
+        IniFile ini(path, knownBytes_);
         runPasses(
-            &SectionPass::loadRank,
-            [&](const SectionTable &table) { loadSection(table, this, *ini, &deferredRows_); },
-            [&] { joystick_->loadCurves(*ini); });
-        deferredRows_.loadEnded();
+            &SectionPass::loadRank, [&](const SectionTable &table) { model_.loadSection(table, ini); },
+            [&] { joystick_->loadCurves(ini); });
     } catch (...) {
-        deferredRows_.loadEnded();
-        loadStopped_ = true;
-        rememberLoadEnd();
+        // The rows the load did not reach are saved only when the player changes them.
+        model_.bind(this);
+        setWindowModified(false);
         throw;
     }
-}
-
-// Where a load pass that stopped ended: the rows it did not reach are saved
-// only when the player changes them. (A load that finished reached them all.)
-void MainWindow::rememberLoadEnd()
-{
-    for (const SectionPass &pass : kSectionPasses)
-        if (pass.table)
-            rememberUnreachedRows(pass.table(), this);
+    model_.bind(this);
+    setWindowModified(false);
 }
 
 void MainWindow::onSaveClicked()
 {
+    // Nothing changed, nothing to ask.
+    if (!hasPendingChanges()) {
+        showStatusNote(tr("Нет изменений для записи."));
+        return;
+    }
     if (!Dialogs::confirm(tr("Вы хотите сохранить изменения?"), QStringLiteral("Halvane"),
                           Dialogs::automation() ? QString() : pendingChangesText()))
         return;
@@ -442,7 +530,26 @@ std::string MainWindow::confPath() const
     return confPath_.empty() ? gameFolder_.toStdString() + "conf.ini" : confPath_;
 }
 
-MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
+std::vector<MainWindow::KeyName> MainWindow::pendingKeys()
+{
+    std::vector<KeyName> keys;
+    for (const SettingsModel::Row *row : model_.changedRows(this))
+        if (!keyOfRow(*row).second.empty())
+            keys.push_back(keyOfRow(*row));
+    for (const std::string &key : joystick_->changedKeys())
+        keys.emplace_back(JoystickCurves::Section, key);
+    for (const KeyEdits::Edit &edit : keyEdits_.edits())
+        keys.emplace_back(edit.section, edit.key);
+    return keys;
+}
+
+bool MainWindow::hasPendingChanges()
+{
+    return !keyEdits_.empty() || model_.anyChanged(this) || !joystick_->changedKeys().empty();
+}
+
+MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement,
+                                                 const std::vector<KeyName> &takeFromFile)
 {
     ComposedSave out;
     const std::string path = confPath();
@@ -478,13 +585,20 @@ MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
         out.after = std::make_shared<const std::string>(*replacement);
         return out;
     }
-    // Every row is written from its control.
-    pageControl_->buildAllPages();
+    // The rows the player changed go onto the file as it is now; a page
+    // never built has none.
+    out.takenFromFile = takeFromFile;
+    const auto taken = [&](const SettingsModel::Row &row) { return listsKey(takeFromFile, keyOfRow(row)); };
+    std::vector<std::string> curvesTaken;
+    for (const KeyName &key : takeFromFile)
+        if (IniNames::same(key.first, JoystickCurves::Section))
+            curvesTaken.push_back(key.second);
     IniFile ini(path, out.before);
     try {
         runPasses(
-            &SectionPass::saveRank, [&](const SectionTable &table) { saveSection(table, this, ini); },
-            [&] { joystick_->saveCurves(ini); });
+            &SectionPass::saveRank,
+            [&](const SectionTable &table) { model_.save(table, this, ini, out.rowsWritten, taken); },
+            [&] { out.curvesWritten = joystick_->saveCurves(ini, curvesTaken); });
     } catch (const std::exception &e) {
         // What was written before the failing row is still saved.
         out.rowError = QString::fromUtf8(e.what());
@@ -492,7 +606,10 @@ MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
     // The single keys' edits follow the rows; a failed row keeps them for the next save.
     if (out.rowError.isEmpty()) {
         try {
-            keyEdits_.apply(ini);
+            KeyEdits edits = keyEdits_;
+            for (const KeyName &key : takeFromFile)
+                edits.drop(key.first, key.second);
+            edits.apply(ini);
         } catch (const std::exception &e) {
             out.rowError = QString::fromUtf8(e.what());
         }
@@ -501,20 +618,53 @@ MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement)
     return out;
 }
 
+std::vector<MainWindow::Conflict> MainWindow::conflictsOf(const ComposedSave &save)
+{
+    std::vector<Conflict> conflicts;
+    if (!save.changedSinceLoad || !knownBytes_)
+        return conflicts;
+    IniFile known(std::string(), knownBytes_), disk(std::string(), save.before), mine(std::string(), save.after);
+    for (const KeyName &key : pendingKeys()) {
+        if (listsKey(save.takenFromFile, key))
+            continue;
+        const Entry was = entryIn(known, key), now = entryIn(disk, key), wanted = entryIn(mine, key);
+        // Changed on disk, and to something else than the player's value.
+        if (was != now && wanted != now)
+            conflicts.push_back(Conflict{key, now.value, wanted.value, now.present, wanted.present});
+    }
+    return conflicts;
+}
+
+namespace {
+
+QString conflictLine(const MainWindow::Conflict &c)
+{
+    const auto shown = [](bool present, const std::string &value) {
+        return present ? QStringLiteral("«%1»").arg(fromFileText(value)) : MainWindow::tr("нет");
+    };
+    return MainWindow::tr("[%1] %2: в файле %3, в окне %4")
+        .arg(fromFileText(c.key.first), fromFileText(c.key.second), shown(c.onDiskPresent, c.onDisk),
+             shown(c.minePresent, c.mine));
+}
+
+} // namespace
+
 bool MainWindow::writeConf(const std::string *replacement)
 {
     const std::string path = confPath();
     // The dry run the confirmation showed is what gets written, unless the
     // file changed since (then it is read and composed again).
     std::unique_ptr<ComposedSave> preview = std::move(preview_);
+    std::vector<KeyName> takeFromFile;
+    bool othersKept = false;
     for (int rounds = 0;;) {
         ComposedSave save;
         if (preview && !replacement && AtomicFile::stampOf(path) == preview->stamp)
             save = std::move(*preview);
         else
-            save = composeSave(replacement);
+            save = composeSave(replacement, takeFromFile);
         preview.reset();
-        if (save.changedSinceLoad) {
+        if (save.changedSinceLoad && (replacement || save.missing)) {
             const QString text = save.missing ? tr("Файл \"Conf.ini\" удален другой программой после загрузки.")
                                               : tr("Файл \"Conf.ini\" изменен другой программой после загрузки.");
             switch (Dialogs::askChanged(text
@@ -527,6 +677,29 @@ bool MainWindow::writeConf(const std::string *replacement)
                 return false;
             case Dialogs::ChangedAnswer::Overwrite:
                 break;
+            }
+        } else if (save.changedSinceLoad) {
+            // Another program's changes stay; only a key both changed is asked about.
+            othersKept = true;
+            const std::vector<Conflict> conflicts = conflictsOf(save);
+            if (!conflicts.empty()) {
+                QStringList lines;
+                for (const Conflict &c : conflicts)
+                    lines << conflictLine(c);
+                const QString text = tr("Другая программа изменила в \"Conf.ini\" и те параметры, "
+                                        "что изменены в окне:")
+                    + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
+                    + QLatin1Char('\n') + tr("Взять значения из файла, оставить свои или отменить запись?");
+                switch (Dialogs::askConflict(text)) {
+                case Dialogs::ConflictAnswer::TakeFile:
+                    for (const Conflict &c : conflicts)
+                        takeFromFile.push_back(c.key);
+                    continue;  // composed again without them
+                case Dialogs::ConflictAnswer::Cancel:
+                    return false;
+                case Dialogs::ConflictAnswer::KeepMine:
+                    break;
+                }
             }
         }
         // Never built on a half-written or foreign file: the game could not start with the result.
@@ -547,11 +720,27 @@ bool MainWindow::writeConf(const std::string *replacement)
             options.unchanged = [&] { return AtomicFile::stampOf(path) == save.stamp; };
             const AtomicFile::ReplaceResult result = AtomicFile::replace(path, *save.after, options);
             // Someone wrote the file while the save ran: the next round reads
-            // it again (and asks, unless it is back as it was loaded).
+            // it again (and asks, if a key the player changed changed there too).
             if (result == AtomicFile::ReplaceResult::Changed && ++rounds < 10)
                 continue;
             if (result != AtomicFile::ReplaceResult::Replaced)
                 throw AppError("Unable to write to " + path);
+        }
+        const int linesWritten = int(FileDiff::changes(*save.before, *save.after).size());
+        if (!replacement) {
+            // The window now shows what the file holds: the rows written,
+            // the file's values the player chose, and what others changed.
+            IniFile now(std::string(), save.after);
+            std::set<const SettingsModel::Row *> written(save.rowsWritten.begin(), save.rowsWritten.end());
+            std::set<const SettingsModel::Row *> taken;
+            for (const SettingsModel::Row &row : model_.rows())
+                if (listsKey(save.takenFromFile, keyOfRow(row)))
+                    taken.insert(&row);
+            model_.saved(now, this, written, taken);
+            joystick_->saved(save.curvesWritten);
+            for (const KeyName &key : save.takenFromFile)
+                if (IniNames::same(key.first, JoystickCurves::Section))
+                    joystick_->takeFromFile(now, key.second);
         }
         if (save.rowError.isEmpty())
             keyEdits_.clear();
@@ -569,6 +758,11 @@ bool MainWindow::writeConf(const std::string *replacement)
         listing_->markChangedSince(before);
         confView_->markChanges();
         changeMarkers_->takeLoadedState();
+        QString note = tr("Записано строк: %1.").arg(linesWritten);
+        if (othersKept && !replacement)
+            note += QLatin1Char(' ') + tr("Изменения другой программы в \"Conf.ini\" сохранены.");
+        showStatusNote(note);
+        setWindowModified(hasPendingChanges());
         if (!save.rowError.isEmpty())
             throw AppError(save.rowError.toStdString());
         return true;
@@ -577,6 +771,8 @@ bool MainWindow::writeConf(const std::string *replacement)
 
 std::string MainWindow::pendingDiff()
 {
+    if (!hasPendingChanges())
+        return std::string();
     try {
         const ComposedSave save = composeSave();
         // A save that would fail (a read-only conf.ini) is no empty change.
@@ -595,6 +791,8 @@ QString MainWindow::pendingChangesText()
 {
     QStringList lines;
     preview_.reset();
+    if (!hasPendingChanges())
+        return QString();
     try {
         auto save = std::make_unique<ComposedSave>(composeSave());
         for (const FileDiff::Change &c : FileDiff::changes(*save->before, *save->after)) {
@@ -778,7 +976,7 @@ void MainWindow::onEscapeHotKey()
     // The window with our caption that is found first may be another running
     // copy's: that one is asked to close, which ends it. Our own window, or
     // none, ends this program (quit also ends a box's loop, a close would not).
-    const WId found = findTopLevelWindowTitled(windowTitle());
+    const WId found = findTopLevelWindowTitled(caption());
     if (found && found != winId())
         askWindowToClose(found);
     else

@@ -1,7 +1,8 @@
 #pragma once
 #include "core/AtomicFile.h"
 #include "core/KeyEdits.h"
-#include "settings/DeferredRows.h"
+#include "joystick/JoystickPage.h"
+#include "settings/SettingsModel.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,7 +16,6 @@ class ConfViewSwitch;
 class QPushButton;
 class PageControl;
 class HotKey;
-class JoystickPage;
 class ChangeMarkers;
 class WindowSearch;
 class QFileSystemWatcher;
@@ -62,6 +62,8 @@ public:
     // What a save would do, worked out in memory from one read of conf.ini;
     // nothing is written. `replacement`, when given, is the new content
     // instead of the window's settings (a restore of an earlier version).
+    // A key is named by its section and its name.
+    using KeyName = std::pair<std::string, std::string>;
     struct ComposedSave {
         std::shared_ptr<const std::string> before;  // conf.ini as read now
         std::shared_ptr<const std::string> after;   // as the save would leave it
@@ -70,8 +72,29 @@ public:
         bool gameFile = false;         // `before` is a game file a save may build on
         bool changedSinceLoad = false; // differs from what the load (or the last save) saw
         QString rowError;              // a row that failed: the rows before it are in `after`
+        std::vector<const SettingsModel::Row *> rowsWritten;
+        JoystickPage::Written curvesWritten;
+        std::vector<KeyName> takenFromFile;  // the player's changes left out for the file's values
     };
-    ComposedSave composeSave(const std::string *replacement = nullptr);
+    // Applies the player's changes, except those of the keys in
+    // `takeFromFile`, to conf.ini as it is on disk now.
+    ComposedSave composeSave(const std::string *replacement = nullptr,
+                             const std::vector<KeyName> &takeFromFile = {});
+    // The keys a save would write: the changed rows of the pages, the
+    // joystick page's changed curves and the key edits.
+    std::vector<KeyName> pendingKeys();
+    bool hasPendingChanges();
+    // The key the player changed that another program changed too since
+    // the load: both values.
+    struct Conflict {
+        KeyName key;
+        std::string onDisk, mine;  // "" with `present` false: no such entry
+        bool onDiskPresent = false, minePresent = false;
+    };
+    std::vector<Conflict> conflictsOf(const ComposedSave &save);
+    const SettingsModel &settingsModel() const { return model_; }
+    // The status bar's note of the last save or of a Ctrl+S with nothing to save.
+    QString statusNote() const;
     // What a save would change now, by a dry run that writes nothing: the
     // unified diff of conf.ini, and the changed lines as "old → new" for the
     // confirmation's details (both empty when it would change nothing). The
@@ -103,7 +126,9 @@ private:
     QWidget *addPage(const char *name, const QString &tabCaption);
     void prepareControls(QWidget *root);
     void onPageBuilt(QWidget *page);
-    void rememberLoadEnd();
+    void showStatusNote(const QString &text);
+    void scheduleModifiedCheck();
+    void followControls(QWidget *root);
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
 
@@ -141,6 +166,7 @@ private:
     QWidget *joystickSheet_ = nullptr;
     QWidget *networkSheet_ = nullptr;
     bool started_ = false;      // start() has run: pages built later get the load's values
-    bool loadStopped_ = false;  // the last load ended at an error
-    DeferredRows deferredRows_;
+    SettingsModel model_;
+    QLabel *statusNote_ = nullptr;
+    bool modifiedCheckDue_ = false;
 };

@@ -38,3 +38,17 @@ std::string formatCurveText(const CurveRow &row)
     }
     return text;
 }
+
+std::string curveTextTail(const std::string &text)
+{
+    size_t pos = 0;
+    for (int token = 0; token < CurveRow::Size; ++token) {
+        pos = text.find_first_not_of(' ', pos);
+        if (pos == std::string::npos)
+            return std::string();
+        pos = text.find(' ', pos);
+        if (pos == std::string::npos)
+            return std::string();
+    }
+    return text.substr(pos);
+}

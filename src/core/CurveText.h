@@ -18,3 +18,7 @@ void parseCurveText(const std::string &text, CurveRow &row);
 
 // Twelve decimal integers joined by single blanks, as the game writes them.
 std::string formatCurveText(const CurveRow &row);
+
+// What a curve text holds after its twelfth number (blanks included): the
+// editor does not know its meaning, so a save writes it back as it was.
+std::string curveTextTail(const std::string &text);

@@ -12,7 +12,7 @@ class IniFile;
 // slot k; rows from the number of assigned axes upward are never used.
 using CurveTable = std::array<CurveRow, AxisSlot::Count>;
 // One curve text per slot: as read by the load, as written by the last save;
-// empty for unassigned slots.
+// empty for unassigned slots and missing keys.
 using AxisCurveTexts = std::array<std::string, AxisSlot::Count>;
 
 // The curves of the assigned axes in conf.ini [rts_joystick].
@@ -24,17 +24,28 @@ public:
     // leaves its axis's row unset; a number that is no integer raises
     // AppError, with the rows before it already filled.
     void load(IniFile &conf, const AxisDescriptions &descriptions);
-    // Writes the rows of the assigned axes under their keys, in slot order:
-    // each row that the load read from its key, and each row the player
-    // edited. A row whose key was missing (or that a load stopped before) and
-    // that nobody edited is not written: the game gets no invented curve.
-    // Keys of unassigned axes stay as they are in the file.
-    void save(IniFile &conf);
+    // Writes the rows of the assigned axes that differ from what the load
+    // read (or the last save wrote), in slot order, each followed by what its
+    // text held after the twelfth number. An untouched row
+    // is not written, whatever the file holds: the game gets no invented
+    // curve and no line it did not ask for. Keys of unassigned axes stay as
+    // they are in the file. `skip`: curve keys to leave as the file has them.
+    // Nothing changes here until saved() is told what was written (a save
+    // may be a dry run). Returns the keys written.
+    std::vector<std::string> save(IniFile &conf, const std::vector<std::string> &skip = {}) const;
+    // After a save that wrote these keys: their rows are what the file holds.
+    void saved(const std::vector<std::string> &written);
+    // The row whose key is `key` takes what conf.ini holds now (the player
+    // chose the file's value over theirs).
+    void takeFromFile(IniFile &conf, const std::string &key);
 
     // The player changed row k (a point, a box or a preset while it was shown).
     void markEdited(int k);
-    // Whether the save writes row k.
-    bool isWritten(int k) const { return isListed(k) && (loaded_[k] || edited_[k]); }
+    bool isEdited(int k) const { return isListed(k) && edited_[k]; }
+    // Whether row k differs from what the file holds, so a save writes it.
+    bool isChanged(int k) const { return isListed(k) && table_[k] != savedTable_[k]; }
+    // The curve key of row k.
+    std::string keyOf(int k) const;
 
     int listedCount() const { return int(slots_.size()); }
     bool isListed(int row) const { return row >= 0 && row < listedCount(); }
@@ -49,6 +60,7 @@ private:
     std::vector<int> slots_;   // the assigned slots, ascending: row k is slots_[k]
     CurveTable table_;
     AxisCurveTexts texts_;
-    std::array<bool, AxisSlot::Count> loaded_{};  // row k was read from its key
+    CurveTable savedTable_;     // as the file holds it (load, then each save)
+    AxisCurveTexts tails_;      // what each slot's text held after its twelfth number
     std::array<bool, AxisSlot::Count> edited_{};  // row k was changed by the player
 };

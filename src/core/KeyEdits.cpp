@@ -56,11 +56,13 @@ KeyEdits::Edit &KeyEdits::slot(std::string_view section, std::string_view key)
 void KeyEdits::set(std::string_view section, std::string_view key, std::string_view value)
 {
     slot(section, key).value = std::string(IniNames::trim(value));
+    changed();
 }
 
 void KeyEdits::remove(std::string_view section, std::string_view key)
 {
     slot(section, key).remove = true;
+    changed();
 }
 
 bool KeyEdits::drop(std::string_view section, std::string_view key)
@@ -71,7 +73,22 @@ bool KeyEdits::drop(std::string_view section, std::string_view key)
     if (it == edits_.end())
         return false;
     edits_.erase(it);
+    changed();
     return true;
+}
+
+void KeyEdits::clear()
+{
+    const bool had = !edits_.empty();
+    edits_.clear();
+    if (had)
+        changed();
+}
+
+void KeyEdits::changed() const
+{
+    if (onChange_)
+        onChange_();
 }
 
 const KeyEdits::Edit *KeyEdits::find(std::string_view section, std::string_view key) const

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +42,17 @@ public:
     const Edit *find(std::string_view section, std::string_view key) const;
     const std::vector<Edit> &edits() const { return edits_; }
     bool empty() const { return edits_.empty(); }
-    void clear() { edits_.clear(); }
+    void clear();
+    // Called after every change of the pending edits (the window's mark of
+    // unsaved changes follows them).
+    void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
     // Writes the edits into the store, in the order they were made.
     void apply(IniFile &ini) const;
 
 private:
     Edit &slot(std::string_view section, std::string_view key);
+    void changed() const;
     std::vector<Edit> edits_;
+    std::function<void()> onChange_;
 };

@@ -1,4 +1,5 @@
 #include "joystick/JoystickPage.h"
+#include "settings/SettingsModel.h"
 
 #include "core/AxisSlot.h"
 
@@ -245,6 +246,7 @@ void JoystickPage::buildSwitches()
 
     forceFeedback_ = addCheckBox(this, "FF", tr("Включить Force Feedback."), QRect(8, 473, 185, 17), true);
     forceFeedback_->setToolTip(tr("FF - включение обратной связи джойстика."));
+    ffFormDefault_ = ffShown_ = forceFeedback_->isChecked();
 
     maxK_ = addCheckBox(this, "MaxK", tr("Значения кривых могут быть выше 100"), QRect(320, 473, 265, 17), true);
     maxK_->setToolTip(tr("Дает возможность выставить значения кривых до 200."));
@@ -272,6 +274,7 @@ void JoystickPage::loadAssignments(const std::string &settingsIniPath)
 
 void JoystickPage::loadCurves(IniFile &conf)
 {
+    ffPresent_ = conf.valueExists(JoystickCurves::Section, "FF");
     ffValue_ = conf.readBool(JoystickCurves::Section, "FF", false);
     ffLoaded_ = true;
     curvesRead_ = false;
@@ -288,11 +291,20 @@ void JoystickPage::loadCurves(IniFile &conf)
         showLoaded();
 }
 
+void JoystickPage::showFeedbackSwitch()
+{
+    // A file without "FF" leaves the switch as the page built it.
+    forceFeedback_->setChecked(ffPresent_ ? ffValue_ : ffFormDefault_);
+    ffShown_ = forceFeedback_->isChecked();
+    const QString hint = tr("FF - включение обратной связи джойстика.");
+    forceFeedback_->setToolTip(ffPresent_ ? hint : hint + QLatin1Char('\n') + SettingsModel::unsetHint());
+}
+
 void JoystickPage::showLoaded()
 {
     if (!ffLoaded_)
         return;  // the load stopped before [rts_joystick]: the form as built
-    forceFeedback_->setChecked(ffValue_);
+    showFeedbackSwitch();
     {
         // A load after another (the file changed on disk) lists the axes anew.
         const QSignalBlocker quiet(canal_);
@@ -328,21 +340,70 @@ bool JoystickPage::showCurveOf(const QString &key)
     return false;
 }
 
-void JoystickPage::saveCurves(IniFile &conf)
+void JoystickPage::commitEditor()
 {
-    // A load that stopped before "FF" left the box at its form default
-    // (unchecked): only a player's tick is written then.
-    if (ffLoaded_ || forceFeedback_->isChecked())
-        conf.writeBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
     // The selected axis is saved as the editor shows it, even where a typed
-    // value has not been committed yet; a row that will not be written keeps
+    // value has not been committed yet; a row the player did not edit keeps
     // its values (the editor shows leftovers of another axis for unset ones).
     CurveRow *row = selectedCurve();
-    if (row && curves_.isWritten(selectedRow())) {
+    if (row && curves_.isEdited(selectedRow())) {
         for (int n = 0; n < Entries; ++n)
             (*row)[n] = boxes_[n]->intValue();
     }
-    curves_.save(conf);
+}
+
+bool JoystickPage::feedbackChanged() const
+{
+    return forceFeedback_ && forceFeedback_->isChecked() != ffShown_;
+}
+
+std::vector<std::string> JoystickPage::changedKeys()
+{
+    std::vector<std::string> keys;
+    if (!isBuilt())
+        return keys;  // nothing to change without the page
+    if (feedbackChanged())
+        keys.push_back("FF");
+    commitEditor();
+    for (int k = 0; k < curves_.listedCount(); ++k)
+        if (curves_.isChanged(k))
+            keys.push_back(curves_.keyOf(k));
+    return keys;
+}
+
+JoystickPage::Written JoystickPage::saveCurves(IniFile &conf, const std::vector<std::string> &skip)
+{
+    Written written;
+    if (!isBuilt())
+        return written;
+    if (feedbackChanged() && std::find(skip.begin(), skip.end(), "FF") == skip.end()) {
+        conf.writeBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
+        written.feedback = true;
+    }
+    commitEditor();
+    written.curves = curves_.save(conf, skip);
+    return written;
+}
+
+void JoystickPage::saved(const Written &written)
+{
+    if (written.feedback)
+        ffShown_ = forceFeedback_->isChecked();
+    curves_.saved(written.curves);
+}
+
+void JoystickPage::takeFromFile(IniFile &conf, const std::string &key)
+{
+    if (key == "FF") {
+        ffPresent_ = conf.valueExists(JoystickCurves::Section, "FF");
+        ffValue_ = conf.readBool(JoystickCurves::Section, "FF", false);
+        if (isBuilt())
+            showFeedbackSwitch();
+        return;
+    }
+    curves_.takeFromFile(conf, key);
+    if (isBuilt())
+        showSelectedCurve();
 }
 
 void JoystickPage::dump(QJsonObject &root) const

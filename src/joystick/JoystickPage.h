@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CurveChart;
 class QCheckBox;
@@ -51,9 +52,21 @@ public:
     // Load pass, section [rts_joystick]: "FF", the axis list, the curves of
     // the listed axes, the first axis shown in the editor (when built).
     void loadCurves(IniFile &conf);
-    // Save pass, section [rts_joystick]: "FF", the editor's boxes into the
-    // selected row, then the rows of the listed axes.
-    void saveCurves(IniFile &conf);
+    // Save pass, section [rts_joystick]: the editor's boxes into the
+    // selected row when the player edited it, then "FF" and the curves of the
+    // listed axes where the player changed them, except the keys in `skip`.
+    // Nothing here counts as saved until saved() is told what was written.
+    struct Written {
+        bool feedback = false;
+        std::vector<std::string> curves;
+    };
+    Written saveCurves(IniFile &conf, const std::vector<std::string> &skip = {});
+    void saved(const Written &written);
+    // The keys a save would write ("FF", curve keys).
+    std::vector<std::string> changedKeys();
+    // The key takes what conf.ini holds now (the player chose the file's
+    // value over theirs).
+    void takeFromFile(IniFile &conf, const std::string &key);
 
     // Adds "CurveTable" (rows of the listed axes) and "AxisCurveTexts" (32
     // texts) to the automation dump.
@@ -105,6 +118,9 @@ private:
     CurveRow *selectedCurve();
     int shownValue(int n) const;
     void setEditorEnabled(bool on);
+    void commitEditor();
+    bool feedbackChanged() const;
+    void showFeedbackSwitch();
 
     QListWidget *canal_ = nullptr;
     QSlider *bars_[Entries] = {};
@@ -119,6 +135,9 @@ private:
     JoystickCurves curves_;
     int showing_ = 0;          // > 0 while the program itself fills the editor
     bool ffLoaded_ = false;    // the load read "FF"
+    bool ffPresent_ = false;   // the file holds it
     bool ffValue_ = false;     // what it read
+    bool ffFormDefault_ = false;  // the switch as built
+    bool ffShown_ = false;     // the switch as the file's value left it
     bool curvesRead_ = false;  // the load read the curves too
 };

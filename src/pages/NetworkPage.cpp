@@ -4,6 +4,7 @@
 #include "core/LocalAddress.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
+#include "platform/FileText.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -35,22 +36,37 @@ NumberEdit *octetBox(QWidget *root, int n)
 
 // Splits a dotted address into the octet boxes' values, part by part, and
 // hands each to `show`. An empty part ends the split, so does the fourth
-// part: the page has no box for a fifth. A part that is no integer raises the
-// integer conversion error; the parts before it were shown.
-void forEachOctet(const std::string &text, const std::function<void(int n, int value)> &show)
+// part: the page has no box for a fifth. A part that is no integer ends it
+// too, with false: the parts before it were shown.
+bool forEachOctet(const std::string &text, const std::function<void(int n, int value)> &show)
 {
     size_t place = 0;
     for (int n = 0; n < kOctets && place < text.size() && text[place] != '.'; ++n) {
         const size_t end = std::min(text.find('.', place), text.size());
         const std::string part = text.substr(place, end - place);
         place = end + 1;
-        show(n, strToInt(part));
+        int32_t value = 0;
+        if (!tryParseInteger(part, value))
+            return false;
+        show(n, value);
     }
+    return true;
 }
 
-void showAddress(QWidget *root, const std::string &text)
+bool showAddress(QWidget *root, const std::string &text)
 {
-    forEachOctet(text, [root](int n, int value) { octetBox(root, n)->setIntValue(value); });
+    return forEachOctet(text, [root](int n, int value) { octetBox(root, n)->setIntValue(value); });
+}
+
+// An address the boxes cannot show stays in the file as it is until the
+// player types another: the boxes' hint shows it.
+void loadAddress(QWidget *root, const std::string &text)
+{
+    const bool shown = showAddress(root, text);
+    const QString hint
+        = shown ? QString() : NetworkPage::tr("В \"Conf.ini\": localHost=%1").arg(fromFileText(text));
+    for (int n = 0; n < kOctets; ++n)
+        octetBox(root, n)->setToolTip(hint);
 }
 
 // The address the boxes show. A text beyond the box's bounds (typed but not
@@ -124,14 +140,10 @@ void buildNetworkPage(QWidget *sheet)
 }
 
 namespace {
-// The address row writes all four octets, so a change of any of them counts;
-// an address the boxes cannot take stops the load even before the page is built.
+// The address row writes all four octets, so a change of any of them counts.
 BindingRow addressRow(BindingRow row, std::vector<std::string> more)
 {
     row.moreControls = std::move(more);
-    row.check = [](IniFile &ini, const std::string &section) {
-        forEachOctet(ini.readString(section, "localHost", kEmptyAddress), [](int, int) {});
-    };
     return row;
 }
 } // namespace
@@ -146,7 +158,7 @@ const SectionTable &netSection()
             addressRow(Bind::Special(
                 "IP0",
                 [](const BindingContext &ctx) {
-                    showAddress(ctx.window, ctx.ini.readString(ctx.section, "localHost", kEmptyAddress));
+                    loadAddress(ctx.window, ctx.ini.readString(ctx.section, "localHost", kEmptyAddress));
                 },
                 [](const BindingContext &ctx) {
                     // All zeros means no address: the file keeps the one it has.

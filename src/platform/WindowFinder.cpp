@@ -62,14 +62,21 @@ std::vector<xcb_window_t> childrenTopmostFirst(xcb_connection_t *c, xcb_window_t
 // titled window is a child of the root or one level further down. The
 // frame's children are looked at first: a frame that copies its client's
 // title must not be taken for the client.
+// The title, or the title with the mark of unsaved changes that a window
+// titled "…[*]" shows while modified.
+bool titled(const QString &shown, const QString &title)
+{
+    return shown == title || (shown.size() == title.size() + 1 && shown.startsWith(title) && shown.endsWith(u'*'));
+}
+
 xcb_window_t findTitled(xcb_connection_t *c, const Atoms &atoms, const QString &title)
 {
     for (xcb_window_t root : XcbConnection::rootWindows(c)) {
         for (xcb_window_t topLevel : childrenTopmostFirst(c, root)) {
             for (xcb_window_t client : childrenTopmostFirst(c, topLevel))
-                if (titleOf(c, atoms, client) == title)
+                if (titled(titleOf(c, atoms, client), title))
                     return client;
-            if (titleOf(c, atoms, topLevel) == title)
+            if (titled(titleOf(c, atoms, topLevel), title))
                 return topLevel;
         }
     }

@@ -1,7 +1,5 @@
 #include "settings/BindingRow.h"
 
-#include "settings/DeferredRows.h"
-
 #include "core/IniFile.h"
 #include "platform/FileText.h"
 
@@ -109,8 +107,9 @@ BindingRow Special(const char *control, std::function<void(const BindingContext 
 
 namespace {
 
-QByteArray loadMarkName(const std::string &section);
-void markLoaded(const BindingRow &r, const BindingContext &c);
+// Marks the item a list gets for a value the file holds that none of its
+// items stands for.
+constexpr int kUnmatchedRole = Qt::UserRole + 7;
 
 // The text a list item stands for in the file: its data where the shown text
 // may be a translation, otherwise the shown text.
@@ -120,11 +119,31 @@ QString storedText(const QComboBox *box, int index)
     return data.isValid() ? data.toString() : box->itemText(index);
 }
 
+// Drops the item an earlier load added for an unmatched value.
+void dropUnmatchedItem(QComboBox *box)
+{
+    for (int i = box->count() - 1; i >= 0; --i)
+        if (box->itemData(i, kUnmatchedRole).toBool())
+            box->removeItem(i);
+}
+
+// One more item with the file's own text, selected: the save writes nothing
+// for it, so the file keeps its value until the player picks another.
+void showUnmatched(QComboBox *box, const std::string &raw)
+{
+    const QString text = fromFileText(raw);
+    box->addItem(text, text);
+    box->setItemData(box->count() - 1, true, kUnmatchedRole);
+    box->setCurrentIndex(box->count() - 1);
+}
+
 } // namespace
 
 RowValue readRowValue(const BindingRow &r, IniFile &ini, const std::string &s)
 {
     RowValue v;
+    if (!r.keyRead.empty())
+        v.raw = ini.readString(s, r.keyRead, "");
     switch (r.kind) {
     case BindingKind::Flag:
         v.number = ini.readBool(s, r.keyRead, r.readDefault != 0) ? 1 : 0;
@@ -137,6 +156,8 @@ RowValue readRowValue(const BindingRow &r, IniFile &ini, const std::string &s)
     case BindingKind::ValueList:
     case BindingKind::Position:
         v.number = ini.readInteger(s, r.keyRead, r.readDefault);
+        // Two defaults tell a number from a text that only reads as the default.
+        v.isNumber = v.number == ini.readInteger(s, r.keyRead, r.readDefault ^ 1);
         break;
     case BindingKind::Keyword:
     case BindingKind::ItemText:
@@ -166,15 +187,23 @@ void applyRowValue(const BindingRow &r, const BindingContext &c, const RowValue 
         break;
     }
     case BindingKind::ValueList: {
+        QComboBox *box = c.control<QComboBox>(r.control);
+        dropUnmatchedItem(box);
         auto it = std::find(r.values.begin(), r.values.end(), v.number);
-        if (it != r.values.end())
-            c.control<QComboBox>(r.control)->setCurrentIndex(int(it - r.values.begin()));
+        if (it != r.values.end() && v.isNumber)
+            box->setCurrentIndex(int(it - r.values.begin()));
+        else
+            showUnmatched(box, v.raw);
         break;
     }
     case BindingKind::Keyword: {
+        QComboBox *box = c.control<QComboBox>(r.control);
+        dropUnmatchedItem(box);
         auto it = std::find(r.words.begin(), r.words.end(), v.text);
         if (it != r.words.end())
-            c.control<QComboBox>(r.control)->setCurrentIndex(int(it - r.words.begin()));
+            box->setCurrentIndex(int(it - r.words.begin()));
+        else
+            showUnmatched(box, v.text);
         break;
     }
     case BindingKind::ItemText: {
@@ -198,14 +227,15 @@ void applyRowValue(const BindingRow &r, const BindingContext &c, const RowValue 
             r.load(c);
         break;
     }
-    markLoaded(r, c);
 }
 
 namespace {
 
+} // namespace
+
 // A list that shows no item writes nothing: the file keeps the value it had,
 // rather than one that no item offers.
-void saveRow(const BindingRow &r, const BindingContext &c)
+void writeRow(const BindingRow &r, const BindingContext &c)
 {
     IniFile &ini = c.ini;
     const std::string &s = c.section;
@@ -260,23 +290,20 @@ void saveRow(const BindingRow &r, const BindingContext &c)
     }
 }
 
-// Each row's load mark is a property of its control, so each window keeps its
-// own: true when the load reached the row, otherwise what the row's controls
-// showed when the load ended.
-QByteArray loadMarkName(const std::string &section)
+namespace {
+std::vector<std::string> controlNames(const BindingRow &r)
 {
-    return QByteArray("halvaneLoad.") + section.c_str();
-}
-
-QVariantList controlStates(const BindingRow &r, QWidget *window)
-{
-    QVariantList states;
     std::vector<std::string> names{r.control};
     names.insert(names.end(), r.moreControls.begin(), r.moreControls.end());
-    for (const std::string &name : names) {
-        const QWidget *w = window->findChild<QWidget *>(QString::fromStdString(name));
-        if (!w)
-            qFatal("no control named %s", name.c_str());
+    return names;
+}
+} // namespace
+
+QVariantList controlStates(const BindingRow &r, const BindingContext &c)
+{
+    QVariantList states;
+    for (const std::string &name : controlNames(r)) {
+        const QWidget *w = c.control<QWidget>(name);
         const QMetaProperty user = w->metaObject()->userProperty();
         states << (user.isValid() ? user.read(w) : QVariant());
         if (const auto *box = qobject_cast<const QComboBox *>(w))
@@ -285,20 +312,23 @@ QVariantList controlStates(const BindingRow &r, QWidget *window)
     return states;
 }
 
-bool shouldSave(const BindingRow &r, const BindingContext &c)
+void setControlStates(const BindingRow &r, const BindingContext &c, const QVariantList &states)
 {
-    const QVariant mark = c.control<QWidget>(r.control)->property(loadMarkName(c.section));
-    if (!mark.isValid() || mark.typeId() == QMetaType::Bool)
-        return true;  // reached, or no load ran
-    return mark.toList() != controlStates(r, c.window);
+    int at = 0;
+    for (const std::string &name : controlNames(r)) {
+        QWidget *w = c.control<QWidget>(name);
+        if (at >= states.size())
+            return;
+        const QVariant value = states[at++];
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            box->setCurrentIndex(at < states.size() ? states[at++].toInt() : -1);
+            continue;
+        }
+        const QMetaProperty user = w->metaObject()->userProperty();
+        if (user.isValid())
+            user.write(w, value);
+    }
 }
-
-void markLoaded(const BindingRow &r, const BindingContext &c)
-{
-    c.control<QWidget>(r.control)->setProperty(loadMarkName(c.section), true);
-}
-
-} // namespace
 
 // What BindingContext::byName holds: every named widget of the window; a
 // name that several widgets share maps to nullptr (those are searched for).
@@ -328,62 +358,3 @@ bool rowIsBuilt(const BindingRow &r, const BindingContext &c)
     return built(r.control) && std::all_of(r.moreControls.begin(), r.moreControls.end(), built);
 }
 
-void loadSection(const SectionTable &table, QWidget *window, IniFile &ini, DeferredRows *deferred)
-{
-    const QHash<QString, QWidget *> controls = controlsByName(window);
-    const BindingContext c{window, ini, table.section, &controls};
-    for (const BindingRow &r : table.rows) {
-        if (!deferred || rowIsBuilt(r, c)) {
-            applyRowValue(r, c, readRowValue(r, ini, table.section));
-            continue;
-        }
-        // Every value is read now, so a value the load refuses stops it
-        // here, whichever page shows it.
-        RowValue value = readRowValue(r, ini, table.section);
-        if (r.kind == BindingKind::Special && r.check) {
-            try {
-                r.check(ini, table.section);
-            } catch (...) {
-                // What its load function did before it failed shows on the page.
-                deferred->add(table, r, std::move(value), true);
-                throw;
-            }
-        }
-        deferred->add(table, r, std::move(value));
-    }
-}
-
-void rememberUnreachedRows(const SectionTable &table, QWidget *window)
-{
-    const QByteArray name = loadMarkName(table.section);
-    for (const BindingRow &r : table.rows) {
-        QWidget *w = window->findChild<QWidget *>(QString::fromStdString(r.control));
-        if (w && !w->property(name).isValid())
-            w->setProperty(name, controlStates(r, window));
-    }
-}
-
-void saveSection(const SectionTable &table, QWidget *window, IniFile &ini)
-{
-    const QHash<QString, QWidget *> controls = controlsByName(window);
-    const BindingContext c{window, ini, table.section, &controls};
-    if (table.saveOrder.empty()) {
-        for (const BindingRow &r : table.rows)
-            if (shouldSave(r, c))
-                saveRow(r, c);
-        return;
-    }
-    // A row the save order leaves out would never be written: it must list
-    // every row once (each name it lists is looked up below).
-    const std::set<std::string> listed(table.saveOrder.begin(), table.saveOrder.end());
-    if (listed.size() != table.rows.size() || table.saveOrder.size() != table.rows.size())
-        qFatal("the save order of [%s] does not list every row once", table.section.c_str());
-    for (const std::string &name : table.saveOrder) {
-        auto it = std::find_if(table.rows.begin(), table.rows.end(),
-                               [&](const BindingRow &r) { return r.control == name; });
-        if (it == table.rows.end())
-            qFatal("save order names %s, which has no row", name.c_str());
-        if (shouldSave(*it, c))
-            saveRow(*it, c);
-    }
-}

@@ -1,13 +1,13 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
 class IniFile;
-class DeferredRows;
 
 // How one control is tied to one key of conf.ini.
 enum class BindingKind {
@@ -61,10 +61,6 @@ struct BindingRow {
     std::function<void(const BindingContext &)> load;  // Special
     std::function<void(const BindingContext &)> save;  // Special
     std::vector<std::string> moreControls;  // Special: further controls the row writes from
-    // Special, when its load reads the file: the same reads and conversions
-    // without controls, failing where the load would (a row whose page is
-    // not built yet still stops the load at start).
-    std::function<void(IniFile &, const std::string &section)> check;
 };
 
 // One section's rows in the order the load pass reads them, and the order in
@@ -115,30 +111,28 @@ inline BindingRow Text(const char *key, const char *d) { return Text(key, key, k
 inline BindingRow Text(const char *c, const char *key, const char *d) { return Text(c, key, key, d); }
 } // namespace Bind
 
-// The passes over one section. The load marks each row it gets through; a
-// row that the load did not reach (it stopped at an error before it) is
-// written by the save only when its controls show something else than when
-// the load ended, that is when the player changed them: a load that stopped
-// early never writes form defaults over the file's values.
-// `deferred`: where rows go whose controls are not built yet (their page was
-// never shown); their values are read all the same.
-void loadSection(const SectionTable &table, QWidget *window, IniFile &ini, DeferredRows *deferred = nullptr);
-void saveSection(const SectionTable &table, QWidget *window, IniFile &ini);
-// Called once when the load pass has ended, whether it finished or not:
-// remembers what the controls of the rows it did not reach show.
-void rememberUnreachedRows(const SectionTable &table, QWidget *window);
-
-// What the load reads for one row, apart from putting it into a control: a
-// row whose page is built later gets the value the load read.
+// What the load reads for one row, to put into its controls.
 struct RowValue {
     int number = 0;      // booleans as 0/1
     std::string text;    // Windows-1251 bytes
+    std::string raw;     // the entry's text as the file holds it
+    bool isNumber = true;  // integer kinds: the text is an integer, not a word read as the default
 };
 RowValue readRowValue(const BindingRow &r, IniFile &ini, const std::string &section);
-// Puts the value into the row's controls and marks the row as reached by the
-// load; a Special row runs its load function with c.ini.
+// Puts the value into the row's controls, as the load does: a Special row
+// runs its load function with c.ini. A list whose items hold no match for a
+// keyword or a number the file holds gets one more item with the file's own
+// text, selected, so that the window shows what the file says.
 void applyRowValue(const BindingRow &r, const BindingContext &c, const RowValue &value);
+// Writes the row from its controls into c.ini, as a save does.
+void writeRow(const BindingRow &r, const BindingContext &c);
 // Every control of the row exists in c.window.
 bool rowIsBuilt(const BindingRow &r, const BindingContext &c);
+// What the row's controls show: each one's value property (and a list's
+// selected position), in the order control, moreControls.
+QVariantList controlStates(const BindingRow &r, const BindingContext &c);
+// Puts states taken by controlStates back into the controls (signals run as
+// for a load).
+void setControlStates(const BindingRow &r, const BindingContext &c, const QVariantList &states);
 // What BindingContext::byName holds for a window.
 QHash<QString, QWidget *> controlsByName(QWidget *window);

@@ -1,6 +1,6 @@
 """The page "Сеть" through the real window: the octet boxes driven by keys,
-the local address written back (or not), and a localHost that stops the load
-pass."""
+the local address written back (or not), and a localHost the boxes cannot
+show, which stays in the file."""
 
 import re
 
@@ -25,10 +25,12 @@ CASES = [
     ("a non-number is reported, not stored", ["--set", "IP1=abc", "--dump"], None,
      1, ["error: 'abc' is not a valid floating point value."], ["192", "abc", "0", "12"], [192, 168, 0, 12],
      "192.168.0.12"),
-    ("a host name stops the load pass", ["--dump"], b"10.game.net",
-     1, ["error: 'game' is not a valid integer value."], ["10", "0", "0", "0"], [10, 0, 0, 0], "10.game.net"),
-    ("more than four parts", ["--save", "--dump"], b"1.2.3.4.5",
-     0, [], ["1", "2", "3", "4"], [1, 2, 3, 4], "1.2.3.4"),
+    ("a host name stays as it is", ["--save", "--dump"], b"10.game.net",
+     0, [], ["10", "0", "0", "0"], [10, 0, 0, 0], "10.game.net"),
+    ("a host name, then an octet typed", ["--set", "IP3=7", "--save", "--dump"], b"10.game.net",
+     0, [], ["10", "0", "0", "7"], [10, 0, 0, 7], "10.0.0.7"),
+    ("more than four parts, no edit", ["--save", "--dump"], b"1.2.3.4.5",
+     0, [], ["1", "2", "3", "4"], [1, 2, 3, 4], "1.2.3.4.5"),
 ]
 
 
@@ -64,11 +66,12 @@ class NetworkTest(e2e.TestCase):
                 self.check(f"{name}: stored octets", [controls[f"IP{n}"]["value"] for n in range(4)], values)
                 self.check(f"{name}: localHost", local_host(after), after_host)
 
-    def test_stopped_load_keeps_form_defaults(self):
-        """The load pass stopped at localHost: the rows after it keep their form
-        defaults (the example has SkinDownload=1, the form leaves it unchecked)."""
+    def test_unshown_address_stops_no_load(self):
+        """A localHost the boxes cannot show: the rows after it are read (the
+        example has SkinDownload=1), and the boxes' hint shows the file's text."""
         result, _, _ = self.run_on(["--dump"], b"game")
-        self.check("stopped load: SkinDownload", result.dump["controls"]["SkinDownload"]["checked"], False)
+        self.check("SkinDownload", result.dump["controls"]["SkinDownload"]["checked"], True)
+        self.check("IP0 hint", "localHost=game" in result.dump["controls"]["IP0"]["hint"], True)
 
     def test_save_changes_only_local_host(self):
         """A save changes no line of [NET] but localHost's."""

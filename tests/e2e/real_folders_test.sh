@@ -126,16 +126,19 @@ expect "comments and no [il2]" "$d" 2 "$damaged" --dump && good
 d=$(crlf_base); : > "$d/conf.ini"
 expect "an empty conf.ini" "$d" 2 "$damaged" --dump && good
 
-# A load that stopped writes none of the rows it did not reach.
-d=$(crlf_base); edit_conf "$d/conf.ini" 'localHost=192.168.0.12' 'localHost=my-pc'
-unchanged_after "localHost=my-pc" "$d" 1 "error: 'my-pc' is not a valid integer value." --save
-d=$(crlf_base); edit_conf "$d/conf.ini" 'localHost=192.168.0.12' 'localHost=my-pc'
+# A load that stopped (a curve number that is no integer) writes none of the
+# rows it did not reach; an address the boxes cannot show stops nothing.
+d=$(crlf_base); edit_conf "$d/conf.ini" '1Y=2 12 22' '1Y=2 1x 22'
+unchanged_after "curve number 1x" "$d" 1 "error: '1x' is not a valid integer value." --save
+d=$(crlf_base); edit_conf "$d/conf.ini" '1Y=2 12 22' '1Y=2 1x 22'
 cp "$d/conf.ini" "$E2E_TMP/before"
-if expect "localHost=my-pc, then Arcade ticked" "$d" 1 "error: 'my-pc' is not a valid integer value." \
+if expect "curve number 1x, then Arcade ticked" "$d" 1 "error: '1x' is not a valid integer value." \
      --set Arcade=1 --save; then
   got=$(changes "$E2E_TMP/before" "$d/conf.ini" | tr '\n' ' ')
-  [ "$got" = "+Arcade=1 -Arcade=0 " ] && good || bad "localHost=my-pc, then Arcade ticked: changes $got"
+  [ "$got" = "+Arcade=1 -Arcade=0 " ] && good || bad "curve number 1x, then Arcade ticked: changes $got"
 fi
+d=$(crlf_base); edit_conf "$d/conf.ini" 'localHost=192.168.0.12' 'localHost=my-pc'
+unchanged_after "localHost=my-pc" "$d" 0 "" --save
 d=$(crlf_base); printf '[list]\r\nraven\r\n[current]\r\nfirst\r\n' > "$d/Users/all.ini"
 run "$d" --save
 cp "$d/conf.ini" "$E2E_TMP/after"

@@ -30,9 +30,9 @@ QUIRKS = [
     ("height the list does not offer", "height=1440", "height", "1440", "height=1440"),
     ("key in other letter case", "FULLSCREEN=0", "FullScreen", False, "FULLSCREEN=0"),
     ("blanks around =", "DepthBits = 16", "DepthBits", False, "DepthBits = 16"),
-    ("value with an inline comment", "Sky=1 ; clouds cost frames", "Sky", "1 = Низкое качество", "Sky=1"),
-    ("value in other letter case", "AirIntensity=high", "AirIntensity", "Medium = по умолчанию",
-     "AirIntensity=Medium"),
+    ("value with an inline comment", "Sky=1 ; clouds cost frames", "Sky", "1 = Низкое качество",
+     "Sky=1 ; clouds cost frames"),
+    ("value in other letter case", "AirIntensity=high", "AirIntensity", "high", "AirIntensity=high"),
 ]
 
 # Saves of players' real files (HALVANE_SAMPLES_DIR) with nothing changed on screen.

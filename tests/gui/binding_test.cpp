@@ -1,7 +1,9 @@
 // The nine binding kinds, each through a real widget: file value -> control
-// state -> value written back.
+// state; a save with no edit writes nothing; what each kind writes for the
+// state it shows.
 #include "TestSupport.h"
 #include "settings/BindingRow.h"
+#include "settings/SettingsModel.h"
 #include "core/IniFile.h"
 
 #include <QCheckBox>
@@ -36,23 +38,46 @@ class BindingTest : public QObject {
 
     QString confPath() const { return dir.path() + "/conf.ini"; }
 
-    // One row over a file holding `line` in [S]; returns what the save wrote
-    // for the row ("<missing>" when the key is gone).
-    QString roundTrip(const BindingRow &row, const QByteArray &fileText)
+    // The load and the binding of one table over a file.
+    std::unique_ptr<SettingsModel> bindTable(const SectionTable &table, const QByteArray &fileText)
     {
         writeAll(confPath(), fileText);
+        auto model = std::make_unique<SettingsModel>(std::vector<const SectionTable *>{&table});
+        model->startLoad();
+        IniFile ini(confPath().toStdString());
+        model->loadSection(table, ini);
+        model->bind(&window);
+        return model;
+    }
+
+    void saveTable(const SettingsModel &model, const SectionTable &table)
+    {
+        IniFile ini(confPath().toStdString());
+        std::vector<const SettingsModel::Row *> written;
+        model.save(table, &window, ini, written);
+        ini.flush();
+    }
+
+    // One row over a file holding `line` in [S]: a save with no edit leaves
+    // the file as it was; returns what the row writes for the state its
+    // control shows ("<missing>" when it writes no entry).
+    QString roundTrip(const BindingRow &row, const QByteArray &fileText)
+    {
         SectionTable table{"S", {row}, {}};
-        {
-            IniFile ini(confPath().toStdString());
-            loadSection(table, &window, ini);
-        }
+        const auto model = bindTable(table, fileText);
         state = describe();
+        saveTable(*model, table);
+        if (TestSupport::readFile(confPath()) != fileText)
+            return "<file changed without an edit>";
+        const QString scratch = dir.path() + "/scratch.ini";
+        QFile::remove(scratch);
         {
-            IniFile ini(confPath().toStdString());
-            saveSection(table, &window, ini);
+            IniFile ini(scratch.toStdString());
+            const QHash<QString, QWidget *> controls = controlsByName(&window);
+            writeRow(row, BindingContext{&window, ini, "S", &controls});
             ini.flush();
         }
-        IniFile ini(confPath().toStdString());
+        IniFile ini(scratch.toStdString());
         const std::string key = row.keyWritten;
         if (!ini.valueExists("S", key))
             return "<missing>";
@@ -61,9 +86,10 @@ class BindingTest : public QObject {
 
     QString describe() const
     {
-        return QStringLiteral("check=%1 list=%2 bar=%3 edit=%4")
+        return QStringLiteral("check=%1 list=%2 text=%3 bar=%4 edit=%5")
             .arg(check->isChecked())
             .arg(list->currentIndex())
+            .arg(list->currentText())
             .arg(bar->value())
             .arg(edit->text());
     }
@@ -105,7 +131,7 @@ private slots:
         QTest::newRow("flag 0, other case") << 0 << head + "K=0\r\n" << "check=0" << "0";
         QTest::newRow("flag 2 is true") << 0 << head + "k=2\r\n" << "check=1" << "1";
         QTest::newRow("flag word true gives default") << 0 << head + "k=true\r\n" << "check=1" << "1";
-        QTest::newRow("flag missing gives default") << 0 << QByteArray("[S]\r\n") << "check=1" << "1";
+        QTest::newRow("flag missing keeps form default") << 0 << QByteArray("[S]\r\n") << "check=0" << "0";
         QTest::newRow("presence with 0") << 1 << head + "k=0\r\n" << "check=1" << "1";
         QTest::newRow("presence empty value") << 1 << head + "k=\r\n" << "check=1" << "1";
         QTest::newRow("presence absent") << 1 << QByteArray("[S]\r\n") << "check=0" << "<missing>";
@@ -113,21 +139,25 @@ private slots:
         QTest::newRow("two-value other") << 2 << head + "k=32\r\n" << "check=0" << "16";
         QTest::newRow("two-value not a number") << 2 << head + "k=abc\r\n" << "check=1" << "24";
         QTest::newRow("index in range") << 3 << head + "k=4\r\n" << "list=3" << "4";
-        QTest::newRow("index below") << 3 << head + "k=0\r\n" << "list=-1" << "0";
-        QTest::newRow("index past end keeps file") << 3 << head + "k=9\r\n" << "list=-1" << "9";
-        QTest::newRow("index missing uses read default") << 3 << QByteArray("[S]\r\n") << "list=0" << "1";
+        QTest::newRow("index below") << 3 << head + "k=0\r\n" << "list=-1" << "<missing>";
+        QTest::newRow("index past end") << 3 << head + "k=9\r\n" << "list=-1" << "<missing>";
+        QTest::newRow("index missing keeps form default") << 3 << QByteArray("[S]\r\n") << "list=2" << "3";
         QTest::newRow("value list match") << 4 << head + "k=40\r\n" << "list=3" << "40";
-        QTest::newRow("value list miss keeps form default") << 4 << head + "k=25\r\n" << "list=2" << "30";
+        QTest::newRow("value list miss shown as it stands") << 4 << head + "k=25\r\n" << "list=4 text=25"
+                                                           << "<missing>";
+        QTest::newRow("value list word shown as it stands") << 4 << head + "k=five\r\n" << "list=4 text=five"
+                                                           << "<missing>";
         QTest::newRow("keyword exact") << 5 << head + "k=High\r\n" << "list=2" << "High";
-        QTest::newRow("keyword wrong case keeps default") << 5 << head + "k=high\r\n" << "list=2" << "High";
-        QTest::newRow("keyword missing uses read default") << 5 << QByteArray("[S]\r\n") << "list=1" << "Medium";
+        QTest::newRow("keyword wrong case shown as it stands") << 5 << head + "k=high\r\n" << "list=4 text=high"
+                                                              << "<missing>";
+        QTest::newRow("keyword missing keeps form default") << 5 << QByteArray("[S]\r\n") << "list=2" << "High";
         QTest::newRow("item text case-blind") << 6 << head + "k=1 = MID\r\n" << "list=1" << "1 = mid";
-        QTest::newRow("item text no match keeps file") << 6 << head + "k=zzz\r\n" << "list=-1" << "zzz";
+        QTest::newRow("item text no match") << 6 << head + "k=zzz\r\n" << "list=-1" << "<missing>";
         QTest::newRow("position clamped up") << 7 << head + "k=5\r\n" << "bar=10" << "10";
         QTest::newRow("position clamped down") << 7 << head + "k=999\r\n" << "bar=300" << "300";
-        QTest::newRow("position missing") << 7 << QByteArray("[S]\r\n") << "bar=40" << "40";
+        QTest::newRow("position missing keeps form default") << 7 << QByteArray("[S]\r\n") << "bar=10" << "10";
         QTest::newRow("text") << 8 << head + "k= log.lst \r\n" << "edit=log.lst" << "log.lst";
-        QTest::newRow("text missing") << 8 << QByteArray("[S]\r\n") << "edit=eventlog.lst" << "eventlog.lst";
+        QTest::newRow("text missing keeps form default") << 8 << QByteArray("[S]\r\n") << "edit=form" << "form";
     }
 
     void kinds()
@@ -154,19 +184,33 @@ private slots:
 
     void presenceUncheckedRemovesTheLine()
     {
-        writeAll(confPath(), "[S]\r\na=1\r\nk=0\r\nb=2\r\n");
         SectionTable table{"S", {Bind::Presence("Box", "k", "k")}, {}};
-        {
-            IniFile ini(confPath().toStdString());
-            loadSection(table, &window, ini);
-        }
+        const auto model = bindTable(table, "[S]\r\na=1\r\nk=0\r\nb=2\r\n");
         QVERIFY(check->isChecked());
         check->setChecked(false);
-        {
-            IniFile ini(confPath().toStdString());
-            saveSection(table, &window, ini);
-        }
+        saveTable(*model, table);
         QCOMPARE(TestSupport::readFile(confPath()), QByteArray("[S]\r\na=1\r\nb=2\r\n"));
+    }
+
+    // A row is changed when its control shows something else than the
+    // binding left there; going back to it is no change.
+    void onlyChangedRowsAreWritten()
+    {
+        SectionTable table{"S",
+                           {Bind::Flag("Box", "f", "F", false), Bind::Position("Bar", "p", "p", 0),
+                            Bind::Keyword("List", "l", "l", {"Low", "Medium", "High", "Top"}, "Medium"),
+                            Bind::Text("Edit", "t", "t", "")},
+                           {}};
+        const QByteArray file = "[S]\r\nf=true\r\np=50\r\nl=high\r\n";
+        const auto model = bindTable(table, file);
+        QVERIFY(!model->anyChanged(&window));
+        check->setChecked(true);  // "true" reads as the default, unchecked
+        bar->setValue(60);
+        bar->setValue(50);        // back where the file has it
+        edit->setText("new");     // a key the file lacks
+        QCOMPARE(int(model->changedRows(&window).size()), 2);
+        saveTable(*model, table);
+        QCOMPARE(TestSupport::readFile(confPath()), QByteArray("[S]\r\nF=1\r\np=50\r\nl=high\r\nt=new\r\n"));
     }
 
     // Handlers hang on signals that code-side setting raises only on a real
@@ -176,13 +220,11 @@ private slots:
         QSignalSpy toggled(check, &QCheckBox::toggled);
         QSignalSpy moved(bar, &QSlider::valueChanged);
         QSignalSpy picked(list, &QComboBox::activated);
-        writeAll(confPath(), "[S]\r\nf=0\r\np=5\r\nl=3\r\n");
         SectionTable table{"S",
                            {Bind::Flag("Box", "f", "f", false), Bind::Position("Bar", "p", "p", 0),
                             Bind::Index("List", "l", "l", 0, 0)},
                            {}};
-        IniFile ini(confPath().toStdString());
-        loadSection(table, &window, ini);
+        const auto model = bindTable(table, "[S]\r\nf=0\r\np=5\r\nl=3\r\n");
         QCOMPARE(toggled.count(), 0);  // unchecked stays unchecked
         QCOMPARE(moved.count(), 0);    // 5 clamps to 10, where the bar already is
         QCOMPARE(picked.count(), 0);
@@ -191,15 +233,15 @@ private slots:
 
     void saveOrderDecidesWhereNewKeysGo()
     {
-        writeAll(confPath(), "[il2]\r\n");
         SectionTable table{"S",
                            {Bind::Flag("Box", "first", "First", false), Bind::Position("Bar", "second", "Second", 0),
                             Bind::Text("Edit", "third", "Third", "")},
                            {"Edit", "Box", "Bar"}};
-        {
-            IniFile ini(confPath().toStdString());
-            saveSection(table, &window, ini);
-        }
+        const auto model = bindTable(table, "[il2]\r\n");
+        check->setChecked(true);
+        bar->setValue(20);
+        edit->setText("x");
+        saveTable(*model, table);
         const QByteArray text = TestSupport::readFile(confPath());
         QVERIFY2(text.indexOf("Third=") < text.indexOf("First=") && text.indexOf("First=") < text.indexOf("Second="),
                  text.constData());

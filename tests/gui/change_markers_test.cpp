@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/ChangeMarkers.h"
 #include "app/MainWindow.h"
+#include "app/PageControl.h"
 #include "controls/NumberEdit.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -161,6 +163,45 @@ private slots:
         QVERIFY(label->text() != shown);
         useContextMenu(distance, ChangeMarkers::revertCaption());
         QCOMPARE(label->text(), shown);
+    }
+
+    // A key conf.ini does not hold: its control shows the form default, its
+    // hint and its marker say so, and once set and saved it is a key like any.
+    void aKeyTheFileLacksIsMarkedAsSuch()
+    {
+        const QString game = TestSupport::copyExampleGame();
+        QByteArray text = TestSupport::readFile(game + "/conf.ini");
+        text.replace("HakenAllowed=1\r\n", "");
+        QFile f(game + "/conf.ini");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        form_.reset();
+        QDir::setCurrent(game);
+        form_ = std::make_unique<MainWindow>(game + "/");
+        form_->start(false);
+        form_->pageControl()->buildAllPages();
+
+        auto *haken = control<QCheckBox>("HakenAllowed");
+        auto *arcade = control<QCheckBox>("Arcade");
+        QVERIFY(!haken->isChecked());  // the form default
+        QVERIFY(haken->toolTip().contains("не задан"));
+        markers()->toggleAction()->setChecked(true);
+        QVERIFY(markers()->isUnset(haken) && markers()->isMarked(haken));
+        QVERIFY(!markers()->isUnset(arcade) && !markers()->isMarked(arcade));
+        const MenuSeen seen = useContextMenu(haken, QString());
+        QVERIFY(seen.shown);
+
+        haken->click();
+        QTimer::singleShot(0, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->button(QMessageBox::Yes)->click();
+        });
+        control<QPushButton>("SAVEBtn")->click();
+        QVERIFY(TestSupport::readFile(game + "/conf.ini").contains("HakenAllowed=1\r\n"));
+        QVERIFY(!markers()->isUnset(haken) && !markers()->isMarked(haken));
+        QVERIFY(!haken->toolTip().contains("не задан"));
     }
 
     // After a save the file holds what the controls show: nothing is marked.

@@ -1,16 +1,19 @@
-// The save against a conf.ini that others change: the question (reload,
-// write over, cancel), automation's answer, the dry run, the status-bar
-// note, and the earlier versions with their restore.
+// The save against a conf.ini that others change: their changes stay, a key
+// both changed is asked about (take the file's, keep mine, cancel),
+// automation's answer, the dry run, the status-bar notes, and the earlier
+// versions with their restore.
 #include "TestSupport.h"
 #include "app/ConfListing.h"
 #include "app/Dialogs.h"
 #include "app/HistoryDialog.h"
 #include "app/MainWindow.h"
+#include "app/PageControl.h"
 #include "joystick/JoystickPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QSlider>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -100,21 +103,58 @@ private slots:
         QCOMPARE(TestSupport::readFile(conf()), before);
     }
 
-    void writeOverKeepsTheOtherLines()
+    // The game changes FullScreen 1 -> 0 and MusicVolume 8 -> 2 while the
+    // window is open; the player changes one key.
+    void anotherProgramsChanges_data()
     {
+        QTest::addColumn<QString>("edit");      // "Use3Renders": ticked; "MusicVolume": bar to 5
+        QTest::addColumn<QString>("button");    // the answer to the question; "" when none is asked
+        QTest::addColumn<QStringList>("lines"); // in conf.ini afterwards
+        QTest::addColumn<bool>("stillChanged"); // the window still has a change to save
+
+        QTest::newRow("another key: both kept, nothing asked")
+            << "Use3Renders" << "" << QStringList{"FullScreen=0", "MusicVolume=2", "Use3Renders=1"} << false;
+        QTest::newRow("the same key: the file's value taken")
+            << "MusicVolume" << "Взять из файла" << QStringList{"FullScreen=0", "MusicVolume=2", "Use3Renders=0"}
+            << false;
+        QTest::newRow("the same key: mine kept")
+            << "MusicVolume" << "Оставить мои" << QStringList{"FullScreen=0", "MusicVolume=5", "Use3Renders=0"}
+            << false;
+        QTest::newRow("the same key: cancelled")
+            << "MusicVolume" << "Отмена" << QStringList{"FullScreen=0", "MusicVolume=2", "Use3Renders=0"} << true;
+    }
+
+    void anotherProgramsChanges()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, button);
+        QFETCH(QStringList, lines);
         MainWindow &form = open();
-        form.findChild<QCheckBox *>("Use3Renders")->click();
-        const QByteArray changed = gameChanges(conf());
+        form.pageControl()->buildAllPages();
+        auto *volume = form.findChild<QSlider *>("MusicVolume");
+        if (edit == "Use3Renders")
+            form.findChild<QCheckBox *>("Use3Renders")->click();
+        else
+            volume->setValue(5);
+        gameChanges(conf());
         QStringList texts;
-        answer("Записать поверх", &texts);
+        answer(button.isEmpty() ? "Yes" : button, &texts);
         clickSave();
-        QCOMPARE(texts.size(), 2);
-        QVERIFY2(texts[1].contains("изменен другой программой"), qPrintable(texts[1]));
+        QCOMPARE(texts.size(), button.isEmpty() ? 1 : 2);
+        if (!button.isEmpty()) {
+            QVERIFY2(texts[1].contains("MusicVolume: в файле «2», в окне «5»"), qPrintable(texts[1]));
+            QVERIFY2(!texts[1].contains("FullScreen"), qPrintable(texts[1]));
+        }
         const QByteArray now = TestSupport::readFile(conf());
-        // The window's values win for Halvane's keys; the rest is the file as it is now.
-        QVERIFY(now.contains("FullScreen=1\r\n"));
-        QVERIFY(now.contains("MusicVolume=8\r\n"));
-        QVERIFY(now != changed);
+        for (const QString &line : lines)
+            QVERIFY2(now.contains("\n" + line.toLatin1() + "\r\n"), qPrintable(line));
+        QTEST(form.hasPendingChanges(), "stillChanged");
+        if (button.isEmpty())
+            QVERIFY2(form.statusNote().contains("другой программы"), qPrintable(form.statusNote()));
+        if (button == "Взять из файла")
+            QCOMPARE(volume->value(), 2);  // the window shows what the file holds
+        if (button != "Отмена")  // an unchanged key another program changed shows too
+            QVERIFY(!form.findChild<QCheckBox *>("FullScreen")->isChecked());
     }
 
     // The confirmation's dry run is written only while the file is as it
@@ -122,7 +162,8 @@ private slots:
     void aChangeWhileTheConfirmationIsOpenIsAskedAbout()
     {
         MainWindow &form = open();
-        form.findChild<QCheckBox *>("Use3Renders")->click();
+        form.pageControl()->buildAllPages();
+        form.findChild<QSlider *>("MusicVolume")->setValue(5);
         QByteArray changed;
         QStringList texts;
         QTimer::singleShot(0, [&] {
@@ -135,39 +176,43 @@ private slots:
         });
         clickSave();
         QCOMPARE(texts.size(), 2);
-        QVERIFY2(texts[1].contains("изменен другой программой"), qPrintable(texts[1]));
+        QVERIFY2(texts[1].contains("MusicVolume"), qPrintable(texts[1]));
         QCOMPARE(TestSupport::readFile(conf()), changed);
     }
 
-    void reloadShowsTheFileAndWritesNothing()
+    void aReloadListsTheAxesAnew()
     {
         MainWindow &form = open();
         auto *axes = form.joystickPage()->findChild<QListWidget *>("Canal");
         const int listed = axes->count();
         QVERIFY(listed > 0);
-        const QByteArray changed = gameChanges(conf());
-        QTRY_COMPARE(form.changedOnDiskNote(), QString("Conf.ini изменен"));
-        answer("Перечитать");
-        clickSave();
-        QCOMPARE(TestSupport::readFile(conf()), changed);
-        QVERIFY(!form.findChild<QCheckBox *>("FullScreen")->isChecked());
-        QCOMPARE(form.changedOnDiskNote(), QString());
+        gameChanges(conf());
+        form.loadSettings();
         QCOMPARE(axes->count(), listed);  // listed anew, not once more
+        QVERIFY(!form.findChild<QCheckBox *>("FullScreen")->isChecked());
     }
 
-    void cancelWritesNothing()
+    // No edit, no question: Ctrl+S says there is nothing to save.
+    void nothingChangedAsksNothing()
     {
-        open();
-        const QByteArray changed = gameChanges(conf());
-        answer("Отмена");
-        clickSave();
-        QCOMPARE(TestSupport::readFile(conf()), changed);
+        MainWindow &form = open();
+        const QByteArray before = TestSupport::readFile(conf());
+        QVERIFY(!form.isWindowModified());
+        clickSave();  // a box would wait here for an answer
+        QCOMPARE(form.statusNote(), QString("Нет изменений для записи."));
+        QCOMPARE(TestSupport::readFile(conf()), before);
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        QTRY_VERIFY(form.isWindowModified());
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        QTRY_VERIFY(!form.isWindowModified());
     }
 
     void automationAnswersCancel()
     {
         Dialogs::setAutomation(true);
         open();
+        form_->pageControl()->buildAllPages();
+        form_->findChild<QSlider *>("MusicVolume")->setValue(5);
         const QByteArray changed = gameChanges(conf());
         form_->onSaveClicked();
         QVERIFY(Dialogs::errorShown());
@@ -180,6 +225,7 @@ private slots:
         open();
         const QByteArray half = TestSupport::readFile(conf()).mid(TestSupport::readFile(conf()).indexOf("[window]"));
         writeAll(conf(), half);  // the game's writer halfway: [il2] not there yet
+        form_->findChild<QCheckBox *>("FullScreen")->click();
         const MainWindow::ComposedSave save = form_->composeSave();
         QVERIFY(!save.gameFile);
         QVERIFY(save.changedSinceLoad);

@@ -58,10 +58,10 @@ class LazyPagesTest : public QObject {
 private slots:
     void initTestCase() { Dialogs::setAutomation(true); }
 
-    // First: the error flag is the process's own. The address row stands on a
-    // page that is not built at start; its bad value must still stop the load
-    // then, and the rows after it must keep the file's values.
-    void aBadValueOnAHiddenPageStopsTheLoadAtStart()
+    // First: the error flag is the process's own. An address the boxes
+    // cannot show stops no load: it stays in the file, a save builds no page
+    // for it, and the page, when built, shows what it can of it.
+    void anAddressTheBoxesCannotShowStaysInTheFile()
     {
         QVERIFY(!Dialogs::errorShown());
         const QString folder = TestSupport::copyExampleGame();
@@ -73,22 +73,27 @@ private slots:
         writeFile(conf, text);
 
         auto form = startWindow(folder, false);
-        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("IP0")));
-        QVERIFY(Dialogs::errorShown());
+        QVERIFY(!Dialogs::errorShown());
+        QVERIFY(!form->hasPendingChanges());
+        form->findChild<QPushButton *>(QStringLiteral("SAVEBtn"))->click();
+        QCOMPARE(TestSupport::readFile(conf), text);
+        QVERIFY2(!form->findChild<QWidget *>(QStringLiteral("IP0")), "a save builds no page");
 
-        // The octets before the bad part show, as when the page was built first.
-        openPage(*form, "TabSheet8");
-        QCOMPARE(form->findChild<NumberEdit *>(QStringLiteral("IP0"))->intValue(), 10);
-        QCOMPARE(form->findChild<NumberEdit *>(QStringLiteral("IP1"))->intValue(), 7);
-        form->pageControl()->buildAllPages();
-        QCOMPARE(stateOf(*form), stateOf(*startWindow(TestSupport::copyGame(folder), true)));
-
-        // Nothing the load did not reach is written; a player's tick is.
+        // A player's tick is written, and only that.
+        openPage(*form, "TabSheet9");
         form->findChild<QCheckBox *>(QStringLiteral("FF"))->click();
         form->findChild<QPushButton *>(QStringLiteral("SAVEBtn"))->click();
         QByteArray expected = text;
         expected.replace("FF=0", "FF=1");
         QCOMPARE(TestSupport::readFile(conf), expected);
+        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("IP0")));
+
+        openPage(*form, "TabSheet8");
+        auto *ip0 = form->findChild<NumberEdit *>(QStringLiteral("IP0"));
+        QCOMPARE(ip0->intValue(), 10);
+        QCOMPARE(form->findChild<NumberEdit *>(QStringLiteral("IP1"))->intValue(), 7);
+        QVERIFY2(ip0->toolTip().contains(QStringLiteral("10.7.x.1")), qPrintable(ip0->toolTip()));
+        QVERIFY(!form->hasPendingChanges());
     }
 
     void pagesBuiltWhenShownMatchPagesBuiltAtOnce_data()
@@ -122,10 +127,13 @@ private slots:
             lazy->pageControl()->setCurrentIndex(i);
         QCOMPARE(stateOf(*lazy), stateOf(*atOnce));
 
-        // A save with pages never opened builds them and writes the same.
-        const QByteArray expected = QByteArray::fromStdString(*atOnce->composeSave().after);
-        QCOMPARE(QByteArray::fromStdString(*untouched->composeSave().after), expected);
-        QCOMPARE(QByteArray::fromStdString(*lazy->composeSave().after), expected);
+        // With no edit, a save writes nothing, whichever pages were built,
+        // and builds none.
+        for (MainWindow *form : {atOnce.get(), lazy.get(), untouched.get()}) {
+            const MainWindow::ComposedSave save = form->composeSave();
+            QCOMPARE(*save.after, *save.before);
+        }
+        QVERIFY(!untouched->findChild<QWidget *>(QStringLiteral("TexQual")));
     }
 
     void aPageBuiltAfterTheStartMarksWhatDiffersFromTheFile()

@@ -6,6 +6,7 @@
 #include "core/LocalAddress.h"
 #include "core/AppError.h"
 #include "core/IniFile.h"
+#include "settings/SettingsModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@ class NetworkPageTest : public QObject {
 
     QTemporaryDir dir;
     std::unique_ptr<QWidget> sheet;
+    std::unique_ptr<SettingsModel> model;
 
     QString confPath() const { return dir.path() + "/conf.ini"; }
     NumberEdit *octet(int n) const { return sheet->findChild<NumberEdit *>(QStringLiteral("IP%1").arg(n)); }
@@ -37,22 +39,36 @@ class NetworkPageTest : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("[il2]\r\n[Net]\r\n" + net);
     }
-    // The load pass over [Net]; the error text, or "" when there was none.
-    QString load()
+    // The load pass over [Net], its controls bound.
+    void load()
     {
+        model = std::make_unique<SettingsModel>(std::vector<const SectionTable *>{&netSection()});
+        model->startLoad();
         IniFile ini(confPath().toStdString());
-        try {
-            loadSection(netSection(), sheet.get(), ini);
-        } catch (const AppError &error) {
-            return QString::fromUtf8(error.what());
-        }
-        return {};
+        model->loadSection(netSection(), ini);
+        model->bind(sheet.get());
     }
+    // A save: the rows the player changed.
     void save()
     {
         IniFile ini(confPath().toStdString());
-        saveSection(netSection(), sheet.get(), ini);
+        std::vector<const SettingsModel::Row *> written;
+        model->save(netSection(), sheet.get(), ini, written);
         ini.flush();
+    }
+    // What the address row writes for the octets shown.
+    QString joined()
+    {
+        const QString scratch = dir.path() + "/scratch.ini";
+        QFile::remove(scratch);
+        {
+            IniFile ini(scratch.toStdString());
+            writeRow(netSection().rows[1], BindingContext{sheet.get(), ini, "Net"});
+            ini.flush();
+        }
+        IniFile ini(scratch.toStdString());
+        return ini.valueExists("Net", "localHost") ? QString::fromStdString(ini.readString("Net", "localHost", ""))
+                                                   : "<missing>";
     }
     QByteArray fileText() const
     {
@@ -104,47 +120,48 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");       // the [Net] lines after SkinDownload=1
         QTest::addColumn<QStringList>("octets");    // after the load pass
-        QTest::addColumn<QString>("error");
-        QTest::addColumn<QString>("saved");         // localHost after a save ("" when no save: the load failed)
+        QTest::addColumn<bool>("hinted");           // the boxes' hint shows the file's text
+        QTest::addColumn<QString>("joined");        // what the boxes write when the player changes them
 
         const QStringList zeros{"0", "0", "0", "0"};
-        QTest::newRow("missing") << QByteArray() << zeros << "" << "<missing>";
+        QTest::newRow("missing") << QByteArray() << zeros << false << "<missing>";
         QTest::newRow("complete") << QByteArray("localHost=192.168.0.10\r\n") << QStringList{"192", "168", "0", "10"}
-                                  << "" << "192.168.0.10";
-        QTest::newRow("short") << QByteArray("localHost=10.0.0\r\n") << QStringList{"10", "0", "0", "0"} << ""
+                                  << false << "192.168.0.10";
+        QTest::newRow("short") << QByteArray("localHost=10.0.0\r\n") << QStringList{"10", "0", "0", "0"} << false
                                << "10.0.0.0";
         QTest::newRow("trailing dot") << QByteArray("localHost=10.1.2.\r\n") << QStringList{"10", "1", "2", "0"}
-                                      << "" << "10.1.2.0";
-        QTest::newRow("empty part") << QByteArray("localHost=1..2.3\r\n") << QStringList{"1", "0", "0", "0"} << ""
-                                    << "1.0.0.0";
-        QTest::newRow("leading dot") << QByteArray("localHost=.1.2.3\r\n") << zeros << "" << ".1.2.3";
+                                      << false << "10.1.2.0";
+        QTest::newRow("empty part") << QByteArray("localHost=1..2.3\r\n") << QStringList{"1", "0", "0", "0"}
+                                    << false << "1.0.0.0";
+        QTest::newRow("leading dot") << QByteArray("localHost=.1.2.3\r\n") << zeros << false << "<missing>";
         QTest::newRow("above 255") << QByteArray("localHost=300.1.1.1\r\n") << QStringList{"255", "1", "1", "1"}
-                                   << "" << "255.1.1.1";
+                                   << false << "255.1.1.1";
         QTest::newRow("five parts") << QByteArray("localHost=1.2.3.4.x\r\n") << QStringList{"1", "2", "3", "4"}
-                                    << "" << "1.2.3.4";
-        QTest::newRow("all zeros") << QByteArray("localHost=0.0.0.0\r\n") << zeros << "" << "0.0.0.0";
-        QTest::newRow("host name") << QByteArray("localHost=game.host.net\r\n") << zeros
-                                   << "'game' is not a valid integer value" << "";
+                                    << false << "1.2.3.4";
+        QTest::newRow("all zeros") << QByteArray("localHost=0.0.0.0\r\n") << zeros << false << "<missing>";
+        QTest::newRow("host name") << QByteArray("localHost=game.host.net\r\n") << zeros << true << "<missing>";
         QTest::newRow("no integer further on") << QByteArray("localHost=10.20.x.1\r\n")
-                                               << QStringList{"10", "20", "0", "0"}
-                                               << "'x' is not a valid integer value" << "";
+                                               << QStringList{"10", "20", "0", "0"} << true << "10.20.0.0";
     }
 
+    // An address the boxes cannot show no longer stops the load: the rows
+    // after it are read, the boxes' hint shows the file's text, and the file
+    // keeps it until the player types another.
     void localHost()
     {
         QFETCH(QByteArray, line);
-        QFETCH(QString, error);
-        QFETCH(QString, saved);
-        // SkinDownload comes after localHost: a failed split never reaches it.
+        QFETCH(bool, hinted);
+        // SkinDownload comes after localHost.
         writeConf(line + "SkinDownload=1\r\n");
+        const QByteArray before = fileText();
 
-        QCOMPARE(load(), error);
+        load();
         QTEST(octetTexts(), "octets");
-        QCOMPARE(sheet->findChild<QCheckBox *>(QStringLiteral("SkinDownload"))->isChecked(), error.isEmpty());
-        if (saved.isEmpty())
-            return;
+        QVERIFY(sheet->findChild<QCheckBox *>(QStringLiteral("SkinDownload"))->isChecked());
+        QCOMPARE(octet(0)->toolTip().contains(QStringLiteral("localHost=")), hinted);
         save();
-        QCOMPARE(this->saved("localHost"), saved);
+        QCOMPARE(fileText(), before);
+        QTEST(joined(), "joined");
     }
 
     void noAddressRaisesNoChange()
@@ -153,7 +170,7 @@ private slots:
         QList<QSignalSpy *> spies;
         for (int n = 0; n < 4; ++n)
             spies << new QSignalSpy(octet(n), &NumberEdit::valueCommitted);
-        QCOMPARE(load(), QString());
+        load();
         for (QSignalSpy *spy : spies) {
             QCOMPARE(spy->count(), 0);
             delete spy;
@@ -163,7 +180,7 @@ private slots:
     void joinOnSave()
     {
         writeConf("localHost=192.168.0.10\r\n");
-        QCOMPARE(load(), QString());
+        load();
         for (int n = 0; n < 4; ++n)
             octet(n)->setIntValue(0);
         save();
@@ -182,23 +199,29 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("saved");
-        QTest::newRow("missing") << QByteArray() << "3000 = 28800" << "3000";
-        QTest::newRow("in the list") << QByteArray("speed=25000\r\n") << "25000 = xDSL" << "25000";
-        QTest::newRow("not in the list") << QByteArray("speed=2400\r\n") << "3000 = 28800" << "3000";
-        QTest::newRow("written in its own case") << QByteArray("Speed=900\r\n") << "900 = 9600" << "900";
+        QTest::newRow("missing") << QByteArray() << "3000 = 28800";
+        QTest::newRow("in the list") << QByteArray("speed=25000\r\n") << "25000 = xDSL";
+        QTest::newRow("not in the list") << QByteArray("speed=2400\r\n") << "2400";
+        QTest::newRow("written in its own case") << QByteArray("Speed=900\r\n") << "900 = 9600";
     }
 
+    // A save with no edit keeps the line; a pick writes it (a missing key is
+    // added under the name it is written as).
     void speed()
     {
         QFETCH(QByteArray, line);
         writeConf(line);
-        QCOMPARE(load(), QString());
-        QTEST(sheet->findChild<QComboBox *>(QStringLiteral("speed"))->currentText(), "shown");
+        const QByteArray before = fileText();
+        load();
+        auto *speed = sheet->findChild<QComboBox *>(QStringLiteral("speed"));
+        QTEST(speed->currentText(), "shown");
         save();
-        QTEST(saved("speed"), "saved");
+        QCOMPARE(fileText(), before);
+        speed->setCurrentIndex(speed->currentIndex() == 0 ? 1 : 0);
+        save();
+        QCOMPARE(saved("speed"), speed->currentIndex() == 0 ? QStringLiteral("900") : QStringLiteral("1500"));
         if (line.isEmpty())
-            QVERIFY(fileText().contains("\nSpeed=3000"));  // added under the name it is written as
+            QVERIFY(fileText().contains("\nSpeed=900"));
     }
 
     void getIpButtonFillsTheOctets()

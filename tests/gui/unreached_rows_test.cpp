@@ -1,5 +1,7 @@
-// A load that stopped at an error: the rows it did not reach keep the file's
-// values on a save, unless the player changed their controls after the load.
+// A load that stopped at an error (a curve number that is no integer): the
+// rows it did not reach keep the file's values on a save, unless the player
+// changed their controls after the load; the rows it read are saved only when
+// changed, like any other.
 #include "TestSupport.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
@@ -79,21 +81,18 @@ private slots:
                    find<QCheckBox>(w, "Arcade")->click();
                })
             << QStringList{};
-        QTest::newRow("the address typed in (the row that stopped the load)")
-            << Edit([](QWidget *w) {
-                   const int octets[4] = {10, 0, 0, 5};
-                   for (int n = 0; n < 4; ++n)
-                       w->findChild<NumberEdit *>(QStringLiteral("IP%1").arg(n))->setIntValue(octets[n]);
-               })
-            << QStringList{"+localHost=10.0.0.5", "-localHost=my-pc"};
         QTest::newRow("a [DGen] bar moved") << Edit([](QWidget *w) { find<QSlider>(w, "MaxFLAK")->setValue(7); })
                                             << QStringList{"+MaxFLAK=7", "-MaxFLAK=20"};
         QTest::newRow("force feedback ticked") << Edit([](QWidget *w) { find<QCheckBox>(w, "FF")->click(); })
                                                << QStringList{"+FF=1", "-FF=0"};
+        QTest::newRow("a box the load did not reach ticked")
+            << Edit([](QWidget *w) { find<QCheckBox>(w, "UseDither")->click(); })
+            << QStringList{"+TexFlags.UseDither=1", "-TexFlags.UseDither=0"};
     }
 
-    // [Net] "localHost=my-pc" stops the load; the rows after it keep their
-    // form defaults on the pages, which must not reach the file.
+    // A bad number in [rts_joystick] stops the load; the rows of
+    // [Render_OpenGL] after it keep their form defaults on the pages, which
+    // must not reach the file.
     void saveAfterAStoppedLoad()
     {
         QFETCH(Edit, edit);
@@ -102,8 +101,8 @@ private slots:
         const QString folder = TestSupport::copyExampleGame();
         const QString conf = folder + "/conf.ini";
         QByteArray text = readFile(conf);
-        text.replace("localHost=192.168.0.12", "localHost=my-pc");
         text.replace("FF=1", "FF=0");
+        text.replace("1X=0 10 20 30", "1X=0 10 2x 30");
         writeFile(conf, text);
 
         QDir::setCurrent(folder);

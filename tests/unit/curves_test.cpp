@@ -188,7 +188,8 @@ TEST(JoystickCurves, SaveWritesListedAxesInSlotOrderAndLeavesOthers)
         curves.load(conf, assigned({8, 19}));
         curves.row(1) = kSquares;
         curves.markEdited(1);
-        curves.save(conf);
+        EXPECT_EQ(curves.save(conf), std::vector<std::string>{"1RX2"});
+        curves.saved({"1RX2"});
     }
     // Row 0 had no key and nobody edited it: no line is invented for it.
     // Row 1 had none either but was edited: it is written.
@@ -240,8 +241,9 @@ TEST(JoystickCurves, RealConfIniRoundTrip)
 }
 
 // Our own file: curve lines of eleven and thirteen numbers, a key in lower
-// case and one with blanks around "=". A save writes the listed axes in the
-// game's twelve-number form (a missing twelfth as -1) and nothing else.
+// case and one with blanks around "=". A save with no edits writes nothing;
+// a row the player changed is written in the game's form (a missing twelfth
+// as -1), followed by what its line held after the twelfth number.
 TEST(JoystickCurves, ElevenAndThirteenNumbersFixture)
 {
     const std::string before = TestFiles::read(TestFiles::quirk("curve-lines.ini"));
@@ -256,7 +258,15 @@ TEST(JoystickCurves, ElevenAndThirteenNumbersFixture)
         EXPECT_EQ(curves.row(0), rowOf({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, -1}));
         EXPECT_EQ(curves.row(1), kSquares);
         EXPECT_EQ(curves.row(2), rowOf({0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 0}));
-        curves.save(conf);
+        EXPECT_TRUE(curves.save(conf).empty());
+    }
+    EXPECT_EQ(folder.read("conf.ini"), before);
+
+    {
+        IniFile conf(folder.file("conf.ini"));
+        curves.row(0)[1] = 15;
+        curves.row(2)[1] = 50;
+        EXPECT_EQ(curves.save(conf), (std::vector<std::string>{"1X", "1RZ"}));
     }
     std::string expected = before;
     const auto replace = [&expected](const std::string &from, const std::string &to) {
@@ -264,10 +274,27 @@ TEST(JoystickCurves, ElevenAndThirteenNumbersFixture)
         ASSERT_NE(at, std::string::npos) << from;
         expected.replace(at, from.size(), to);
     };
-    replace("1X=0 10 20 30 40 50 60 70 80 90 100\n", "1X=0 10 20 30 40 50 60 70 80 90 100 -1\n");
+    replace("1X=0 10 20 30 40 50 60 70 80 90 100\n", "1X=0 15 20 30 40 50 60 70 80 90 100 -1\n");
     replace("1RZ = 0 100 100 100 100 100 100 100 100 100 100 0 0\n",
-            "1RZ = 0 100 100 100 100 100 100 100 100 100 100 0\n");
+            "1RZ = 0 50 100 100 100 100 100 100 100 100 100 0 0\n");
     EXPECT_EQ(folder.read("conf.ini"), expected);
 }
+
+struct TailCase {
+    const char *text;
+    const char *tail;
+};
+class CurveTailTest : public testing::TestWithParam<TailCase> {};
+
+TEST_P(CurveTailTest, WhatFollowsTheTwelfthNumber)
+{
+    EXPECT_EQ(curveTextTail(GetParam().text), GetParam().tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CurveTailTest,
+    testing::Values(TailCase{"0 1 2 3 4 5 6 7 8 9 10 11", ""}, TailCase{"0 1 2 3 4 5 6 7 8 9 10 11 0", " 0"},
+                    TailCase{"0 1 2 3 4 5 6 7 8 9 10 11  7 x", "  7 x"}, TailCase{"0 1 2 3", ""},
+                    TailCase{"", ""}, TailCase{"0 1 2 3 4 5 6 7 8 9 10 11 ", " "}));
 
 } // namespace
