@@ -122,12 +122,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private slots:
+    // Brings the title's mark of unsaved changes up to date once the event
+    // being handled is done.
+    void scheduleModifiedCheck();
+
 private:
     QWidget *addPage(const char *name, const QString &tabCaption);
     void prepareControls(QWidget *root);
     void onPageBuilt(QWidget *page);
     void showStatusNote(const QString &text);
-    void scheduleModifiedCheck();
     void followControls(QWidget *root);
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);

@@ -343,13 +343,16 @@ bool JoystickPage::showCurveOf(const QString &key)
 void JoystickPage::commitEditor()
 {
     // The selected axis is saved as the editor shows it, even where a typed
-    // value has not been committed yet; a row the player did not edit keeps
-    // its values (the editor shows leftovers of another axis for unset ones).
+    // value has not been committed yet; the unset entries of a row the player
+    // did not edit stay unset (the editor shows leftovers of another axis
+    // for them).
     CurveRow *row = selectedCurve();
-    if (row && curves_.isEdited(selectedRow())) {
-        for (int n = 0; n < Entries; ++n)
+    if (!row)
+        return;
+    const bool edited = curves_.isEdited(selectedRow());
+    for (int n = 0; n < Entries; ++n)
+        if (edited || (*row)[n] != CurveRow::Unset)
             (*row)[n] = boxes_[n]->intValue();
-    }
 }
 
 bool JoystickPage::feedbackChanged() const

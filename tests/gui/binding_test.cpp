@@ -210,7 +210,7 @@ private slots:
         edit->setText("new");     // a key the file lacks
         QCOMPARE(int(model->changedRows(&window).size()), 2);
         saveTable(*model, table);
-        QCOMPARE(TestSupport::readFile(confPath()), QByteArray("[S]\r\nF=1\r\np=50\r\nl=high\r\nt=new\r\n"));
+        QCOMPARE(TestSupport::readFile(confPath()), QByteArray("[S]\r\nf=1\r\np=50\r\nl=high\r\nt=new\r\n"));
     }
 
     // Handlers hang on signals that code-side setting raises only on a real

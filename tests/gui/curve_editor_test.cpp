@@ -176,8 +176,8 @@ private slots:
             << QByteArray("AXE_RX JoystickDevice2=zoom\nAXE_X JoystickDevice1=radiator\n")
             << QByteArray("1X2=7 7 7\n1X=1 2 3\n1RX2=" + kSquares + "\n1X1=5 5 5 5 5 5 5 5 5 5 5 5\n") << 0
             << QString()
-            << QByteArrayList{"1X2=7 7 7", "1X=1 2 3", "1RX2=" + kSquares, "1X1=5 5 5 5 5 5 5 5 5 5 5 5", "FF=0"}
-            << QByteArrayList{};
+            << QByteArrayList{"1X2=7 7 7", "1X=1 2 3", "1RX2=" + kSquares, "1X1=5 5 5 5 5 5 5 5 5 5 5 5"}
+            << QByteArrayList{"FF="};
     }
 
     void saveWritesListedAxes()

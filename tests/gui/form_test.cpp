@@ -95,9 +95,14 @@ private slots:
         QVERIFY(listing->data(listing->index(fullScreen), Qt::ForegroundRole).isValid());
         QVERIFY(!listing->data(listing->index(0), Qt::ForegroundRole).isValid());
 
-        // A save that changes nothing marks nothing.
+        // Clicked twice is no change; the next save marks only what it changed.
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        QVERIFY(!form.hasPendingChanges());
+        form.findChild<QCheckBox *>("DrawIfNotFocused")->click();
         save();
-        QVERIFY(listing->changedRows().empty());
+        QCOMPARE(int(listing->changedRows().size()), 1);
+        QVERIFY(listing->changedRows()[0] != fullScreen);
     }
 
     void answerNoWritesNothing()

@@ -9,6 +9,7 @@
 #include "app/ConfKeysView.h"
 #include "app/ConfViewSwitch.h"
 #include "app/MainWindow.h"
+#include "joystick/JoystickPage.h"
 #include "app/PageControl.h"
 #include "core/IniEntries.h"
 
@@ -281,22 +282,23 @@ private slots:
         QCOMPARE(tableRow(view, "chat", "myKey"), -1);
     }
 
-    // Every key a save writes into a file that holds none of them has its
-    // owner, and every owner is a control of the window.
+    // Every key a save can write (each row of the pages, "FF" and the listed
+    // axes' curves) has its owner, and every owner is a control of the window.
     void everyKeyTheSaveWritesIsOwned()
     {
         form_ = TestSupport::openExampleWindow();
-        QFile file(conf());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[il2]\r\n");
-        file.close();
-        form_->loadSettings();
-        const MainWindow::ComposedSave save = form_->composeSave();
-        const std::vector<IniEntry> written = IniEntries::list(*save.after);
-        QVERIFY(written.size() > 100);
-        for (const IniEntry &e : written) {
-            const QString owner = ConfKeyOwners::instance().ownerOf(e.section, e.key);
-            QVERIFY2(!owner.isEmpty(), (e.section + "/" + e.key).c_str());
+        std::vector<std::pair<std::string, std::string>> keys;
+        for (const SettingsModel::Row &row : form_->settingsModel().rows())
+            if (!row.row->keyWritten.empty())
+                keys.emplace_back(row.table->section, row.row->keyWritten);
+        keys.emplace_back(JoystickCurves::Section, "FF");
+        const JoystickCurves &curves = form_->joystickPage()->curves();
+        for (int k = 0; k < curves.listedCount(); ++k)
+            keys.emplace_back(JoystickCurves::Section, curves.keyOf(k));
+        QVERIFY(keys.size() > 100);
+        for (const auto &[section, key] : keys) {
+            const QString owner = ConfKeyOwners::instance().ownerOf(section, key);
+            QVERIFY2(!owner.isEmpty(), (section + "/" + key).c_str());
             QVERIFY2(form_->findChild<QWidget *>(owner), qPrintable(owner));
         }
     }

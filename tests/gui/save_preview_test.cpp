@@ -73,14 +73,15 @@ private slots:
         QCOMPARE(TestSupport::readFile(conf()), before);
     }
 
-    void nothingChangedHasNoDetails()
+    // Nothing changed: no question, the status bar says so (a box would
+    // wait here for an answer).
+    void nothingChangedAsksNothing()
     {
         MainWindow &form = open();
-        Seen seen;
-        answer("No", &seen);
         form.findChild<QPushButton *>("SAVEBtn")->click();
-        QVERIFY(seen.shown);
-        QVERIFY(seen.details.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form.statusNote(), QStringLiteral("Нет изменений для записи."));
+        QVERIFY(form.pendingChangesText().isEmpty());
     }
 
     void closing_data()

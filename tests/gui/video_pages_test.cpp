@@ -1,11 +1,14 @@
-// The three video pages through the real window: what a conf.ini loads as,
-// what the save pass writes back, the extension interlock, where missing keys
-// go, and a save that is answered No.
+// The three video pages through the real window: what a conf.ini loads as
+// (a missing key shows the form default), that a save with no edit writes
+// nothing, what each row writes for what it shows, the extension interlock,
+// where keys the player sets go, and a save that is answered No.
 #include "TestSupport.h"
 #include "app/Dialogs.h"
 #include "app/ConfListing.h"
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
+#include "core/IniFile.h"
+#include "settings/SettingsModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,6 +98,26 @@ class VideoPagesTest : public QObject {
         form->start(false);
         form->pageControl()->buildAllPages();
     }
+    // What the control's row writes for what it shows (into a file of its
+    // own), "<none>" when it writes nothing.
+    QString writtenFor(const QString &name) const
+    {
+        const SettingsModel::Row *row = form->settingsModel().rowOf(name);
+        if (!row)
+            qFatal("no row for %s", qPrintable(name));
+        const QString scratch = folder + "/scratch.ini";
+        QFile::remove(scratch);
+        {
+            IniFile ini(scratch.toStdString());
+            writeRow(*row->row, BindingContext{form.get(), ini, row->table->section});
+            ini.flush();
+        }
+        IniFile ini(scratch.toStdString());
+        const std::string &key = row->row->keyWritten;
+        return ini.valueExists(row->table->section, key)
+            ? QString::fromStdString(ini.readString(row->table->section, key, ""))
+            : QStringLiteral("<none>");
+    }
     template <class T = QWidget> T *control(const QString &name) const
     {
         T *w = form->findChild<T *>(name);
@@ -161,9 +184,9 @@ private slots:
         row("no [window]: width", "", "width", "1280", "window", "width", "1280");
         row("no [window]: height", "", "height", "1024", "window", "height", "1024");
         row("no [window]: colour bits", "", "ColourBits", "32", "window", "colourbits", "32");
-        row("no [window]: depth", "", "DepthBits", "[x]", "window", "DepthBits", "24");
-        row("no [window]: stencil", "", "StencilBits", "[x]", "window", "StencilBits", "8");
-        row("no [window]: full screen", "", "FullScreen", "[x]", "window", "FullScreen", "1");
+        row("no [window]: depth", "", "DepthBits", "[ ]", "window", "DepthBits", "16");
+        row("no [window]: stencil", "", "StencilBits", "[ ]", "window", "StencilBits", "0");
+        row("no [window]: full screen", "", "FullScreen", "[ ]", "window", "FullScreen", "0");
         row("no [window]: three screens", "", "Use3Renders", "[ ]", "window", "Use3Renders", "0");
         // A screen size the list does not offer is the player's own: kept.
         row("width 1920 not offered", w + "width=1920\r\n", "width", "1920", "window", "width", "1920");
@@ -183,15 +206,16 @@ private slots:
         row("enable close 2", w + "EnableClose=2\r\n", "EnableClose", "[x]", "window", "EnableClose", "1");
 
         // [Render_OpenGL]
-        row("no section: TexQual", "", "TexQual", "1 = Нормальное", "Render_OpenGL", "TexQual", "1");
-        row("no section: TexCompress", "", "TexCompress", "1 = 16Bit", "Render_OpenGL", "TexCompress", "1");
+        row("no section: TexQual", "", "TexQual", "3 = Превосходное", "Render_OpenGL", "TexQual", "3");
+        row("no section: TexCompress", "", "TexCompress", "2 = S3TC (TexCompressARBExt д.б. включено!)",
+            "Render_OpenGL", "TexCompress", "2");
         row("no section: Specular", "", "Specular", "1 = Низкое качество", "Render_OpenGL", "Specular", "1");
         row("no section: Sky", "", "Sky", "1 = Низкое качество", "Render_OpenGL", "Sky", "1");
-        row("no section: VideoSetupId", "", "VideoSetupId", "1 = Установки по умолчанию", "Render_OpenGL",
-            "VideoSetupId", "1");
+        row("no section: VideoSetupId", "", "VideoSetupId", "17 = Настройки пользователя", "Render_OpenGL",
+            "VideoSetupId", "17");
         row("no section: UseDither", "", "UseDither", "[ ]", "Render_OpenGL", "TexFlags.UseDither", "0");
-        row("no section: UseIndex", "", "UseIndex", "[x]", "Render_OpenGL", "TexFlags.UseIndex", "1");
-        row("no section: DepthClampNV", "", "DepthClampNV", "[x]", "Render_OpenGL", "TexFlags.DepthClampNV", "1");
+        row("no section: UseIndex", "", "UseIndex", "[ ]", "Render_OpenGL", "TexFlags.UseIndex", "0");
+        row("no section: DepthClampNV", "", "DepthClampNV", "[ ]", "Render_OpenGL", "TexFlags.DepthClampNV", "0");
         row("Specular 3", r + "Specular=3\r\n", "Specular", "3 = Высокое качество", "Render_OpenGL", "Specular", "3");
         row("Sky 2", r + "Sky=2\r\n", "Sky", "2 = Высокое качество", "Render_OpenGL", "Sky", "2");
         row("Water 4", r + "Water=4\r\n", "Water", "4 = Максимальное качество.", "Render_OpenGL", "Water", "4");
@@ -201,12 +225,12 @@ private slots:
             "2");
         row("TexQual no integer", r + "TexQual=2.5\r\n", "TexQual", "1 = Нормальное", "Render_OpenGL", "TexQual",
             "1");
-        // A list that offers no item for the file's value keeps that value.
-        row("Water 7 past the end", r + "Water=7\r\n", "Water", "<none>", "Render_OpenGL", "Water", "7");
-        row("Water -1", r + "Water=-1\r\n", "Water", "<none>", "Render_OpenGL", "Water", "-1");
-        row("Sky 3 past the end", r + "Sky=3\r\n", "Sky", "<none>", "Render_OpenGL", "Sky", "3");
+        // A list that offers no item for the file's value shows none and writes none.
+        row("Water 7 past the end", r + "Water=7\r\n", "Water", "<none>", "Render_OpenGL", "Water", "<none>");
+        row("Water -1", r + "Water=-1\r\n", "Water", "<none>", "Render_OpenGL", "Water", "<none>");
+        row("Sky 3 past the end", r + "Sky=3\r\n", "Sky", "<none>", "Render_OpenGL", "Sky", "<none>");
         row("Specular 0 below the start", r + "Specular=0\r\n", "Specular", "<none>", "Render_OpenGL", "Specular",
-            "0");
+            "<none>");
         row("TexENVCombineExt read and written in another case", r + "TexFlags.TexENVCombineExt=0\r\n",
             "TexEnvCombineExt", "[ ]", "Render_OpenGL", "TexFlags.TexEnvCombineExt", "0");
         row("ARBMultiTextureExt 0", r + "TexFlags.ARBMultitextureExt=0\r\n", "ARBMultitextureExt", "[ ]",
@@ -233,9 +257,11 @@ private slots:
 
         open(sections);
         QCOMPARE(shown(name), state);
+        const QByteArray before = readFile(confPath());
         control<QPushButton>("SAVEBtn")->click();
         QVERIFY(!Dialogs::errorShown());
-        QCOMPARE(valuesOf(readFile(confPath()), section, key), written);
+        QCOMPARE(readFile(confPath()), before);  // nothing changed, nothing written
+        QCOMPARE(writtenFor(name), written);
     }
 
     // The player's own size is one more item, after the list's; picking
@@ -280,46 +306,34 @@ private slots:
         QTest::keyClick(forbid, Qt::Key_Space);
         QCOMPARE(greyedBoxes(), extensionBoxes());
         // A greyed box cannot be toggled.
+        const bool clamp = control<QCheckBox>("DepthClampNV")->isChecked();
         QTest::keyClick(control("DepthClampNV"), Qt::Key_Space);
-        QVERIFY(control<QCheckBox>("DepthClampNV")->isChecked());
+        QCOMPARE(control<QCheckBox>("DepthClampNV")->isChecked(), clamp);
 
         QTest::keyClick(forbid, Qt::Key_Space);
         QCOMPARE(greyedBoxes(), QStringList());
         QCOMPARE(checkMarks(), before);
     }
 
-    // Keys the file lacks are added in the one order of each section, right
-    // under its header.
+    // Keys the file lacks are added only when the player sets them, in the
+    // one order of each section whatever the order of setting, right under
+    // its header (a missing section at the end).
     void missingKeysGoInTheOneOrder()
     {
         open("[Render_OpenGL]\r\n");
+        control<QCheckBox>("Use3Renders")->click();
+        control<QCheckBox>("FullScreen")->click();
+        control<QComboBox>("width")->setCurrentIndex(0);
+        control<QComboBox>("Sky")->setCurrentIndex(1);
+        control<QCheckBox>("UseDither")->click();
+        control<QComboBox>("TexQual")->setCurrentIndex(0);
         control<QPushButton>("SAVEBtn")->click();
         const QByteArray text = readFile(confPath());
 
-        const QList<QByteArray> window{"width=1280",     "height=1024",         "colourbits=32",
-                                       "DepthBits=24",   "StencilBits=8",       "ChangeScreenRes=1",
-                                       "FullScreen=1",   "DrawIfNotFocused=0",  "EnableResize=0",
-                                       "EnableClose=0",  "SaveAspect=0",        "Use3Renders=0"};
-        QCOMPARE(sectionLines(text, "window"), window);
-
-        QList<QByteArray> render{"TexQual=1", "TexMipFilter=1", "TexCompress=1", "TexFlags.UseDither=0",
-                                 "TexFlags.UseAlpha=0"};
-        for (const char *key : {"TexFlags.UseIndex", "TexFlags.PolygonStipple", "TexFlags.UseClampedSprites",
-                                "TexFlags.DrawLandByTriangles", "TexFlags.UseVertexArrays"})
-            render << QByteArray(key) + "=1";
-        render << "TexFlags.DisableAPIExtensions=0";
-        for (const char *key :
-             {"TexFlags.ARBMultitextureExt", "TexFlags.TexEnvCombineExt", "TexFlags.SecondaryColorExt",
-              "TexFlags.VertexArrayExt", "TexFlags.ClipHintExt", "TexFlags.UsePaletteExt",
-              "TexFlags.TexAnisotropicExt", "TexFlags.TexCompressARBExt", "TexFlags.TexEnvCombine4NV",
-              "TexFlags.TexEnvCombineDot3", "TexFlags.DepthClampNV", "TexFlags.SeparateSpecular",
-              "TexFlags.TextureShaderNV", "HardwareShaders", "ForceShaders1x", "Shadows", "Specular",
-              "SpecularLight", "DiffuseLight", "DynamicalLights", "MeshDetail", "VisibilityDistance", "Sky",
-              "Forest", "Water", "LandShading", "LandDetails", "LandGeom", "TexLarge", "TexLandQual",
-              "TexLandLarge", "VideoSetupId", "Effects"})
-            render << QByteArray(key) + "=1";
-        QCOMPARE(render.size(), 44);
-        QCOMPARE(sectionLines(text, "Render_OpenGL"), render);
+        QCOMPARE(sectionLines(text, "window"), (QList<QByteArray>{"width=640", "FullScreen=1", "Use3Renders=1"}));
+        QCOMPARE(sectionLines(text, "Render_OpenGL"),
+                 (QList<QByteArray>{"TexQual=0", "TexFlags.UseDither=1", "Sky=2"}));
+        QVERIFY(text.indexOf("[window]") > text.indexOf("[Render_OpenGL]"));
     }
 
     void answeringNoWritesNothing()
