@@ -15,11 +15,13 @@ void JoystickCurves::load(IniFile &conf, const AxisDescriptions &descriptions)
     for (CurveRow &r : table_)
         r = CurveRow();
     edited_.fill(false);
+    hasKey_.fill(false);
     for (std::string &tail : tails_)
         tail.clear();
     // Row k follows the k-th assigned axis whether or not its text is empty.
     for (int k = 0; k < listedCount(); ++k) {
         const std::string &text = texts_[slots_[k]];
+        hasKey_[k] = !text.empty();
         if (!text.empty()) {
             tails_[slots_[k]] = curveTextTail(text);
             // A bad number stops the load: the rows read so far count as the file's.
@@ -56,6 +58,7 @@ void JoystickCurves::saved(const std::vector<std::string> &written)
         texts_[slot] = formatCurveText(table_[k]) + tails_[slot];
         savedTable_[k] = table_[k];
         edited_[k] = false;
+        hasKey_[k] = true;
     }
 }
 
@@ -72,6 +75,7 @@ void JoystickCurves::takeFromFile(IniFile &conf, const std::string &key)
             parseCurveText(texts_[slot], row);
         table_[k] = savedTable_[k] = row;
         edited_[k] = false;
+        hasKey_[k] = !texts_[slot].empty();
     }
 }
 

@@ -42,8 +42,14 @@ public:
     // The player changed row k (a point, a box or a preset while it was shown).
     void markEdited(int k);
     bool isEdited(int k) const { return isListed(k) && edited_[k]; }
-    // Whether row k differs from what the file holds, so a save writes it.
-    bool isChanged(int k) const { return isListed(k) && table_[k] != savedTable_[k]; }
+    // Whether row k differs from what the file holds, so a save writes it. A
+    // row whose key the file lacks counts only once the player edited it
+    // (the dead-zone handler fills the shown row from its box, which holds
+    // another axis's value then).
+    bool isChanged(int k) const
+    {
+        return isListed(k) && table_[k] != savedTable_[k] && (hasKey_[k] || edited_[k]);
+    }
     // The curve key of row k.
     std::string keyOf(int k) const;
 
@@ -63,4 +69,5 @@ private:
     CurveTable savedTable_;     // as the file holds it (load, then each save)
     AxisCurveTexts tails_;      // what each slot's text held after its twelfth number
     std::array<bool, AxisSlot::Count> edited_{};  // row k was changed by the player
+    std::array<bool, AxisSlot::Count> hasKey_{};  // the file holds row k's text
 };

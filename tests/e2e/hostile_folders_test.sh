@@ -94,7 +94,7 @@ bytes() {
 }
 
 conf="$examples/game/conf.ini"
-save=(--set FullScreen=0 --save)
+save=(--click FullScreen --save)
 # A save that clears FullScreen changes exactly this in the sample's file.
 cleared='old.replace(b"FullScreen=1\r\n", b"FullScreen=0\r\n", 1)'
 
@@ -114,20 +114,18 @@ run 2 "$damaged_conf" "${save[@]}"; unchanged
 begin "conf.ini of the first line only, without a line end"
 printf '[il2]' > "$d/conf.ini"
 run 0 "" "${save[@]}" --dump
-verify "the keys are added in whole CRLF lines after it" '
-assert new.startswith(b"[il2]\r\n[window]\r\n"), new[:40]
-assert new.count(b"\n") == new.count(b"\r\n")
-assert b"\r\nFullScreen=0\r\n" in new and b"\r\n[rts_joystick]\r\n" in new
+verify "the key set is added in whole CRLF lines after it" '
+assert new == b"[il2]\r\n[window]\r\nFullScreen=1\r\n", new[:60]
 assert dumps[0]["listing"][:2] == ["[il2]", "[window]"]'
 run 0 "" --dump
-verify "the added keys read back" 'assert dumps[0]["controls"]["FullScreen"]["checked"] is False'
+verify "the added key reads back" 'assert dumps[0]["controls"]["FullScreen"]["checked"] is True'
 
 begin "binary garbage after [il2]"
 bytes "$d/conf.ini" 'b"[il2]\r\n" + bytes(random.randrange(256) for _ in range(65536))'
 run 0 "" --dump "${save[@]}"
 verify "the garbage stays byte for byte" '
 assert new[:len(old)] == old
-assert b"\r\n[window]\r\n" in new[len(old):] and b"\r\nFullScreen=0\r\n" in new[len(old):]
+assert b"\r\n[window]\r\n" in new[len(old):] and b"\r\nFullScreen=1\r\n" in new[len(old):]
 assert dumps[0]["listing"][0] == "[il2]" and len(dumps[0]["listing"]) > 200'
 
 begin "NUL bytes in lines and values"
@@ -136,7 +134,7 @@ run 0 "" --dump "${save[@]}"
 verify "entries around NULs are read, the NUL lines stay" '
 assert dumps[0]["controls"]["FullScreen"]["checked"] is True
 assert b"\r\nnote=a\0b\r\n" in new and b"\r\n\0\0\0\r\n" in new and b"\r\nFullScreen=0\r\n" in new
-assert b"width=1024\0junk" not in new, "a width that is no number is written as the box shows it"'
+assert b"\r\nwidth=1024\0junk\r\n" in new, "a width that is no number stays until the player picks one"'
 
 begin "conf.ini of 50 MB"
 { cat "$conf"; printf '[Big]\r\n'; } > "$d/conf.ini"
@@ -153,9 +151,9 @@ long_lines = b"Comment=" + b"x" * 100000 + b"\r\nwidth=" + b"9" * 100000 + b"\r\
 open(sys.argv[2], 'wb').write(text.replace(b"[window]\r\n", b"[window]\r\n" + long_lines, 1))
 PY
 run 0 "" --dump "${save[@]}"
-verify "the long comment stays, the width that is no number is rewritten" '
+verify "the long comment and the width that is no number stay" '
 assert b"\r\nComment=" + b"x" * 100000 + b"\r\n" in new
-assert b"9" * 1000 not in new and b"\r\nFullScreen=0\r\n" in new
+assert b"\r\nwidth=" + b"9" * 100000 + b"\r\n" in new and b"\r\nFullScreen=0\r\n" in new
 assert any(len(item) >= 100000 for item in dumps[0]["listing"])'
 
 begin "CR-only line ends"
@@ -169,7 +167,7 @@ begin "CR-only line ends after the first line"
 printf '[il2]\r\n[window]\rFullScreen=0\rwidth=640\r' > "$d/conf.ini"
 run 0 "" --dump "${save[@]}"
 verify "a lone CR ends a line, as the game reads it: the section is found, no second one added" '
-assert new.startswith(b"[il2]\r\n[window]\rFullScreen=0\r"), new[:60]
+assert new.startswith(b"[il2]\r\n[window]\rFullScreen=1\r"), new[:60]
 assert new.count(b"[window]") == 1, new
 assert dumps[0]["listing"][1] == "[window]FullScreen=0width=640"'
 

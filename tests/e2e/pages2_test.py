@@ -1,51 +1,52 @@
 """The pages "Звук", "Общие" and "DGen" through the real window: what a
-conf.ini loads as, what the save pass writes back, and the labels of the two
-DGen track bars."""
+conf.ini loads as, that a save with no edit leaves it, where the keys the
+player sets go, and the labels of the two DGen track bars."""
 
 import halvane_e2e as e2e
 
 DISTANCE = "Среднее растояние до цели в миссиях (км) = "
 FLAK = "Среднее кол-во ЗА на маршруте и в районе цели = "
 
-# One key in the file: what the control shows, what the save leaves in the
-# file. Lists left without a selection (-1) show no text.
+# One key in the file: what the control shows (a save with no edit leaves
+# the line as it is). Lists left without a selection (-1) show no text; a
+# keyword no item stands for is one more item, with the file's text.
 CASES = [
-    # section, key in the file, value, control, shown, written
-    ("sound", "SamplingRate", "1", "SamplingRate", False, "1"),
-    ("sound", "SamplingRate", "3", "SamplingRate", False, "1"),
-    ("sound", "SamplingRate", "2", "SamplingRate", True, "2"),
-    ("sound", "MusicVolume", "20", "MusicVolume", 14, "14"),
-    ("sound", "MusicVolume", "-3", "MusicVolume", 0, "0"),
-    ("sound", "Speakers", "9", "Speakers", -1, "9"),
-    ("sound", "soundflags.forceeax1", "0", "SFforceEAX1", False, "0"),
-    ("sound", "SoundUse", "true", "SoundUse", True, "1"),
-    ("game", "SubTitlesLines", "1", "SubTitlesLines", 0, "1"),
-    ("game", "SubTitlesLines", "0", "SubTitlesLines", -1, "0"),
-    ("game", "SubTitlesLines", "11", "SubTitlesLines", -1, "11"),
-    ("game", "NoSubtitles", "1", "NoSubTitles", True, "1"),
-    ("game", "IconTypes", "4", "iconTypes", -1, "4"),
-    ("game", "eventlog", "журнал боёв.lst", "eventlog", "журнал боёв.lst", "журнал боёв.lst"),
-    ("game", "eventlog", "", "eventlog", "", ""),
-    ("rts", "ProcessAffinityMask", "2", "ProcessAffinityMask", 1, "2"),
-    ("rts", "MOUSEUSE", "0", "mouseUse", 0, "0"),
-    ("rts", "JoyUse", "0", "joyUse", False, "0"),
-    ("DGen", "NoBadWeather", "0", "NoBadWeather", True, "1"),
-    ("DGen", "noairfieldhighlight", "", "NoAirfieldHighlight", True, "1"),
-    ("DGen", "MissionDistance", "5", "Label19", DISTANCE + "10", "10"),
-    ("DGen", "MissionDistance", "400", "Label19", DISTANCE + "300", "300"),
-    ("DGen", "MaxFLAK", "0", "Label21", FLAK + "0", "0"),
-    ("DGen", "MaxFLAK", "250", "Label21", FLAK + "100", "100"),
-    ("DGen", "AirIntensity", "low", "AirIntensity", 1, "Medium"),
-    ("DGen", "GroundIntensity", "VeryHigh", "GroundIntensity", 1, "Medium"),
-    ("DGen", "CampaignAI", "Hard", "CampaignAI", 2, "Hard"),
-    ("DGen", "CampaignLength", "Huge", "CampaignLength", 2, "Medium"),
-    ("DGen", "PromotionRate", "1", "PromotionRate", -1, "1"),
-    ("DGen", "PromotionRate", "1.25", "PromotionRate", -1, "1.25"),
-    ("DGen", "PromotionRate", "2.5", "PromotionRate", 20, "2.5"),
-    ("DGen", "SlowFire", "0", "SlowFire", -1, "0"),
-    ("DGen", "SlowFire", "10", "SlowFire", 9, "10"),
-    ("DGen", "RandomFlights", "6", "RandomFlights", -1, "6"),
-    ("DGen", "Maxbomberskill", "-1", "Maxbomberskill", -1, "-1"),
+    # section, key in the file, value, control, shown
+    ("sound", "SamplingRate", "1", "SamplingRate", False),
+    ("sound", "SamplingRate", "3", "SamplingRate", False),
+    ("sound", "SamplingRate", "2", "SamplingRate", True),
+    ("sound", "MusicVolume", "20", "MusicVolume", 14),
+    ("sound", "MusicVolume", "-3", "MusicVolume", 0),
+    ("sound", "Speakers", "9", "Speakers", -1),
+    ("sound", "soundflags.forceeax1", "0", "SFforceEAX1", False),
+    ("sound", "SoundUse", "true", "SoundUse", True),
+    ("game", "SubTitlesLines", "1", "SubTitlesLines", 0),
+    ("game", "SubTitlesLines", "0", "SubTitlesLines", -1),
+    ("game", "SubTitlesLines", "11", "SubTitlesLines", -1),
+    ("game", "NoSubtitles", "1", "NoSubTitles", True),
+    ("game", "IconTypes", "4", "iconTypes", -1),
+    ("game", "eventlog", "журнал боёв.lst", "eventlog", "журнал боёв.lst"),
+    ("game", "eventlog", "", "eventlog", ""),
+    ("rts", "ProcessAffinityMask", "2", "ProcessAffinityMask", 1),
+    ("rts", "MOUSEUSE", "0", "mouseUse", 0),
+    ("rts", "JoyUse", "0", "joyUse", False),
+    ("DGen", "NoBadWeather", "0", "NoBadWeather", True),
+    ("DGen", "noairfieldhighlight", "", "NoAirfieldHighlight", True),
+    ("DGen", "MissionDistance", "5", "Label19", DISTANCE + "10"),
+    ("DGen", "MissionDistance", "400", "Label19", DISTANCE + "300"),
+    ("DGen", "MaxFLAK", "0", "Label21", FLAK + "0"),
+    ("DGen", "MaxFLAK", "250", "Label21", FLAK + "100"),
+    ("DGen", "AirIntensity", "low", "AirIntensity", 3),
+    ("DGen", "GroundIntensity", "VeryHigh", "GroundIntensity", 3),
+    ("DGen", "CampaignAI", "Hard", "CampaignAI", 2),
+    ("DGen", "CampaignLength", "Huge", "CampaignLength", 5),
+    ("DGen", "PromotionRate", "1", "PromotionRate", -1),
+    ("DGen", "PromotionRate", "1.25", "PromotionRate", -1),
+    ("DGen", "PromotionRate", "2.5", "PromotionRate", 20),
+    ("DGen", "SlowFire", "0", "SlowFire", -1),
+    ("DGen", "SlowFire", "10", "SlowFire", 9),
+    ("DGen", "RandomFlights", "6", "RandomFlights", -1),
+    ("DGen", "Maxbomberskill", "-1", "Maxbomberskill", -1),
 ]
 
 # Texts whose letters are easy to get wrong: Cyrillic "ЕАХ", en dashes, the
@@ -82,18 +83,32 @@ class Pages2Test(e2e.TestCase):
         return e2e.scratch_game(self, e2e.join_lines(lines))
 
     def test_defaults_and_save_order(self):
-        """A conf.ini without the four sections: the read defaults, then a save
-        that adds every written key in the save pass's order."""
+        """A conf.ini without the four sections: the form defaults, and a save
+        with no edit adds nothing; once the player set every control, a save
+        adds every key in the save pass's order."""
         lines = e2e.without_sections(e2e.example_lines(), ["sound", "game", "rts", "dgen"])
         dump, saved = self.run_on(lines, "--dump", "--save")
         controls = dump["controls"]
-        for name, expected in e2e.reference_values("pages2_defaults.txt"):
+        defaults = e2e.reference_values("pages2_defaults.txt")
+        for name, expected in defaults:
             self.check(f"default {name}", controls[name][e2e.state(controls[name])], expected)
+        self.check("sections added by a save with no edit",
+                   [s for s in ("game", "sound", "rts", "dgen") if s in saved], [])
+        actions = []
+        for name, _ in defaults:
+            c = controls[name]
+            other = {"check": lambda: int(not c["checked"]),
+                     "list": lambda: 1 if c["index"] == 0 else 0,
+                     "bar": lambda: c["max"] if c["position"] == c["min"] else c["min"],
+                     "edit": lambda: "x.lst"}.get(c["kind"])
+            if other:
+                actions += ["--set", f"{name}={other()}"]
+        _, saved = self.run_on(lines, *actions, "--save")
         for section, expected in e2e.reference_sections("pages2_written.txt").items():
-            self.check(f"[{section}] written", [f"{k}={v}" for k, v in saved.get(section, [])], expected)
+            self.check(f"[{section}] keys written", [k for k, _ in saved.get(section, [])], expected)
 
     def test_one_key(self):
-        for section, key, value, control, shown, written in CASES:
+        for section, key, value, control, shown in CASES:
             case = f"[{section}] {key}={value}"
             with self.subTest(case):
                 dump, saved = self.run_on(e2e.with_entry(e2e.example_lines(), section, key, value), "--dump", "--save")
@@ -101,7 +116,7 @@ class Pages2Test(e2e.TestCase):
                 self.check(f"{case}: {control}", entry[e2e.state(entry)], shown)
                 if entry["kind"] == "list" and shown == -1:
                     self.check(f"{case}: {control} text", entry["text"], "")
-                self.check(f"{case}: written", e2e.entries(saved, section, key), [written])
+                self.check(f"{case}: kept", e2e.entries(saved, section, key), [value])
 
     def test_presence_boxes(self):
         """Unticking removes the key; an unticked box whose key is absent adds nothing."""
