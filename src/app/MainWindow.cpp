@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -362,6 +363,7 @@ void MainWindow::start(bool registerHotKey)
     try {
         loadSettings();
         changeMarkers_->takeLoadedState();
+        offerInterruptedWrite();
         if (registerHotKey) {
             hotKey_ = std::make_unique<HotKey>();
             connect(hotKey_.get(), &HotKey::activated, this, &MainWindow::onEscapeHotKey);
@@ -425,7 +427,10 @@ void MainWindow::rememberLoadEnd()
 
 void MainWindow::onSaveClicked()
 {
-    if (!Dialogs::confirm(tr("Вы хотите сохранить изменения?"), QStringLiteral("Halvane"),
+    QString question = tr("Вы хотите сохранить изменения?");
+    if (!Dialogs::automation() && !HistoryStore(historyFolder()).usable())
+        question += QStringLiteral("\n\n") + historyUnavailableText();
+    if (!Dialogs::confirm(question, QStringLiteral("Halvane"),
                           Dialogs::automation() ? QString() : pendingChangesText()))
         return;
     try {
@@ -530,7 +535,8 @@ bool MainWindow::writeConf(const std::string *replacement)
             }
         }
         // Never built on a half-written or foreign file: the game could not start with the result.
-        if (!save.gameFile) {
+        // A restore needs only the version to be a game file: it is the way back from a damaged one.
+        if (replacement ? !GameFiles::hasGameHeader(*save.after) : !save.gameFile) {
             Dialogs::error(tr("\"Conf.ini\" поврежден или не содержит данных. Ничего не записано"));
             return false;
         }
@@ -541,15 +547,28 @@ bool MainWindow::writeConf(const std::string *replacement)
             // makes a write in place safe where no new file can be made.
             HistoryStore history(historyFolder());
             const bool kept = history.keep(*save.before, false);
+            // Without the old bytes kept there is no way back and no write in place.
+            if (!kept && Dialogs::automation())
+                Dialogs::warning(historyUnavailableText());
             AtomicFile::ReplaceOptions options;
             options.keptOldBytes = kept ? save.before.get() : nullptr;
-            options.flushKeptCopy = [&history] { return history.flush(); };
+            // A write in place is recorded beside the kept version until it is
+            // over: a start after a kill midway offers that version.
+            options.flushKeptCopy = [&] { return history.flush() && history.markWriteInPlace(*save.after); };
+            options.inPlaceOver = [&history] { history.clearWriteInPlace(); };
             options.unchanged = [&] { return AtomicFile::stampOf(path) == save.stamp; };
             const AtomicFile::ReplaceResult result = AtomicFile::replace(path, *save.after, options);
-            // Someone wrote the file while the save ran: the next round reads
-            // it again (and asks, unless it is back as it was loaded).
-            if (result == AtomicFile::ReplaceResult::Changed && ++rounds < 10)
+            // Someone wrote the file while the save ran (before it, or into
+            // the file it replaced, whose bytes are back in place): the next
+            // round reads it again (and asks, unless it is back as it was loaded).
+            if ((result == AtomicFile::ReplaceResult::Changed || result == AtomicFile::ReplaceResult::WrittenMeanwhile)
+                && ++rounds < 10)
                 continue;
+            if (result == AtomicFile::ReplaceResult::NotAsWritten)
+                throw AppError(tr("\"Conf.ini\" записан другой программой одновременно с этой записью: в нем не "
+                                  "то, что записано. Версия до записи сохранена (\"Предыдущие версии…\" на "
+                                  "странице \"Conf.ini\")")
+                                   .toStdString());
             if (result != AtomicFile::ReplaceResult::Replaced)
                 throw AppError("Unable to write to " + path);
         }
@@ -686,6 +705,45 @@ void MainWindow::reloadFromDisk()
 std::string MainWindow::historyFolder() const
 {
     return HistoryStore::folderFor(gameFolder_.toStdString());
+}
+
+QString MainWindow::historyUnavailableText() const
+{
+    const std::string folder = historyFolder();
+    if (folder.empty())
+        return tr("Предыдущая версия \"Conf.ini\" не будет сохранена: не задана папка пользователя "
+                  "(HOME, XDG_STATE_HOME).");
+    return tr("Предыдущая версия \"Conf.ini\" не будет сохранена: папка %1 недоступна для записи или "
+              "принадлежит другому пользователю.")
+        .arg(QString::fromStdString(folder));
+}
+
+void MainWindow::offerInterruptedWrite()
+{
+    HistoryStore history(historyFolder());
+    HistoryStore::Version before;
+    std::string bytes;
+    if (!knownBytes_ || !history.interruptedWrite(*knownBytes_, before) || !HistoryStore::read(before, bytes))
+        return;
+    const QString when = QDateTime::fromMSecsSinceEpoch(before.keptAtNs / 1000000)
+                             .toLocalTime()
+                             .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    const QString text = tr("Последняя запись \"Conf.ini\" была прервана: файл может быть неполным.");
+    // The automation mode only says so: the choice is the player's.
+    if (Dialogs::automation()) {
+        Dialogs::warning(text);
+        return;
+    }
+    history.clearWriteInPlace();
+    if (!Dialogs::confirm(text + QLatin1Char(' ')
+                              + tr("Восстановить версию от %1, сохраненную перед этой записью?").arg(when),
+                          QStringLiteral("Halvane")))
+        return;
+    try {
+        writeConf(&bytes);
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
 }
 
 void MainWindow::showHistory()

@@ -112,6 +112,10 @@ private:
     bool writeConf(const std::string *replacement);
     void checkFileOnDisk();
     void reloadFromDisk();
+    // What the save says when it cannot keep the version it replaces.
+    QString historyUnavailableText() const;
+    // A write in place that a kill cut short: offers the version before it.
+    void offerInterruptedWrite();
 
     QString gameFolder_;
     // conf.ini as the load or the last save saw it.
