@@ -564,6 +564,10 @@ bool MainWindow::writeConf(const std::string *replacement)
             if ((result == AtomicFile::ReplaceResult::Changed || result == AtomicFile::ReplaceResult::WrittenMeanwhile)
                 && ++rounds < 10)
                 continue;
+            if (result == AtomicFile::ReplaceResult::InUse)
+                throw AppError(tr("\"Conf.ini\" открыт для записи другой программой (игра сохраняет настройки?): "
+                                  "ничего не записано. Повторите запись позже")
+                                   .toStdString());
             if (result == AtomicFile::ReplaceResult::NotAsWritten)
                 throw AppError(tr("\"Conf.ini\" записан другой программой одновременно с этой записью: в нем не "
                                   "то, что записано. Версия до записи сохранена (\"Предыдущие версии…\" на "
@@ -718,6 +722,40 @@ QString MainWindow::historyUnavailableText() const
         .arg(QString::fromStdString(folder));
 }
 
+bool MainWindow::newestGameVersion(std::string &bytes, QString &when) const
+{
+    for (const HistoryStore::Version &v : HistoryStore(historyFolder()).versions()) {
+        if (HistoryStore::read(v, bytes) && GameFiles::hasGameHeader(bytes)) {
+            when = QDateTime::fromMSecsSinceEpoch(v.keptAtNs / 1000000)
+                       .toLocalTime()
+                       .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MainWindow::restoreAtStart(const std::string &damaged, const std::string &version, const QString &when)
+{
+    if (!Dialogs::confirm(tr("Восстановить \"Conf.ini\" в версии от %1?").arg(when), QStringLiteral("Halvane")))
+        return false;
+    // The damaged bytes are kept too: the restore can be undone.
+    HistoryStore history(historyFolder());
+    const bool kept = history.keep(damaged, false);
+    AtomicFile::ReplaceOptions options;
+    options.keptOldBytes = kept ? &damaged : nullptr;
+    options.flushKeptCopy = [&] { return history.flush() && history.markWriteInPlace(version); };
+    options.inPlaceOver = [&history] { history.clearWriteInPlace(); };
+    const AtomicFile::FileStamp read = knownStamp_;
+    options.unchanged = [&] { return AtomicFile::stampOf(confPath_) == read; };
+    if (AtomicFile::replace(confPath_, version, options) != AtomicFile::ReplaceResult::Replaced) {
+        Dialogs::error(QString::fromStdString("Unable to write to " + confPath_));
+        return false;
+    }
+    knownStamp_ = AtomicFile::stampOf(confPath_);
+    return true;
+}
+
 void MainWindow::offerInterruptedWrite()
 {
     HistoryStore history(historyFolder());
@@ -777,6 +815,7 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
     // Windows finds it: the same file the passes read and write.
     const std::string folder = gameFolder_.toStdString();
     confPath_ = GameFiles::find(folder, "conf.ini");
+    const bool readFromDisk = !written;
     if (!written) {
         // The one read of the load: the listing, the passes and the check
         // for changes before a save share these bytes.
@@ -800,8 +839,18 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
     }
     if (written) {
         if (!GameFiles::hasGameHeader(*written)) {
-            Dialogs::warning(tr("\"Conf.ini\" поврежден или не содержит данных."));
-            Dialogs::endProgram();
+            const QString damaged = tr("\"Conf.ini\" поврежден или не содержит данных.");
+            // Read at start from a folder whose history keeps a game file: the way back is offered.
+            std::string version;
+            QString when;
+            if (!readFromDisk || !newestGameVersion(version, when)) {
+                Dialogs::warning(damaged);
+                Dialogs::endProgram();
+            }
+            if (!Dialogs::warningOffering(damaged, tr("Восстановить предыдущую версию…"))
+                || !restoreAtStart(*written, version, when))
+                Dialogs::endProgram();
+            written = std::make_shared<const std::string>(std::move(version));
         }
         knownBytes_ = written;
         confView_->fileRead(*written);

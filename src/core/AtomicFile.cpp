@@ -571,8 +571,11 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
             close(guard);
         }
     };
-    if (lease == Lease::Busy || (options.unchanged && !options.unchanged())
-        || (lease == Lease::Taken && writerWaiting(guard))) {
+    if (lease == Lease::Busy) {
+        closeGuard();
+        return discard(ReplaceResult::InUse);
+    }
+    if ((options.unchanged && !options.unchanged()) || (lease == Lease::Taken && writerWaiting(guard))) {
         closeGuard();
         return discard(ReplaceResult::Changed);
     }

@@ -56,7 +56,9 @@ void ignoreFileSizeSignal();
 // a change like Changed. NotAsWritten: after a write in place the file does
 // not hold the bytes written (another program wrote it at the same time):
 // the save did not take; the old bytes are kept by the caller.
-enum class ReplaceResult { Replaced, Failed, Changed, WrittenMeanwhile, NotAsWritten };
+// InUse: another program has the file open for writing right now (the game
+// halfway through its save); nothing written.
+enum class ReplaceResult { Replaced, Failed, Changed, WrittenMeanwhile, NotAsWritten, InUse };
 
 struct ReplaceOptions {
     // Asked right before the new bytes take the file's place: false stops the

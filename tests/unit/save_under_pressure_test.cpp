@@ -28,6 +28,7 @@ std::string stateOf(AtomicFile::ReplaceResult r)
     case AtomicFile::ReplaceResult::Changed: return "Changed";
     case AtomicFile::ReplaceResult::WrittenMeanwhile: return "WrittenMeanwhile";
     case AtomicFile::ReplaceResult::NotAsWritten: return "NotAsWritten";
+    case AtomicFile::ReplaceResult::InUse: return "InUse";
     }
     return "?";
 }
