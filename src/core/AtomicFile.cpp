@@ -1,5 +1,6 @@
 #include "core/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -130,15 +131,20 @@ void removeStaleTemporaries(int folder, const std::string &targetName)
 // file systems without leases, Unsupported.
 enum class Lease { Taken, Busy, Unsupported };
 
-Lease takeReadLease(int fd)
+// A writer's open while a lease is held is announced with SIGIO, which
+// would end the program; the lease is let go soon anyway.
+void ignoreLeaseSignal()
 {
     static const bool prepared = [] {
-        // A writer's open while the lease is held is announced with SIGIO,
-        // which would end the program; the lease is let go soon anyway.
         std::signal(SIGIO, SIG_IGN);
         return true;
     }();
     (void)prepared;
+}
+
+Lease takeReadLease(int fd)
+{
+    ignoreLeaseSignal();
     if (fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
         return Lease::Taken;
     return errno == EAGAIN ? Lease::Busy : Lease::Unsupported;
@@ -265,6 +271,7 @@ bool holdsExactly(int fd, const std::string &bytes)
 // Halvane). False when another writer holds the lock.
 bool holdAgainstWriters(int fd, bool &leased)
 {
+    ignoreLeaseSignal();
     leased = fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
     struct flock lock = {};
     lock.l_type = F_WRLCK;
@@ -361,6 +368,7 @@ bool writtenSince(int fd, const struct stat &old)
 // nothing.
 bool takeMeanwhileWrite(int fd, const struct stat &old, std::string &written)
 {
+    letGo(fd);  // the writer waits on it
     for (int waited = 0; waited < 5000; waited += 10) {
         if (writtenSince(fd, old) && takeReadLease(fd) != Lease::Busy)
             break;
