@@ -38,8 +38,8 @@ std::string canonical(const std::string &path)
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
 }
 
-// The tokens of a VDF text, one at a time: quoted strings (with \" and \\
-// escapes), bare words and the braces; // comments are skipped. One at a
+// The tokens of a VDF text, one at a time: quoted strings (escapes \" and
+// \\ taken), bare words and the braces; // comments are skipped. One at a
 // time, so that a file of a million braces costs no more than its reading.
 struct VdfToken {
     enum Kind { Text, Open, Close } kind = Text;

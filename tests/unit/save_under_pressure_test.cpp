@@ -54,8 +54,8 @@ const Case kCases[] = {
     {"GameSavesWhileTheHistoryIsFlushed", "in place: the game saves while the history copy is flushed",
      [](TempFolder &folder) -> std::string {
          const std::string conf = folder.write("conf.ini", kOld);
-         const AtomicFile::FileStamp read = AtomicFile::stampOf(conf);
          link(conf.c_str(), folder.file("other.ini").c_str());  // in place
+         const AtomicFile::FileStamp read = AtomicFile::stampOf(conf);
          AtomicFile::ReplaceOptions options;
          options.keptOldBytes = &kOld;
          options.unchanged = [&] { return AtomicFile::stampOf(conf) == read; };
@@ -82,8 +82,8 @@ const Case kCases[] = {
          options.keptOldBytes = &kOld;
          options.flushKeptCopy = [&] {
              const bool ok = history.flush() && history.markWriteInPlace(kNew);
-             // Killed now: the new bytes over the old file's start.
-             recordedDuringWrite = ok && history.interruptedWrite(kNew.substr(0, 20) + kOld.substr(20), before);
+             // Killed before the truncation: the new bytes, then the old file's tail.
+             recordedDuringWrite = ok && history.interruptedWrite(kNew + "=1\r\n", before);
              return ok;
          };
          options.inPlaceOver = [&] { history.clearWriteInPlace(); };
@@ -93,7 +93,7 @@ const Case kCases[] = {
          std::string kept;
          if (!recordedDuringWrite || !HistoryStore::read(before, kept) || kept != kOld)
              return "a torn file during the write was not told apart";
-         if (history.interruptedWrite(kNew.substr(0, 20) + kOld.substr(20), before))
+         if (history.interruptedWrite(kNew + "=1\r\n", before))
              return "the record stayed after the write";
          return "";
      }},
