@@ -317,8 +317,9 @@ row_game_saves_during_flush() {
 # the last save was interrupted. (FullScreen=01 makes the new file shorter.)
 row_interrupted_in_place() {
   command -v strace >/dev/null || { echo "no strace: row skipped"; return 0; }
-  local f; f=$(fresh cut); ln "$f/conf.ini" "$work/cut-other.ini"
-  sed -i 's/^FullScreen=1\r$/FullScreen=01\r/' "$f/conf.ini"
+  local f; f=$(fresh cut)
+  sed -i 's/^FullScreen=1\r$/FullScreen=01\r/' "$f/conf.ini"  # (sed -i makes a new file: before the link)
+  ln "$f/conf.ini" "$work/cut-other.ini"
   (cd / && strace -f -qq -o /dev/null -e trace=ftruncate -e inject=ftruncate:signal=KILL \
      "$bin" --game-folder "$f" "${save[@]}") 2>/dev/null
   run "$f" --dump >/dev/null; status=$?

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -89,7 +90,10 @@ void HostileTextTest::editBoxRefusesWhatTheFileCannotHold()
     // Typed key by key: the box keeps only what it takes.
     box->clear();
     box->setFocus();
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {  // as a keyboard of any layout sends it (keyClicks takes only ASCII)
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
     QCOMPARE(box->text() == text, taken);
 }
 
