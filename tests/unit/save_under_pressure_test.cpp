@@ -207,3 +207,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveUnderPressure, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.id); });
 
 } // namespace
+
+// Run as root for a player's home (sudo keeps HOME): the history's folders
+// and versions are the player's, so the player's own saves keep versions too.
+TEST(SaveUnderPressureAsRoot, TheHistoryInAPlayersHomeIsThePlayers)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root (it makes files of another user)";
+    TempFolder folder;
+    const std::string home = folder.file("home");
+    mkdir(home.c_str(), 0700);
+    ASSERT_EQ(chown(home.c_str(), 65534, 65534), 0);
+    HistoryStore history(home + "/.local/state/halvane/history/game-1");
+    ASSERT_TRUE(history.keep(kOld));
+    for (const std::string &path : {home + "/.local", home + "/.local/state/halvane/history/game-1",
+                                    history.versions().at(0).path}) {
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+        EXPECT_EQ(st.st_uid, 65534u) << path;
+    }
+}
