@@ -339,7 +339,19 @@ row_no_home() {
   after=$(ls -d /tmp/halvane/history/nohome-*/* 2>/dev/null | wc -l)
   [ "$status" = 0 ] && saved_as_new "$f" && [ "$after" = "$before" ] && grep -q '^warning: Предыдущая версия' "$work/err"
 }
-rows=(row_hard_link row_game_saves_during_flush row_interrupted_in_place row_history_unusable row_no_home)
+# The game keeps conf.ini open for writing: the save says so within seconds
+# and writes nothing.
+row_game_holds_file_open() {
+  local f started holder; f=$(fresh held)
+  sleep 60 3>>"$f/conf.ini" & holder=$!
+  started=$SECONDS
+  run "$f" "${save[@]}"; status=$?
+  kill "$holder"; wait "$holder" 2>/dev/null
+  [ "$status" = 1 ] && [ $((SECONDS - started)) -lt $((20 * time_factor)) ] \
+    && grep -q '^error: "Conf.ini" открыт для записи другой программой' "$work/err" && cmp -s "$f/conf.ini" "$work/old.ini"
+}
+rows=(row_hard_link row_game_saves_during_flush row_interrupted_in_place row_history_unusable row_no_home
+      row_game_holds_file_open)
 if [ "$(id -u)" = 0 ]; then
   # A file of another owner in a folder the player may write, no history:
   # neither written in place without its old bytes kept nor made the player's.
