@@ -802,6 +802,38 @@ Open another game folder</translation>
         <source>Настройки изменены. Записать изменения в &quot;Conf.ini&quot;?</source>
         <translation>The settings were changed. Save the changes to &quot;Conf.ini&quot;?</translation>
     </message>
+    <message>
+        <source>&quot;Conf.ini&quot; открыт для записи другой программой (игра сохраняет настройки?): ничего не записано. Повторите запись позже</source>
+        <translation>&quot;Conf.ini&quot; is open for writing in another program (is the game saving its settings?): nothing was written. Save again later</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; записан другой программой одновременно с этой записью: в нем не то, что записано. Версия до записи сохранена (&quot;Предыдущие версии…&quot; на странице &quot;Conf.ini&quot;)</source>
+        <translation>&quot;Conf.ini&quot; was written by another program during this save: it does not hold what was written. The version from before the save is kept (&quot;Earlier versions…&quot; on the page &quot;Conf.ini&quot;)</translation>
+    </message>
+    <message>
+        <source>Предыдущая версия &quot;Conf.ini&quot; не будет сохранена: не задана папка пользователя (HOME, XDG_STATE_HOME).</source>
+        <translation>The previous version of &quot;Conf.ini&quot; will not be kept: no user folder is set (HOME, XDG_STATE_HOME).</translation>
+    </message>
+    <message>
+        <source>Предыдущая версия &quot;Conf.ini&quot; не будет сохранена: папка %1 недоступна для записи или принадлежит другому пользователю.</source>
+        <translation>The previous version of &quot;Conf.ini&quot; will not be kept: the folder %1 cannot be written or belongs to another user.</translation>
+    </message>
+    <message>
+        <source>Восстановить &quot;Conf.ini&quot; в версии от %1?</source>
+        <translation>Restore &quot;Conf.ini&quot; as it was on %1?</translation>
+    </message>
+    <message>
+        <source>Последняя запись &quot;Conf.ini&quot; была прервана: файл может быть неполным.</source>
+        <translation>The last save of &quot;Conf.ini&quot; was interrupted: the file may be incomplete.</translation>
+    </message>
+    <message>
+        <source>Восстановить версию от %1, сохраненную перед этой записью?</source>
+        <translation>Restore the version of %1, kept before that save?</translation>
+    </message>
+    <message>
+        <source>Восстановить предыдущую версию…</source>
+        <translation>Restore an earlier version…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>

@@ -25,6 +25,7 @@
 #include <QListView>
 #include <QPalette>
 #include <QSlider>
+#include <QValidator>
 #include "app/PageControl.h"
 #include <cstdio>
 #include <iterator>
@@ -185,9 +186,18 @@ void setBar(QWidget *w, const QString &name, const QString &value)
     static_cast<QSlider *>(w)->setValue(toInt(value, name));
 }
 
-void setEdit(QWidget *w, const QString &, const QString &value)
+void setEdit(QWidget *w, const QString &name, const QString &value)
 {
     auto *c = static_cast<QLineEdit *>(w);
+    // What the box would refuse as typed is refused here too, not changed on the way to the file.
+    if (c->validator()) {
+        QString text = value;
+        int at = 0;
+        if (c->validator()->validate(text, at) != QValidator::Acceptable)
+            throw UsageError{QStringLiteral("%1: the value holds a line break or characters that Windows-1251 "
+                                            "cannot hold")
+                                 .arg(name)};
+    }
     c->setText(value);
     emit c->textEdited(value);
     emit c->editingFinished();

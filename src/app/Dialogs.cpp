@@ -33,7 +33,22 @@ void warning(const QString &text)
 {
     if (g_automation)
         return toStderr("warning", text);
-    QMessageBox::warning(owner(), QStringLiteral("Warning"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, owner());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool warningOffering(const QString &text, const QString &offer)
+{
+    if (g_automation) {
+        toStderr("warning", text);
+        return false;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, owner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *offered = box.addButton(offer, QMessageBox::ActionRole);
+    box.exec();
+    return box.clickedButton() == offered;
 }
 
 void error(const QString &text)
@@ -44,7 +59,9 @@ void error(const QString &text)
         shown += QLatin1Char('.');
     if (g_automation)
         return toStderr("error", shown);
-    QMessageBox::critical(owner(), QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), shown, QMessageBox::Ok, owner());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void message(const QString &caption, const QString &text)
@@ -52,6 +69,7 @@ void message(const QString &caption, const QString &text)
     if (g_automation)
         return toStderr("message", text);
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -60,6 +78,7 @@ bool confirm(const QString &text, const QString &caption, const QString &details
     if (g_automation)
         return true;
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, owner());
+    box.setTextFormat(Qt::PlainText);
     if (!details.isEmpty())
         box.setDetailedText(details);
     return box.exec() == QMessageBox::Yes;
@@ -74,6 +93,7 @@ int askThreeWay(const QString &text, const QString &details, const char *accept,
                 int defaultButton)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Halvane"), text, QMessageBox::NoButton, owner());
+    box.setTextFormat(Qt::PlainText);
     QPushButton *buttons[3] = {
         box.addButton(QCoreApplication::translate("Dialogs", accept), QMessageBox::AcceptRole),
         box.addButton(QCoreApplication::translate("Dialogs", destructive), QMessageBox::DestructiveRole),

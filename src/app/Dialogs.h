@@ -12,8 +12,14 @@ namespace Dialogs {
 void setAutomation(bool on);
 bool automation();
 
+// Every text is shown as plain text: texts from files, folder names and the
+// command line are never taken as markup.
+
 // The toolkit's standard warning: caption "Warning", warning icon, OK.
 void warning(const QString &text);
+// The same warning with one more button, `offer`: true when it is clicked.
+// In automation mode the warning goes to standard error and the answer is false.
+bool warningOffering(const QString &text, const QString &offer);
 // An error box: the text with a full stop added when it does not end in one,
 // the application's title as caption, error icon, OK.
 void error(const QString &text);

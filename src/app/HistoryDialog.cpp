@@ -64,8 +64,17 @@ void HistoryDialog::refresh()
 {
     versions_ = HistoryStore(form_->historyFolder()).versions();
     list_->clear();
-    for (const HistoryStore::Version &v : versions_)
-        list_->addItem(tr("%1  (%2 байт)").arg(versionTime(v)).arg(v.size));
+    for (size_t i = 0; i < versions_.size(); ++i) {
+        // Versions kept within one second are told apart by their milliseconds.
+        const QString time = versionTime(versions_[i]);
+        const bool twin = (i > 0 && versionTime(versions_[i - 1]) == time)
+            || (i + 1 < versions_.size() && versionTime(versions_[i + 1]) == time);
+        const QString shown = twin ? time + QDateTime::fromMSecsSinceEpoch(versions_[i].keptAtNs / 1000000)
+                                                .toLocalTime()
+                                                .toString(QStringLiteral(".zzz"))
+                                   : time;
+        list_->addItem(tr("%1  (%2 байт)").arg(shown).arg(versions_[i].size));
+    }
     if (versions_.empty())
         diff_->setPlainText(tr("Предыдущих версий нет: они появляются с каждой записью."));
     list_->setCurrentRow(versions_.empty() ? -1 : 0);

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QMetaProperty>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -453,6 +454,7 @@ void MainWindow::start(bool registerHotKey)
     try {
         loadSettings();
         changeMarkers_->takeLoadedState();
+        offerInterruptedWrite();
         if (registerHotKey) {
             hotKey_ = std::make_unique<HotKey>();
             connect(hotKey_.get(), &HotKey::activated, this, &MainWindow::onEscapeHotKey);
@@ -513,7 +515,10 @@ void MainWindow::onSaveClicked()
         showStatusNote(tr("Нет изменений для записи."));
         return;
     }
-    if (!Dialogs::confirm(tr("Вы хотите сохранить изменения?"), QStringLiteral("Halvane"),
+    QString question = tr("Вы хотите сохранить изменения?");
+    if (!Dialogs::automation() && !HistoryStore(historyFolder()).usable())
+        question += QStringLiteral("\n\n") + historyUnavailableText();
+    if (!Dialogs::confirm(question, QStringLiteral("Halvane"),
                           Dialogs::automation() ? QString() : pendingChangesText()))
         return;
     try {
@@ -703,7 +708,8 @@ bool MainWindow::writeConf(const std::string *replacement)
             }
         }
         // Never built on a half-written or foreign file: the game could not start with the result.
-        if (!save.gameFile) {
+        // A restore needs only the version to be a game file: it is the way back from a damaged one.
+        if (replacement ? !GameFiles::hasGameHeader(*save.after) : !save.gameFile) {
             Dialogs::error(tr("\"Conf.ini\" поврежден или не содержит данных. Ничего не записано"));
             return false;
         }
@@ -714,15 +720,33 @@ bool MainWindow::writeConf(const std::string *replacement)
             // makes a write in place safe where no new file can be made.
             HistoryStore history(historyFolder());
             const bool kept = history.keep(*save.before, false);
+            // Without the old bytes kept there is no way back and no write in place.
+            if (!kept && Dialogs::automation())
+                Dialogs::warning(historyUnavailableText());
             AtomicFile::ReplaceOptions options;
             options.keptOldBytes = kept ? save.before.get() : nullptr;
-            options.flushKeptCopy = [&history] { return history.flush(); };
+            // A write in place is recorded beside the kept version until it is
+            // over: a start after a kill midway offers that version.
+            options.flushKeptCopy = [&] { return history.flush() && history.markWriteInPlace(*save.after); };
+            options.inPlaceOver = [&history] { history.clearWriteInPlace(); };
             options.unchanged = [&] { return AtomicFile::stampOf(path) == save.stamp; };
             const AtomicFile::ReplaceResult result = AtomicFile::replace(path, *save.after, options);
-            // Someone wrote the file while the save ran: the next round reads
-            // it again (and asks, if a key the player changed changed there too).
-            if (result == AtomicFile::ReplaceResult::Changed && ++rounds < 10)
+            // Someone wrote the file while the save ran (before it, or into
+            // the file it replaced, whose bytes are back in place): the next
+            // round reads it again (and asks, if a key the player changed
+            // changed there too).
+            if ((result == AtomicFile::ReplaceResult::Changed || result == AtomicFile::ReplaceResult::WrittenMeanwhile)
+                && ++rounds < 10)
                 continue;
+            if (result == AtomicFile::ReplaceResult::InUse)
+                throw AppError(tr("\"Conf.ini\" открыт для записи другой программой (игра сохраняет настройки?): "
+                                  "ничего не записано. Повторите запись позже")
+                                   .toStdString());
+            if (result == AtomicFile::ReplaceResult::NotAsWritten)
+                throw AppError(tr("\"Conf.ini\" записан другой программой одновременно с этой записью: в нем не "
+                                  "то, что записано. Версия до записи сохранена (\"Предыдущие версии…\" на "
+                                  "странице \"Conf.ini\")")
+                                   .toStdString());
             if (result != AtomicFile::ReplaceResult::Replaced)
                 throw AppError("Unable to write to " + path);
         }
@@ -886,6 +910,79 @@ std::string MainWindow::historyFolder() const
     return HistoryStore::folderFor(gameFolder_.toStdString());
 }
 
+QString MainWindow::historyUnavailableText() const
+{
+    const std::string folder = historyFolder();
+    if (folder.empty())
+        return tr("Предыдущая версия \"Conf.ini\" не будет сохранена: не задана папка пользователя "
+                  "(HOME, XDG_STATE_HOME).");
+    return tr("Предыдущая версия \"Conf.ini\" не будет сохранена: папка %1 недоступна для записи или "
+              "принадлежит другому пользователю.")
+        .arg(QString::fromStdString(folder));
+}
+
+bool MainWindow::newestGameVersion(std::string &bytes, QString &when) const
+{
+    for (const HistoryStore::Version &v : HistoryStore(historyFolder()).versions()) {
+        if (HistoryStore::read(v, bytes) && GameFiles::hasGameHeader(bytes)) {
+            when = QDateTime::fromMSecsSinceEpoch(v.keptAtNs / 1000000)
+                       .toLocalTime()
+                       .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MainWindow::restoreAtStart(const std::string &damaged, const std::string &version, const QString &when)
+{
+    if (!Dialogs::confirm(tr("Восстановить \"Conf.ini\" в версии от %1?").arg(when), QStringLiteral("Halvane")))
+        return false;
+    // The damaged bytes are kept too: the restore can be undone.
+    HistoryStore history(historyFolder());
+    const bool kept = history.keep(damaged, false);
+    AtomicFile::ReplaceOptions options;
+    options.keptOldBytes = kept ? &damaged : nullptr;
+    options.flushKeptCopy = [&] { return history.flush() && history.markWriteInPlace(version); };
+    options.inPlaceOver = [&history] { history.clearWriteInPlace(); };
+    const AtomicFile::FileStamp read = knownStamp_;
+    options.unchanged = [&] { return AtomicFile::stampOf(confPath_) == read; };
+    if (AtomicFile::replace(confPath_, version, options) != AtomicFile::ReplaceResult::Replaced) {
+        Dialogs::error(QString::fromStdString("Unable to write to " + confPath_));
+        return false;
+    }
+    knownStamp_ = AtomicFile::stampOf(confPath_);
+    return true;
+}
+
+void MainWindow::offerInterruptedWrite()
+{
+    HistoryStore history(historyFolder());
+    HistoryStore::Version before;
+    std::string bytes;
+    if (!knownBytes_ || !history.interruptedWrite(*knownBytes_, before) || !HistoryStore::read(before, bytes))
+        return;
+    const QString when = QDateTime::fromMSecsSinceEpoch(before.keptAtNs / 1000000)
+                             .toLocalTime()
+                             .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    const QString text = tr("Последняя запись \"Conf.ini\" была прервана: файл может быть неполным.");
+    // The automation mode only says so: the choice is the player's.
+    if (Dialogs::automation()) {
+        Dialogs::warning(text);
+        return;
+    }
+    history.clearWriteInPlace();
+    if (!Dialogs::confirm(text + QLatin1Char(' ')
+                              + tr("Восстановить версию от %1, сохраненную перед этой записью?").arg(when),
+                          QStringLiteral("Halvane")))
+        return;
+    try {
+        writeConf(&bytes);
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+    }
+}
+
 void MainWindow::showHistory()
 {
     if (!history_)
@@ -917,6 +1014,7 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
     // Windows finds it: the same file the passes read and write.
     const std::string folder = gameFolder_.toStdString();
     confPath_ = GameFiles::find(folder, "conf.ini");
+    const bool readFromDisk = !written;
     if (!written) {
         // The one read of the load: the listing, the passes and the check
         // for changes before a save share these bytes.
@@ -940,8 +1038,18 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
     }
     if (written) {
         if (!GameFiles::hasGameHeader(*written)) {
-            Dialogs::warning(tr("\"Conf.ini\" поврежден или не содержит данных."));
-            Dialogs::endProgram();
+            const QString damaged = tr("\"Conf.ini\" поврежден или не содержит данных.");
+            // Read at start from a folder whose history keeps a game file: the way back is offered.
+            std::string version;
+            QString when;
+            if (!readFromDisk || !newestGameVersion(version, when)) {
+                Dialogs::warning(damaged);
+                Dialogs::endProgram();
+            }
+            if (!Dialogs::warningOffering(damaged, tr("Восстановить предыдущую версию…"))
+                || !restoreAtStart(*written, version, when))
+                Dialogs::endProgram();
+            written = std::make_shared<const std::string>(std::move(version));
         }
         knownBytes_ = written;
         confView_->fileRead(*written);

@@ -141,6 +141,14 @@ private:
     bool writeConf(const std::string *replacement);
     void checkFileOnDisk();
     void reloadFromDisk();
+    // What the save says when it cannot keep the version it replaces.
+    QString historyUnavailableText() const;
+    // A write in place that a kill cut short: offers the version before it.
+    void offerInterruptedWrite();
+    // The newest earlier version that is a game file, and when it was kept.
+    bool newestGameVersion(std::string &bytes, QString &when) const;
+    // Puts that version in place of a damaged conf.ini found at start, after a confirmation.
+    bool restoreAtStart(const std::string &damaged, const std::string &version, const QString &when);
 
     QString gameFolder_;
     // conf.ini as the load or the last save saw it.

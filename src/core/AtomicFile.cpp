@@ -1,5 +1,6 @@
 #include "core/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -130,15 +131,20 @@ void removeStaleTemporaries(int folder, const std::string &targetName)
 // file systems without leases, Unsupported.
 enum class Lease { Taken, Busy, Unsupported };
 
-Lease takeReadLease(int fd)
+// A writer's open while a lease is held is announced with SIGIO, which
+// would end the program; the lease is let go soon anyway.
+void ignoreLeaseSignal()
 {
     static const bool prepared = [] {
-        // A writer's open while the lease is held is announced with SIGIO,
-        // which would end the program; the lease is let go soon anyway.
         std::signal(SIGIO, SIG_IGN);
         return true;
     }();
     (void)prepared;
+}
+
+Lease takeReadLease(int fd)
+{
+    ignoreLeaseSignal();
     if (fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
         return Lease::Taken;
     return errno == EAGAIN ? Lease::Busy : Lease::Unsupported;
@@ -239,13 +245,52 @@ bool syncFolder(int folder)
     return fsync(folder) == 0;
 }
 
+// Whether the file open at fd holds exactly bytes (read in pieces: no
+// second copy of a large file).
+bool holdsExactly(int fd, const std::string &bytes)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0 || uint64_t(st.st_size) != bytes.size())
+        return false;
+    std::vector<char> piece(65536);
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = pread(fd, piece.data(), std::min(piece.size(), bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || bytes.compare(done, size_t(n), piece.data(), size_t(n)) != 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Holds a file open for writing against other writers while it is written
+// in place: a write lease (only for the file's owner, and only while nobody
+// else has it open) makes another program's open wait until it is let go;
+// an advisory lock stops writers that ask for one (another copy of
+// Halvane). False when another writer holds the lock.
+bool holdAgainstWriters(int fd, bool &leased)
+{
+    ignoreLeaseSignal();
+    leased = fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return true;
+    return errno != EAGAIN && errno != EACCES;  // no locks on this file system: the lease alone
+}
+
 // Writes bytes over the file itself: the file keeps its identity (owner,
 // links, everything). The caller keeps a copy of the old bytes, which are
-// put back when the write fails midway.
+// put back when the write fails midway. A write in place cannot be atomic:
+// the caller's record of it (flushKeptCopy) tells a later start that it
+// was cut short.
 ReplaceResult rewriteInPlace(const std::string &target, const std::string &bytes, const ReplaceOptions &options)
 {
     const std::string &old = *options.keptOldBytes;
-    const int fd = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Read and write: the bytes are read back once written.
+    const int fd = open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return ReplaceResult::Failed;
     if (options.unchanged && !options.unchanged()) {
@@ -256,21 +301,97 @@ ReplaceResult rewriteInPlace(const std::string &target, const std::string &bytes
         close(fd);
         return ReplaceResult::Failed;
     }
+    const auto stopped = [&](ReplaceResult result) {
+        if (options.inPlaceOver)
+            options.inPlaceOver();
+        close(fd);
+        return result;
+    };
+    bool leased = false;
+    if (!holdAgainstWriters(fd, leased))
+        return stopped(ReplaceResult::Changed);
+    // Once more right before the first byte changes: the flush above takes
+    // long enough for the game to save meanwhile.
+    if (options.unchanged && !options.unchanged())
+        return stopped(ReplaceResult::Changed);
     // Room first (the size the file shows stays), so a full disk or a size
     // limit mostly stops the save before a byte changes; otherwise the old
     // bytes are put back below.
     if (bytes.size() > old.size() && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0
-        && errno != EOPNOTSUPP && errno != ENOSYS) {
-        close(fd);
-        return ReplaceResult::Failed;
+        && errno != EOPNOTSUPP && errno != ENOSYS)
+        return stopped(ReplaceResult::Failed);
+    if (writeAllAt(fd, bytes, 0) && ftruncate(fd, off_t(bytes.size())) == 0 && fsync(fd) == 0) {
+        // Success only for the bytes composed: a writer that got past the
+        // hold (no lease for a file of another owner) shows here.
+        const bool asWritten = holdsExactly(fd, bytes);
+        if (leased)
+            fcntl(fd, F_SETLEASE, F_UNLCK);
+        if (!asWritten) {
+            close(fd);
+            return ReplaceResult::NotAsWritten;
+        }
+        if (close(fd) != 0)
+            return ReplaceResult::Failed;
+        if (options.inPlaceOver)
+            options.inPlaceOver();
+        return ReplaceResult::Replaced;
     }
-    if (writeAllAt(fd, bytes, 0) && ftruncate(fd, off_t(bytes.size())) == 0 && fsync(fd) == 0)
-        return close(fd) == 0 ? ReplaceResult::Replaced : ReplaceResult::Failed;
-    writeAllAt(fd, old, 0);
-    ftruncate(fd, off_t(old.size()));
-    fsync(fd);
+    const bool putBack = writeAllAt(fd, old, 0) && ftruncate(fd, off_t(old.size())) == 0 && fsync(fd) == 0;
+    if (leased)
+        fcntl(fd, F_SETLEASE, F_UNLCK);
+    if (putBack)
+        return stopped(ReplaceResult::Failed);
     close(fd);
     return ReplaceResult::Failed;
+}
+
+// Whether a writer is waiting on the read lease held on fd: its open (the
+// game's, with O_TRUNC) goes on once the lease is let go.
+bool writerWaiting(int fd)
+{
+    return fcntl(fd, F_GETLEASE) == F_UNLCK;
+}
+
+// Whether the file open at fd was written since `old` was taken (its content
+// stamp: the rename over it changes its status time, not these).
+bool writtenSince(int fd, const struct stat &old)
+{
+    struct stat now;
+    return fstat(fd, &now) == 0
+        && (now.st_size != old.st_size || now.st_mtim.tv_sec != old.st_mtim.tv_sec
+            || now.st_mtim.tv_nsec != old.st_mtim.tv_nsec);
+}
+
+// The replaced file (open at fd, no longer named) was opened for writing
+// while the new one was put in place: waits (up to about five seconds) until
+// the writer is done with it and reads what it wrote; false when it wrote
+// nothing.
+bool takeMeanwhileWrite(int fd, const struct stat &old, std::string &written)
+{
+    letGo(fd);  // the writer waits on it
+    for (int waited = 0; waited < 5000; waited += 10) {
+        if (writtenSince(fd, old) && takeReadLease(fd) != Lease::Busy)
+            break;
+        usleep(10000);
+    }
+    letGo(fd);
+    if (!writtenSince(fd, old))
+        return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return false;
+    written.resize(size_t(st.st_size));
+    size_t done = 0;
+    while (done < written.size()) {
+        const ssize_t n = pread(fd, &written[done], written.size() - done, off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += size_t(n);
+    }
+    written.resize(done);
+    return true;
 }
 
 } // namespace
@@ -391,6 +512,10 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
     struct stat old;
     const bool existed = stat(target.c_str(), &old) == 0;
     const bool mayRewrite = existed && options.keptOldBytes && S_ISREG(old.st_mode);
+    // A file with more than one name would be split by a replacement: the
+    // other names would keep the old bytes. It is written in place, or not.
+    if (existed && S_ISREG(old.st_mode) && old.st_nlink > 1)
+        return mayRewrite ? rewriteInPlace(target, bytes, options) : ReplaceResult::Failed;
     const std::string targetName = nameOf(target);
 
     // Names are taken relative to the folder: a long folder path leaves room
@@ -412,10 +537,18 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
         close(folder);
         return result;
     };
-    if (existed && !copyAttributes(fd, target, old) && mayRewrite) {
-        // The new file would not be the player's: the old one is written instead.
-        discard(ReplaceResult::Failed);
-        return rewriteInPlace(target, bytes, options);
+    if (existed && !copyAttributes(fd, target, old)) {
+        // The new file would not be the player's: the old one is written
+        // instead, or, without the old bytes kept, nothing (a file of another
+        // owner must not become this process's).
+        struct stat made;
+        const bool ownerKept = fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+        if (mayRewrite) {
+            discard(ReplaceResult::Failed);
+            return rewriteInPlace(target, bytes, options);
+        }
+        if (!ownerKept)
+            return discard(ReplaceResult::Failed);
     }
     if (!writeAllAt(fd, bytes, 0) || fsync(fd) != 0)
         return discard(ReplaceResult::Failed);
@@ -436,22 +569,41 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
     if (options.unchanged && !options.unchanged())
         return discard(ReplaceResult::Changed);
     // Held from the last look until the rename: a program writing the file
-    // now makes it Changed, one that starts now waits until the new file is in place.
+    // now makes it Changed. One that opens it now waits on the lease until
+    // it is let go, and then writes the file it opened: the replaced one.
     const int guard = existed && options.unchanged ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
-    const bool busy = guard >= 0 && takeReadLease(guard) == Lease::Busy;
+    const Lease lease = guard >= 0 ? takeReadLease(guard) : Lease::Unsupported;
     const auto closeGuard = [&] {
         if (guard >= 0) {
             letGo(guard);
             close(guard);
         }
     };
-    if (busy || (options.unchanged && !options.unchanged())) {
+    if (lease == Lease::Busy) {
+        closeGuard();
+        return discard(ReplaceResult::InUse);
+    }
+    if ((options.unchanged && !options.unchanged()) || (lease == Lease::Taken && writerWaiting(guard))) {
         closeGuard();
         return discard(ReplaceResult::Changed);
     }
     if (renameat(folder, named.c_str(), folder, targetName.c_str()) != 0) {
         closeGuard();
         return discard(ReplaceResult::Failed);
+    }
+    // A writer that came between the last look and the rename wrote (or is
+    // about to write) the replaced file: its save would be lost. What it
+    // wrote is put back in place, as a change by another program.
+    if (guard >= 0 && ((lease == Lease::Taken && writerWaiting(guard)) || writtenSince(guard, old))) {
+        std::string written;
+        const bool wrote = takeMeanwhileWrite(guard, old, written);
+        close(guard);
+        close(fd);
+        syncFolder(folder);
+        close(folder);
+        if (!wrote)
+            return ReplaceResult::Replaced;
+        return replace(target, written) ? ReplaceResult::WrittenMeanwhile : ReplaceResult::Failed;
     }
     closeGuard();
     close(fd);  // the content is on disk already (fsync); this only drops the lock

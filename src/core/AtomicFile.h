@@ -47,7 +47,18 @@ bool canReplace(const std::string &path, bool inPlace = false);
 // replace() does this itself; other writers of the save call it first.
 void ignoreFileSizeSignal();
 
-enum class ReplaceResult { Replaced, Failed, Changed };
+// Replaced: the new bytes are in place. Failed: nothing changed (or the old
+// bytes were put back). Changed: another program wrote the file before the
+// replacement; nothing written. WrittenMeanwhile: another program wrote into
+// the file while it was being replaced (the game opening it to save waits
+// for the replacement and then writes the file that was replaced): what it
+// wrote was put back in place, so the file holds the other program's save,
+// a change like Changed. NotAsWritten: after a write in place the file does
+// not hold the bytes written (another program wrote it at the same time):
+// the save did not take; the old bytes are kept by the caller.
+// InUse: another program has the file open for writing right now (the game
+// halfway through its save); nothing written.
+enum class ReplaceResult { Replaced, Failed, Changed, WrittenMeanwhile, NotAsWritten, InUse };
 
 struct ReplaceOptions {
     // Asked right before the new bytes take the file's place: false stops the
@@ -59,9 +70,14 @@ struct ReplaceOptions {
     // folder that cannot be written, an owner the process cannot give).
     const std::string *keptOldBytes = nullptr;
     // Called before a write in place: makes the kept copy survive a crash
-    // (a replacement does not need it: the old file stays whole until the
-    // rename). False stops the write.
+    // and records that a write in place is under way (a replacement does not
+    // need it: the old file stays whole until the rename). False stops the
+    // write.
     std::function<bool()> flushKeptCopy;
+    // Called once a write in place is over, its bytes checked on disk, or
+    // stopped before a byte changed (the record of the write under way can
+    // go). Not called when the file may hold neither version.
+    std::function<void()> inPlaceOver;
 };
 
 // Puts bytes in place of the file's content so that, whenever it stops, the
@@ -71,7 +87,11 @@ struct ReplaceOptions {
 // gets the old one's owner and group (where allowed), permission bits, ACLs
 // and extended attributes. A symbolic link is followed and stays a link.
 // Without a way to make such a file, and with keptOldBytes, the file is
-// written in place; a failure there puts the old bytes back. A file-size
+// written in place; so is a file with more than one name (hard links), which
+// a replacement would split. A failure there puts the old bytes back. A
+// write in place looks for changes right before it writes, holds the file
+// against other writers where the system allows it (a write lease, a lock)
+// and reads the file back afterwards. A file-size
 // limit (SIGXFSZ) is a failure like any other. Temporary files that killed
 // processes left beside the file are removed first.
 ReplaceResult replace(const std::string &path, const std::string &bytes, const ReplaceOptions &options);

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <deque>
 #include <dirent.h>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -36,17 +38,18 @@ std::string canonical(const std::string &path)
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
 }
 
-// The tokens of a VDF text: quoted strings (with \" and \\ escapes), bare
-// words and the braces; // comments are skipped.
+// The tokens of a VDF text, one at a time: quoted strings (escapes \" and
+// \\ taken), bare words and the braces; // comments are skipped. One at a
+// time, so that a file of a million braces costs no more than its reading.
 struct VdfToken {
-    enum Kind { Text, Open, Close } kind;
+    enum Kind { Text, Open, Close } kind = Text;
     std::string text;
 };
 
-std::vector<VdfToken> vdfTokens(const std::string &s)
+// The token at i, which moves past it; false at the end of the text.
+bool nextVdfToken(const std::string &s, std::size_t &i, VdfToken &token)
 {
-    std::vector<VdfToken> tokens;
-    std::size_t i = 0;
+    token.text.clear();
     while (i < s.size()) {
         const char c = s[i];
         if (std::isspace(static_cast<unsigned char>(c))) {
@@ -55,26 +58,52 @@ std::vector<VdfToken> vdfTokens(const std::string &s)
             while (i < s.size() && s[i] != '\n')
                 ++i;
         } else if (c == '{' || c == '}') {
-            tokens.push_back({c == '{' ? VdfToken::Open : VdfToken::Close, {}});
+            token.kind = c == '{' ? VdfToken::Open : VdfToken::Close;
             ++i;
+            return true;
         } else if (c == '"') {
-            std::string text;
+            token.kind = VdfToken::Text;
             for (++i; i < s.size() && s[i] != '"'; ++i) {
                 if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\'))
                     ++i;
-                text += s[i];
+                token.text += s[i];
             }
             ++i;  // the closing quote
-            tokens.push_back({VdfToken::Text, std::move(text)});
+            return true;
         } else {
-            std::string text;
+            token.kind = VdfToken::Text;
             while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '{' && s[i] != '}'
                    && s[i] != '"')
-                text += s[i++];
-            tokens.push_back({VdfToken::Text, std::move(text)});
+                token.text += s[i++];
+            return true;
         }
     }
-    return tokens;
+    return false;
+}
+
+// A regular file's first bytes, at most maxSize. Opened without waiting, so
+// that a FIFO or a device in its place cannot stall the look; anything but a
+// regular file reads as nothing.
+std::string readRegularFile(const std::string &path, std::size_t maxSize)
+{
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return text;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char buffer[4096];
+        while (text.size() < maxSize) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 bool allDigits(const std::string &s)
@@ -91,19 +120,25 @@ GameFolderFinder::GameFolderFinder(Places places, Limits limits) : places_(std::
 std::vector<std::string> GameFolderFinder::libraryPaths(const std::string &vdfText)
 {
     std::vector<std::string> paths;
-    const std::vector<VdfToken> tokens = vdfTokens(vdfText);
+    std::size_t at = 0;
+    VdfToken token, key;
+    bool haveKey = false;
     int depth = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind == VdfToken::Open) {
+    while (nextVdfToken(vdfText, at, token)) {
+        if (token.kind == VdfToken::Open) {
             ++depth;
-        } else if (tokens[i].kind == VdfToken::Close) {
+            haveKey = false;
+        } else if (token.kind == VdfToken::Close) {
             --depth;
-        } else if (i + 1 < tokens.size() && tokens[i + 1].kind == VdfToken::Text) {
+            haveKey = false;
+        } else if (!haveKey) {
+            key = std::move(token);
+            haveKey = true;
+        } else {
             // A key and its value.
-            const std::string &key = tokens[i].text;
-            if (sameNameAnyCase(key, "path") || (depth == 1 && allDigits(key)))
-                paths.push_back(tokens[i + 1].text);
-            ++i;
+            if (sameNameAnyCase(key.text, "path") || (depth == 1 && allDigits(key.text)))
+                paths.push_back(token.text);
+            haveKey = false;
         }
     }
     return paths;
@@ -256,14 +291,10 @@ void GameFolderFinder::searchSteamRoot(const std::string &root, std::vector<std:
             libraries.push_back(c);
     };
     add(root);  // older Steam does not list its own folder
-    std::ifstream in(root + "/steamapps/libraryfolders.vdf", std::ios::binary);
-    if (!in)
-        return;
-    std::string text;
-    char buffer[4096];
     // The file names a few folders; a huge one is not Steam's.
-    while (text.size() < (1u << 20) && in.read(buffer, sizeof buffer).gcount() > 0)
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    const std::string text = readRegularFile(root + "/steamapps/libraryfolders.vdf", 1u << 20);
+    if (text.empty() || !budgetLeft())
+        return;
     for (const std::string &path : libraryPaths(text))
         if (!path.empty() && path.front() == '/')
             add(path);

@@ -1,5 +1,6 @@
 #include "pages/PageBuilder.h"
 
+#include "controls/FileTextValidator.h"
 #include "pages/CaptionFitter.h"
 
 #include <QAbstractButton>
@@ -80,6 +81,8 @@ QLineEdit *PageBuilder::edit(const char *name, const QString &text, const QRect 
 {
     auto *box = new QLineEdit(text, sheet_);
     box->setObjectName(QLatin1String(name));
+    // Its text goes into a line of conf.ini as it is.
+    box->setValidator(new FileTextValidator(box));
     box->setGeometry(place.x(), place.y(), place.width(), place.height() > 0 ? place.height() : kEditHeight);
     box->setToolTip(hint);
     return box;

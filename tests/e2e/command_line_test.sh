@@ -73,6 +73,15 @@ for name, state, index in (("before", before, -1), ("after --set ListBox1=2", af
         sys.exit(1)
 PY
 row "list box has no such row" 64 "" "usage: ListBox1 has no item 100000" --game-folder "$game" --set ListBox1=100000
+# A text a page writes into conf.ini takes no letter Windows-1251 cannot hold
+# and no line break: refused, not changed on the way to the file.
+cp "$game/conf.ini" "$E2E_TMP/conf-before"
+eventlog_refused="usage: eventlog: the value holds a line break or characters that Windows-1251 cannot hold"
+row "edit box: letters outside Windows-1251" 64 "" "$eventlog_refused" --game-folder "$game" --set 'eventlog=日本' --save
+row "edit box: a line break"  64 "" "$eventlog_refused" --game-folder "$game" --set $'eventlog=a.lst\r\nIntro=0' --save
+cmp -s "$game/conf.ini" "$E2E_TMP/conf-before" || { echo "FAIL edit box: a refused value was written"; failures=$((failures+1)); }
+row "edit box: Cyrillic fits" 0 "" "" --game-folder "$game" --set 'eventlog=журнал.lst' --save
+cmp -s "$game/conf.ini" "$E2E_TMP/conf-before" && { echo "FAIL edit box: a Cyrillic name was not saved"; failures=$((failures+1)); }
 
 [ "$failures" -eq 0 ] || e2e_fail "$failures command-line checks failed"
 echo "command line: all checks passed"

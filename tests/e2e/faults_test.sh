@@ -39,10 +39,12 @@ outcome() {
   elif [ "$status" = 1 ]; then
     grep -qxF "error: Unable to write to $dir/conf.ini." "$work/err" \
       || { fail "$name: status 1 without the store's error: $(cat "$work/err")"; ok=0; }
-  elif ! { [ "$status" = 0 ] && [ "$state" = new ] && [ ! -s "$work/err" ]; }; then
+  elif ! { [ "$status" = 0 ] && [ "$state" = new ] \
+            && ! grep -qv '^warning: Предыдущая версия "Conf.ini" не будет сохранена' "$work/err"; }; then
     # Status 0: the save did without the failed call (a read it can spare,
     # or another way to the same whole file: a named temporary file, a
-    # rewrite in place after keeping the old bytes).
+    # rewrite in place after keeping the old bytes), saying so when the
+    # call was the one that kept the old bytes.
     fail "$name: status $status with conf.ini $state; stderr: $(cat "$work/err")"; ok=0
   fi
   [ "$ok" = 1 ] && { pass; survived=$((survived+1)); }

@@ -288,4 +288,83 @@ kept=$(ls "$XDG_STATE_HOME"/halvane/history/history-*/ 2>/dev/null | wc -l)
   && cmp -s "$(ls -d "$XDG_STATE_HOME"/halvane/history/history-*/* | sort | tail -n1)" "$work/new.ini"
 ok=$?; check "$ok" "history: status $status, $kept versions kept"
 
-finish shared "shared file: $cases cases, $survived with nothing lost (the game's writer racing a save 20 rounds, two copies saving at once $two_rounds rounds, saved as root, closed folder, ulimit -f, 65 MiB file, CR-only line ends, one read per save, folders at the path limit, peak memory of a 50 MB save, history)"
+stage "Under pressure"
+# --- The save under pressure: one row a case ---------------------------------
+# Each row prepares a game folder, saves (or starts) and checks what the
+# player would find: the file, the status, what was said.
+saved_as_new() { cmp -s "$1/conf.ini" "$work/new.ini"; }
+# A file with a second name: written in place, both names see the save.
+row_hard_link() {
+  local f; f=$(fresh hardlink); ln "$f/conf.ini" "$work/hardlink-other.ini"
+  run "$f" "${save[@]}"; status=$?
+  [ "$status" = 0 ] && saved_as_new "$f" && cmp -s "$work/hardlink-other.ini" "$work/new.ini"
+}
+# The game saves while the history copy is flushed (fsync slowed): the save
+# looks again right before it writes in place and leaves the game's file whole.
+row_game_saves_during_flush() {
+  command -v strace >/dev/null || { echo "no strace: row skipped"; return 0; }
+  local f state; f=$(fresh flushrace); ln "$f/conf.ini" "$work/flushrace-other.ini"
+  state="$work/flushrace-state"; mkdir -p "$state"
+  { cat "$work/old.ini"; printf '[DGen]\r\nSlowFire=1\r\n'; } > "$work/game.ini"
+  ( for _ in $(seq 300); do ls "$state"/halvane/history/*/*.ini >/dev/null 2>&1 && break; sleep 0.02; done
+    cat "$work/game.ini" > "$f/conf.ini" ) & local writer=$!
+  (cd / && XDG_STATE_HOME="$state" strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=1500000 \
+     "$bin" --game-folder "$f" "${save[@]}") 2>"$work/err"; status=$?
+  wait "$writer"
+  [ "$status" != 0 ] && cmp -s "$f/conf.ini" "$work/game.ini" && grep -q 'изменен другой программой' "$work/err"
+}
+# Killed between its write in place and the truncation: the next start says
+# the last save was interrupted. (FullScreen=01 makes the new file shorter.)
+row_interrupted_in_place() {
+  command -v strace >/dev/null || { echo "no strace: row skipped"; return 0; }
+  local f; f=$(fresh cut)
+  sed -i 's/^FullScreen=1\r$/FullScreen=01\r/' "$f/conf.ini"  # (sed -i makes a new file: before the link)
+  ln "$f/conf.ini" "$work/cut-other.ini"
+  (cd / && strace -f -qq -o /dev/null -e trace=ftruncate -e inject=ftruncate:signal=KILL \
+     "$bin" --game-folder "$f" "${save[@]}") 2>/dev/null
+  run "$f" --dump >/dev/null; status=$?
+  grep -q '^warning: Последняя запись "Conf.ini" была прервана' "$work/err"
+}
+# No history can be kept (the state folder is a file): the save says so.
+row_history_unusable() {
+  local f; f=$(fresh nohistory); echo file > "$work/state-file"
+  (cd / && XDG_STATE_HOME="$work/state-file" "$bin" --game-folder "$f" "${save[@]}") 2>"$work/err"; status=$?
+  [ "$status" = 0 ] && saved_as_new "$f" && grep -q '^warning: Предыдущая версия "Conf.ini" не будет сохранена' "$work/err"
+}
+# Neither HOME nor XDG_STATE_HOME: no history in a shared folder, said so.
+row_no_home() {
+  local f before after; f=$(fresh nohome)
+  before=$(ls -d /tmp/halvane/history/nohome-*/* 2>/dev/null | wc -l)
+  (cd / && env -u HOME -u XDG_STATE_HOME "$bin" --game-folder "$f" "${save[@]}") 2>"$work/err"; status=$?
+  after=$(ls -d /tmp/halvane/history/nohome-*/* 2>/dev/null | wc -l)
+  [ "$status" = 0 ] && saved_as_new "$f" && [ "$after" = "$before" ] && grep -q '^warning: Предыдущая версия' "$work/err"
+}
+# The game keeps conf.ini open for writing: the save says so within seconds
+# and writes nothing.
+row_game_holds_file_open() {
+  local f started holder; f=$(fresh held)
+  sleep 60 3>>"$f/conf.ini" & holder=$!
+  started=$SECONDS
+  run "$f" "${save[@]}"; status=$?
+  kill "$holder"; wait "$holder" 2>/dev/null
+  [ "$status" = 1 ] && [ $((SECONDS - started)) -lt $((20 * time_factor)) ] \
+    && grep -q '^error: "Conf.ini" открыт для записи другой программой' "$work/err" && cmp -s "$f/conf.ini" "$work/old.ini"
+}
+rows=(row_hard_link row_game_saves_during_flush row_interrupted_in_place row_history_unusable row_no_home
+      row_game_holds_file_open)
+if [ "$(id -u)" = 0 ]; then
+  # A file of another owner in a folder the player may write, no history:
+  # neither written in place without its old bytes kept nor made the player's.
+  row_owner_without_history() {
+    local f; f=$(fresh owner); chmod 0777 "$f"; chmod 0666 "$f/conf.ini"; echo file > "$work/state-file"
+    (cd / && XDG_STATE_HOME="$work/state-file" setpriv --reuid=65534 --regid=65534 --clear-groups \
+       "$bin" --game-folder "$f" "${save[@]}") 2>"$work/err"; status=$?
+    [ "$status" = 1 ] && [ "$(stat -c %U "$f/conf.ini")" = root ] && cmp -s "$f/conf.ini" "$work/old.ini"
+  }
+  rows+=(row_owner_without_history)
+fi
+for row in "${rows[@]}"; do
+  "$row"; ok=$?; check "$ok" "$row: status ${status:-}, $(head -c 300 "$work/err" 2>/dev/null)"
+done
+
+finish shared "shared file: $cases cases, $survived with nothing lost (the game's writer racing a save 20 rounds, two copies saving at once $two_rounds rounds, saved as root, closed folder, ulimit -f, 65 MiB file, CR-only line ends, one read per save, folders at the path limit, peak memory of a 50 MB save, history, ${#rows[@]} cases of a save under pressure)"

@@ -236,13 +236,17 @@ private slots:
     void earlierVersionsAreListedComparedAndRestored_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("conf.ini") << "conf.ini";
-        QTest::newRow("another letter case") << "Conf.ini";
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("conf.ini") << "conf.ini" << false;
+        QTest::newRow("another letter case") << "Conf.ini" << false;
+        // The way back is there when it is needed: the version is a game file, the current one is not.
+        QTest::newRow("conf.ini damaged since") << "conf.ini" << true;
     }
 
     void earlierVersionsAreListedComparedAndRestored()
     {
         QFETCH(QString, name);
+        QFETCH(bool, damaged);
         game_ = TestSupport::copyExampleGame();
         confName_ = name;
         if (name != "conf.ini")
@@ -267,7 +271,12 @@ private slots:
                  qPrintable(dialog->differences()));
 
         QStringList texts;
-        answer("Yes", &texts);
+        if (damaged) {
+            writeAll(conf(), "garbage\r\n");
+            answer("Записать поверх", &texts);  // it changed since the load, too
+        } else {
+            answer("Yes", &texts);
+        }
         dialog->restoreChosen();
         QCOMPARE(TestSupport::readFile(conf()), first);
         QVERIFY2(texts.value(0).startsWith("Восстановить"), qPrintable(texts.value(0)));

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -195,3 +199,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<VdfCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A libraryfolders.vdf that is no Steam file cannot stall the look: each
+// row's look ends, within its time bound, in a child process ended by an
+// alarm should it hang.
+struct HostileVdf {
+    const char *name;
+    void (*make)(const fs::path &vdf);
+};
+
+class HostileLibraryFile : public ::testing::TestWithParam<HostileVdf> {};
+
+TEST_P(HostileLibraryFile, TheLookEndsInItsTime)
+{
+    TempFolder temp;
+    const fs::path vdf = fs::path(temp.file("home")) / ".steam/steam/steamapps/libraryfolders.vdf";
+    fs::create_directories(vdf.parent_path());
+    GetParam().make(vdf);
+    makeGame(fs::path(temp.file("home")) / ".steam/steam/steamapps/common/IL-2 Sturmovik 1946");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(5);
+        GameFolderFinder::Limits limits;
+        limits.maxTime = std::chrono::milliseconds(200);
+        GameFolderFinder finder({temp.file("home"), ""}, limits);
+        const auto started = std::chrono::steady_clock::now();
+        const auto found = finder.find();
+        const auto took = std::chrono::steady_clock::now() - started;
+        _exit(found.size() == 1 && took < std::chrono::milliseconds(500) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << GetParam().name << ": hung (ended by signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << GetParam().name << ": too slow or nothing found";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileLibraryFile,
+    ::testing::Values(HostileVdf{"Fifo", [](const fs::path &vdf) { mkfifo(vdf.c_str(), 0600); }},
+                      HostileVdf{"MillionNestedBraces",
+                                 [](const fs::path &vdf) {
+                                     writeFile(vdf, "\"libraryfolders\"\n" + std::string(1000000, '{'));
+                                 }}),
+    [](const ::testing::TestParamInfo<HostileVdf> &info) { return std::string(info.param.name); });

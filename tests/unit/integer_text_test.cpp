@@ -81,6 +81,8 @@ TEST(IntegerText, StrToIntRaisesWithTheDecodedText)
         {"abc", "'abc' is not a valid integer value"},
         {"", "'' is not a valid integer value"},
         {"\xC8\xE2\xE0\xED", "'\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD' is not a valid integer value"},  // "Иван"
+        // A NUL byte would end the message read as a C string: shown as \0.
+        {std::string("1\0x", 3), "'1\\0x' is not a valid integer value"},
     };
     for (const auto &c : cases) {
         try {
