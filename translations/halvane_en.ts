@@ -163,7 +163,7 @@
 <context>
     <name>DGenPage</name>
     <message>
-        <source>В течении кампании не будут появляться миссии с плохими погодными условиями</source>
+        <source>В течение кампании не будут появляться миссии с плохими погодными условиями</source>
         <translation>No missions with bad weather during the campaign</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>Japanese pilots take a parachute along.</translation>
     </message>
     <message>
-        <source>Среднее растояние до цели в миссиях (км) = </source>
+        <source>Среднее расстояние до цели в миссиях (км) = </source>
         <translation>Average distance to the target (km) = </translation>
     </message>
     <message>
@@ -191,7 +191,7 @@
         <translation>Average AA guns en route and at the target = </translation>
     </message>
     <message>
-        <source>Среднее растояние до цели в миссиях (км)</source>
+        <source>Среднее расстояние до цели в миссиях (км)</source>
         <translation>Average distance to the target (km)</translation>
     </message>
     <message>
@@ -1440,7 +1440,7 @@ Open another game folder</translation>
         <translation>PolygonStipple - imitates see-through shadows when there is no working stencil buffer.</translation>
     </message>
     <message>
-        <source>Cнижение качества спрайтовых объектов и эффектов.</source>
+        <source>Снижение качества спрайтовых объектов и эффектов.</source>
         <translation>Lower quality of sprite objects and effects.</translation>
     </message>
     <message>
@@ -1458,6 +1458,10 @@ Open another game folder</translation>
     <message>
         <source>Использовать массивы вершин.</source>
         <translation>Use vertex arrays.</translation>
+    </message>
+    <message>
+        <source>Использовать массивы вершин (расширение).</source>
+        <translation>Use vertex arrays (extension).</translation>
     </message>
     <message>
         <source>UseVertexArrays - указывает драйверу на использование в расчетах геометрии массивов вершин.</source>
