@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -33,7 +34,7 @@ void warning(const QString &text)
 {
     if (g_automation)
         return toStderr("warning", text);
-    QMessageBox::warning(owner(), QStringLiteral("Warning"), text, QMessageBox::Ok);
+    QMessageBox::warning(owner(), QCoreApplication::translate("Dialogs", "Предупреждение"), text, QMessageBox::Ok);
 }
 
 void error(const QString &text)
@@ -109,6 +110,30 @@ ChangedAnswer askChanged(const QString &text)
     static const ChangedAnswer answers[] = {ChangedAnswer::Reload, ChangedAnswer::Overwrite, ChangedAnswer::Cancel};
     return answers[askThreeWay(text, QString(), QT_TRANSLATE_NOOP("Dialogs", "Перечитать"),
                                QT_TRANSLATE_NOOP("Dialogs", "Записать поверх"), 2)];
+}
+
+bool escapeToOpenDialog(const QWidget *mainWindow)
+{
+    QWidget *dialog = QApplication::activePopupWidget();
+    if (!dialog)
+        dialog = QApplication::activeModalWidget();
+    if (!dialog && QApplication::activeWindow() != mainWindow)
+        dialog = QApplication::activeWindow();
+    if (!dialog) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != mainWindow && w->isVisible() && w->isWindow() && w->windowType() == Qt::Dialog) {
+                dialog = w;
+                break;
+            }
+    }
+    if (!dialog)
+        return false;
+    // To the widget with the focus, as a real key press: a button or edit
+    // that does not use Escape passes it up to the dialog, which cancels.
+    QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    return true;
 }
 
 void beep()

@@ -12,7 +12,8 @@ namespace Dialogs {
 void setAutomation(bool on);
 bool automation();
 
-// The toolkit's standard warning: caption "Warning", warning icon, OK.
+// The toolkit's standard warning: caption "Предупреждение" ("Warning" in
+// English), warning icon, OK.
 void warning(const QString &text);
 // An error box: the text with a full stop added when it does not end in one,
 // the application's title as caption, error icon, OK.
@@ -35,6 +36,12 @@ enum class ChangedAnswer { Reload, Overwrite, Cancel };
 // "Halvane", no icon. In automation mode the text goes to standard error as
 // an error ("error: ...", exit status 1) and the answer is Cancel.
 ChangedAnswer askChanged(const QString &text);
+
+// Gives Escape to the dialog or menu of ours that is open (the popup menu,
+// else the modal dialog, else the active or any shown window other than
+// `mainWindow`), as if the key had been pressed in it: its Cancel. False when
+// none is open.
+bool escapeToOpenDialog(const QWidget *mainWindow);
 
 // The platform's default sound.
 void beep();
