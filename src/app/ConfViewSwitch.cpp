@@ -29,10 +29,18 @@ ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *p
     // Right to left from the listing's top right corner, clear of its scroll bar.
     const QRect r = listing->geometry();
     int right = r.right() - listing->verticalScrollBar()->sizeHint().width() - 3;
-    for (QToolButton *button : {keys_, text_}) {
-        button->setCheckable(true);
+    history_ = new QToolButton(page);
+    history_->setText(tr("История…"));
+    history_->setObjectName(QStringLiteral("HistoryBtn"));
+    history_->setToolTip(tr("Предыдущие версии \"Conf.ini\", сохранённые перед каждой записью"));
+    for (QToolButton *button : {keys_, text_, history_}) {
         button->setFocusPolicy(Qt::TabFocus);
-        group->addButton(button);
+        if (button != history_) {
+            button->setCheckable(true);
+            group->addButton(button);
+        } else {
+            right -= 4;  // apart from the switch
+        }
         button->adjustSize();
         button->move(right - button->width() + 1, r.top() + 3);
         right -= button->width();
@@ -49,9 +57,10 @@ void ConfViewSwitch::showKeys(bool on)
         view_ = new ConfKeysView(edits_, pages_, page_);
         view_->setGeometry(listing_->geometry());
         // The filter's row leaves room for the switch above it.
-        view_->setSwitchWidth(view_->geometry().right() - text_->geometry().left() + 4);
+        view_->setSwitchWidth(view_->geometry().right() - history_->geometry().left() + 4);
         text_->raise();
         keys_->raise();
+        history_->raise();
         // Tab goes from the switch through the filter's row to the table.
         QWidget::setTabOrder(keys_, view_->filter());
         QWidget::setTabOrder(view_->filter(), view_->addButton());

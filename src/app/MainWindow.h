@@ -94,12 +94,23 @@ public slots:
     void onEscapeHotKey();
     void openForumLink();
 
+    // A window larger than `available` (the screen's free area) becomes
+    // resizable and its pages scroll; one that fits stays as it is.
+    void fitInto(const QSize &available);
+    bool fittedToScreen() const { return fitted_; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;  // FormKeyDown
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeFurniture();
+    bool confirmSave();
+    void showEscapeNote();
+    void followModified();
     QWidget *addPage(const char *name, const QString &tabCaption);
     void prepareControls(QWidget *root);
     void onPageBuilt(QWidget *page);
@@ -114,6 +125,8 @@ private:
     void reloadFromDisk();
 
     QString gameFolder_;
+    bool fitted_ = false;  // resizable, its pages scroll: see fitInto
+    QLabel *markersNote_ = nullptr;  // "Ctrl+M — изменённые", made when first needed
     // conf.ini as the load or the last save saw it.
     AtomicFile::FileStamp knownStamp_;
     std::shared_ptr<const std::string> knownBytes_;  // shared with the listing
