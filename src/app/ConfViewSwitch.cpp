@@ -57,10 +57,9 @@ void ConfViewSwitch::showKeys(bool on)
         view_ = new ConfKeysView(edits_, pages_, page_);
         view_->setGeometry(listing_->geometry());
         // The filter's row leaves room for the switch above it.
-        view_->setSwitchWidth(view_->geometry().right() - history_->geometry().left() + 4);
+        view_->setSwitchWidth(view_->geometry().right() - text_->geometry().left() + 4);
         text_->raise();
         keys_->raise();
-        history_->raise();
         // Tab goes from the switch through the filter's row to the table.
         QWidget::setTabOrder(keys_, view_->filter());
         QWidget::setTabOrder(view_->filter(), view_->addButton());
@@ -72,6 +71,7 @@ void ConfViewSwitch::showKeys(bool on)
     if (keys_->isChecked() != on)
         (on ? keys_ : text_)->setChecked(true);
     listing_->setVisible(!on);
+    history_->setVisible(!on);  // beside the listing; the table's row needs the room
     if (on)
         for (ListingFindBar *bar : page_->findChildren<ListingFindBar *>())
             bar->hide();

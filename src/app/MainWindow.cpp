@@ -751,6 +751,7 @@ void MainWindow::checkFileOnDisk()
     }
     if (changedNote_)
         changedNote_->setVisible(changed);
+    makeRoomForNotes();
 }
 
 // Without an X server (a Wayland session) no key is system-wide: Escape ends
@@ -764,6 +765,7 @@ void MainWindow::showEscapeNote()
     note->setToolTip(tr("Без сервера X (сеанс Wayland) клавиша Escape завершает программу, только когда "
                         "активно её окно."));
     static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(note, 1);
+    makeRoomForNotes();
 }
 
 // While there are unsaved changes (the window is marked modified) and the
@@ -781,6 +783,18 @@ void MainWindow::followModified()
     }
     if (markersNote_)
         markersNote_->setVisible(shown);
+    makeRoomForNotes();
+}
+
+// The two panels leave the status bar little room: while a note shows, it
+// takes the place of the version panel (its text stays set).
+void MainWindow::makeRoomForNotes()
+{
+    bool note = false;
+    for (const char *name : {"ChangedOnDisk", "MarkersNote", "EscapeNote"})
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            note = note || !label->isHidden();
+    statusPanels_[0]->setHidden(note);
 }
 
 void MainWindow::changeEvent(QEvent *event)

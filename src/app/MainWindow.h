@@ -111,6 +111,7 @@ private:
     bool confirmSave();
     void showEscapeNote();
     void followModified();
+    void makeRoomForNotes();
     QWidget *addPage(const char *name, const QString &tabCaption);
     void prepareControls(QWidget *root);
     void onPageBuilt(QWidget *page);

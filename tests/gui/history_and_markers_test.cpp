@@ -58,6 +58,15 @@ private slots:
         QVERIFY(note());
         QVERIFY(note()->isVisible());
         QCOMPARE(note()->text(), QStringLiteral("Ctrl+M — изменённые"));
+        // Whole: the note has the version panel's room while it shows.
+        const auto versionPanel = [&form] {
+            for (QLabel *label : form->findChild<QWidget *>(QStringLiteral("StatusBar1"))->findChildren<QLabel *>())
+                if (label->text().startsWith(QStringLiteral(" Halvane версия")))
+                    return label;
+            return static_cast<QLabel *>(nullptr);
+        };
+        QVERIFY(versionPanel() && versionPanel()->isHidden());
+        QTRY_VERIFY(note()->width() >= note()->sizeHint().width());
         // With the marks on it has said what it had to.
         form->changeMarkers()->toggleAction()->setChecked(true);
         QVERIFY(note()->isHidden());
@@ -65,6 +74,7 @@ private slots:
         QVERIFY(note()->isVisible());
         form->setWindowModified(false);
         QVERIFY(note()->isHidden());
+        QVERIFY(!versionPanel()->isHidden());
     }
 };
 
