@@ -41,11 +41,13 @@ SaveConfirmation::SaveConfirmation(const QString &question, const std::vector<Se
             row->setToolTip(column, QStringLiteral("%1\n%2 → %3").arg(where, c.oldText, c.newText));
     }
     list_->expandAll();
+    // The values take what they need (a curve number, a flag); the
+    // caption the rest, and the box is wide enough for captions whole.
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list_->header()->resizeSection(1, 110);
-    list_->header()->resizeSection(2, 110);
-    list_->setMinimumSize(480, 200);
+    list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    list_->setMinimumSize(560, 200);
 
     // Between the question and the buttons: the box's grid is rebuilt from
     // the button row down.
