@@ -517,7 +517,7 @@ bool MainWindow::confirmSave()
     const std::vector<SettingChange> rows = saveChangeRows(*preview_->before, *preview_->after, captionOf);
     const QString raw = fromFileText(FileDiff::unified(*preview_->before, *preview_->after, "conf.ini"));
     SaveConfirmation box(question, rows, raw, this);
-    return box.exec() == QDialog::Accepted;
+    return box.exec() == QMessageBox::Yes;
 }
 
 // The game folder's conf.ini as the folder check found it (whatever its
