@@ -10,7 +10,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   libxcb1-dev libxcb-keysyms1-dev
   libgtest-dev googletest libbenchmark-dev libsimpleini-dev
-  fonts-dejavu-core qt6-translations-l10n qt6ct
+  fonts-dejavu-core qt6-translations-l10n qt6ct qt6-wayland
   xvfb xauth xdotool x11-utils x11-apps imagemagick desktop-file-utils
   clang libclang-rt-14-dev strace python3 time acl attr patch
   apt dpkg

@@ -3,6 +3,7 @@
 # under a private Xvfb display, in each of several looks:
 #   OUT_DIR/          the plain look (no platform theme)
 #   OUT_DIR/dark/     qt6ct with its "darker" colour scheme
+#   OUT_DIR/small-screen.png  a 1280x800 screen at scale 1.5 (the window scrolls)
 # and, with --checks DIR, looks that are only for checking by eye, not kept:
 #   DIR/theme-10pt/   qt6ct with a 10-point general font
 #   DIR/scale-2/      QT_SCALE_FACTOR=2
@@ -120,8 +121,39 @@ shoot() {
   echo "screenshots in $dir"
 }
 
+# small_screen FILE: the window on a Steam Deck's screen (1280x800) at scale
+# 1.5, larger than the screen: resizable, its pages scroll. The whole screen.
+small_screen() {
+  local small="$work/small"
+  mkdir -p "$small"
+  Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$small/display" >/dev/null 2>&1 &
+  local server=$!
+  local number=""
+  for _ in $(seq 100); do
+    number=$(head -n1 "$small/display")
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  local game="$small/game"
+  cp -r "$root/examples/game" "$game"
+  env DISPLAY=":$number" XDG_RUNTIME_DIR="$work" "${plain[@]}" QT_SCALE_FACTOR=1.5 \
+    "$build/halvane" --game-folder "$game" --lang "$lang" >/dev/null 2>&1 &
+  local program=$!
+  for _ in $(seq 50); do
+    DISPLAY=":$number" xdotool search --name '^Halvane' >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  sleep 1
+  DISPLAY=":$number" import -window root "$1"
+  kill "$program" 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+  kill "$server" 2>/dev/null || true
+  echo "screenshot $1"
+}
+
 plain=(QT_QPA_PLATFORMTHEME= QT_STYLE_OVERRIDE=)
 shoot "$out" "${plain[@]}"
+small_screen "$out/small-screen.png"
 [ "$lang" = ru ] || exit 0
 dark="$(qt6ct_config dark "" /usr/share/qt6ct/colors/darker.conf)"
 shoot "$out/dark" QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$dark"

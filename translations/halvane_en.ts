@@ -159,11 +159,19 @@
         <source>Ключи</source>
         <translation>Keys</translation>
     </message>
+    <message>
+        <source>История…</source>
+        <translation>History…</translation>
+    </message>
+    <message>
+        <source>Предыдущие версии &quot;Conf.ini&quot;, сохранённые перед каждой записью</source>
+        <translation>Earlier versions of &quot;Conf.ini&quot;, kept before each save</translation>
+    </message>
 </context>
 <context>
     <name>DGenPage</name>
     <message>
-        <source>В течении кампании не будут появляться миссии с плохими погодными условиями</source>
+        <source>В течение кампании не будут появляться миссии с плохими погодными условиями</source>
         <translation>No missions with bad weather during the campaign</translation>
     </message>
     <message>
@@ -183,7 +191,7 @@
         <translation>Japanese pilots take a parachute along.</translation>
     </message>
     <message>
-        <source>Среднее растояние до цели в миссиях (км) = </source>
+        <source>Среднее расстояние до цели в миссиях (км) = </source>
         <translation>Average distance to the target (km) = </translation>
     </message>
     <message>
@@ -191,7 +199,7 @@
         <translation>Average AA guns en route and at the target = </translation>
     </message>
     <message>
-        <source>Среднее растояние до цели в миссиях (км)</source>
+        <source>Среднее расстояние до цели в миссиях (км)</source>
         <translation>Average distance to the target (km)</translation>
     </message>
     <message>
@@ -373,6 +381,10 @@
         <source>Не записывать</source>
         <translation>Do not save</translation>
     </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -415,6 +427,34 @@
     <message>
         <source>Папка игры</source>
         <translation>Game folder</translation>
+    </message>
+    <message>
+        <source>Выберите папку игры (в ней лежат conf.ini и папка Users):</source>
+        <translation>Choose the game folder (it holds conf.ini and the folder Users):</translation>
+    </message>
+    <message>
+        <source>открыта сейчас</source>
+        <translation>open now</translation>
+    </message>
+    <message>
+        <source>В папке «%1» не найден &quot;Conf.ini&quot;: это не папка игры.</source>
+        <translation>There is no &quot;Conf.ini&quot; in the folder “%1”: it is not a game folder.</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; в папке «%1» поврежден или не содержит данных.</source>
+        <translation>&quot;Conf.ini&quot; in the folder “%1” is damaged or holds no data.</translation>
+    </message>
+    <message>
+        <source>В папке «%1» не найден &quot;Users/all.ini&quot;: это не папка игры.</source>
+        <translation>There is no &quot;Users/all.ini&quot; in the folder “%1”: it is not a game folder.</translation>
+    </message>
+    <message>
+        <source>Папка «%1» не открыта: %2</source>
+        <translation>The folder “%1” was not opened: %2</translation>
+    </message>
+    <message>
+        <source>В папке «%1» нет каталога активного пользователя, указанного в &quot;Users/all.ini&quot;.</source>
+        <translation>The folder “%1” has no folder of the active user that &quot;Users/all.ini&quot; names.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +874,22 @@ Open another game folder</translation>
         <source>Восстановить предыдущую версию…</source>
         <translation>Restore an earlier version…</translation>
     </message>
+    <message>
+        <source>Esc — только в окне</source>
+        <translation>Esc — in the window only</translation>
+    </message>
+    <message>
+        <source>Без сервера X (сеанс Wayland) клавиша Escape завершает программу, только когда активно её окно.</source>
+        <translation>Without an X server (a Wayland session) the Escape key ends the program only while its window is active.</translation>
+    </message>
+    <message>
+        <source>Ctrl+M — изменённые</source>
+        <translation>Ctrl+M — changed</translation>
+    </message>
+    <message>
+        <source>Ctrl+M отмечает параметры, которые отличаются от &quot;Conf.ini&quot;</source>
+        <translation>Ctrl+M marks the settings that differ from &quot;Conf.ini&quot;</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -860,6 +916,37 @@ Open another game folder</translation>
     <message>
         <source>Подставить текущий</source>
         <translation>Use the current one</translation>
+    </message>
+</context>
+<context>
+    <name>SaveConfirmation</name>
+    <message>
+        <source>мёртвая зона</source>
+        <translation>dead zone</translation>
+    </message>
+    <message>
+        <source>сглаживание</source>
+        <translation>smoothing</translation>
+    </message>
+    <message>
+        <source>точка %1</source>
+        <translation>point %1</translation>
+    </message>
+    <message>
+        <source>Кривая оси %1</source>
+        <translation>Curve of axis %1</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Было</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Стало</source>
+        <translation>Now</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1559,7 @@ Open another game folder</translation>
         <translation>PolygonStipple - imitates see-through shadows when there is no working stencil buffer.</translation>
     </message>
     <message>
-        <source>Cнижение качества спрайтовых объектов и эффектов.</source>
+        <source>Снижение качества спрайтовых объектов и эффектов.</source>
         <translation>Lower quality of sprite objects and effects.</translation>
     </message>
     <message>
@@ -1490,6 +1577,10 @@ Open another game folder</translation>
     <message>
         <source>Использовать массивы вершин.</source>
         <translation>Use vertex arrays.</translation>
+    </message>
+    <message>
+        <source>Использовать массивы вершин (расширение).</source>
+        <translation>Use vertex arrays (extension).</translation>
     </message>
     <message>
         <source>UseVertexArrays - указывает драйверу на использование в расчетах геометрии массивов вершин.</source>

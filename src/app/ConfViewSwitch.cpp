@@ -29,10 +29,18 @@ ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *p
     // Right to left from the listing's top right corner, clear of its scroll bar.
     const QRect r = listing->geometry();
     int right = r.right() - listing->verticalScrollBar()->sizeHint().width() - 3;
-    for (QToolButton *button : {keys_, text_}) {
-        button->setCheckable(true);
+    history_ = new QToolButton(page);
+    history_->setText(tr("История…"));
+    history_->setObjectName(QStringLiteral("HistoryBtn"));
+    history_->setToolTip(tr("Предыдущие версии \"Conf.ini\", сохранённые перед каждой записью"));
+    for (QToolButton *button : {keys_, text_, history_}) {
         button->setFocusPolicy(Qt::TabFocus);
-        group->addButton(button);
+        if (button != history_) {
+            button->setCheckable(true);
+            group->addButton(button);
+        } else {
+            right -= 4;  // apart from the switch
+        }
         button->adjustSize();
         button->move(right - button->width() + 1, r.top() + 3);
         right -= button->width();
@@ -63,6 +71,7 @@ void ConfViewSwitch::showKeys(bool on)
     if (keys_->isChecked() != on)
         (on ? keys_ : text_)->setChecked(true);
     listing_->setVisible(!on);
+    history_->setVisible(!on);  // beside the listing; the table's row needs the room
     if (on)
         for (ListingFindBar *bar : page_->findChildren<ListingFindBar *>())
             bar->hide();

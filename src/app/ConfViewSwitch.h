@@ -23,6 +23,8 @@ public:
 
     QToolButton *textButton() const { return text_; }
     QToolButton *keysButton() const { return keys_; }
+    // "История…", left of the switch: the earlier versions of the file.
+    QToolButton *historyButton() const { return history_; }
     // nullptr until "Ключи" is first chosen.
     ConfKeysView *keysView() const { return view_; }
 
@@ -42,5 +44,6 @@ private:
     std::function<std::string()> readFile_;
     QToolButton *text_;
     QToolButton *keys_;
+    QToolButton *history_;
     ConfKeysView *view_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -33,7 +34,7 @@ void warning(const QString &text)
 {
     if (g_automation)
         return toStderr("warning", text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Dialogs", "Предупреждение"), text, QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -44,7 +45,7 @@ bool warningOffering(const QString &text, const QString &offer)
         toStderr("warning", text);
         return false;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Dialogs", "Предупреждение"), text, QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
     QPushButton *offered = box.addButton(offer, QMessageBox::ActionRole);
     box.exec();
@@ -142,6 +143,30 @@ ConflictAnswer askConflict(const QString &text)
                                              ConflictAnswer::Cancel};
     return answers[askThreeWay(text, QString(), QT_TRANSLATE_NOOP("Dialogs", "Взять из файла"),
                                QT_TRANSLATE_NOOP("Dialogs", "Оставить мои"), 2)];
+}
+
+bool escapeToOpenDialog(const QWidget *mainWindow)
+{
+    QWidget *dialog = QApplication::activePopupWidget();
+    if (!dialog)
+        dialog = QApplication::activeModalWidget();
+    if (!dialog && QApplication::activeWindow() != mainWindow)
+        dialog = QApplication::activeWindow();
+    if (!dialog) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != mainWindow && w->isVisible() && w->isWindow() && w->windowType() == Qt::Dialog) {
+                dialog = w;
+                break;
+            }
+    }
+    if (!dialog)
+        return false;
+    // To the widget with the focus, as a real key press: a button or edit
+    // that does not use Escape passes it up to the dialog, which cancels.
+    QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    return true;
 }
 
 void beep()

@@ -15,7 +15,8 @@ bool automation();
 // Every text is shown as plain text: texts from files, folder names and the
 // command line are never taken as markup.
 
-// The toolkit's standard warning: caption "Warning", warning icon, OK.
+// The toolkit's standard warning: caption "Предупреждение" ("Warning" in
+// English), warning icon, OK.
 void warning(const QString &text);
 // The same warning with one more button, `offer`: true when it is clicked.
 // In automation mode the warning goes to standard error and the answer is false.
@@ -48,6 +49,12 @@ enum class ConflictAnswer { TakeFile, KeepMine, Cancel };
 // "Halvane", no icon. In automation mode the text goes to standard error as
 // an error (exit status 1) and the answer is Cancel.
 ConflictAnswer askConflict(const QString &text);
+
+// Gives Escape to the dialog or menu of ours that is open (the popup menu,
+// else the modal dialog, else the active or any shown window other than
+// `mainWindow`), as if the key had been pressed in it: its Cancel. False when
+// none is open.
+bool escapeToOpenDialog(const QWidget *mainWindow);
 
 // The platform's default sound.
 void beep();

@@ -75,7 +75,11 @@ QString settleGameFolder(const QString &folder, bool fromCommandLine, bool autom
             // opened directly next time, the chooser asks.
             RecentGameFolders::startingOnLast();
         } else {
-            settled = GameFolderChooser::choose(GameFolderChooser::AtStart);
+            // An installed program (in a "bin" folder) was started from a
+            // menu: nobody expects a game folder beside it.
+            const bool installed = QDir(folder).dirName() == QLatin1String("bin");
+            settled = GameFolderChooser::choose(installed ? GameFolderChooser::AtStartFromMenu
+                                                          : GameFolderChooser::AtStart);
             if (settled.isEmpty())
                 Dialogs::endProgram();
         }

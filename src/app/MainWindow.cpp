@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ChangeMarkers.h"
+#include "app/ConfKeyOwners.h"
 #include "app/ConfListing.h"
 #include "app/ConfViewSwitch.h"
 #include "app/Dialogs.h"
@@ -9,6 +10,8 @@
 #include "app/HistoryDialog.h"
 #include "app/PageControl.h"
 #include "app/PictureBox.h"
+#include "app/SaveChangeRows.h"
+#include "app/SettingsIndex.h"
 #include "core/UserList.h"
 #include "app/WindowSearch.h"
 #include "controls/NumberEdit.h"
@@ -25,6 +28,7 @@
 #include "core/IniNames.h"
 #include "settings/SettingsModel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -43,7 +47,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -278,6 +284,7 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent)
     // The table shows the bytes the listing shows: no read of its own.
     confView_ = new ConfViewSwitch(conf, listBox, pageControl_, keyEdits_,
                                    [this] { return knownBytes_ ? *knownBytes_ : std::string(); });
+    connect(confView_->historyButton(), &QToolButton::clicked, this, &MainWindow::showHistory);
 
     saveButton_ = new QPushButton(tr("Записать"), this);
     saveButton_->setObjectName(QStringLiteral("SAVEBtn"));
@@ -326,10 +333,62 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent)
         });
     addAction(search_->action());
     addAction(changeMarkers_->toggleAction());
+    connect(changeMarkers_->toggleAction(), &QAction::toggled, this, &MainWindow::followModified);
+    auto *history = new QAction(tr("Предыдущие версии…"), this);
+    history->setObjectName(QStringLiteral("HistoryAction"));
+    connect(history, &QAction::triggered, this, &MainWindow::showHistory);
+    addAction(history);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        fitInto(screen->availableGeometry().size());
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void MainWindow::fitInto(const QSize &available)
+{
+    // Room for the window manager's frame, which is not known before the
+    // window is shown (the offscreen platform of the automation has none).
+    const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    const QSize frame = framed ? QSize(8, 40) : QSize(0, 0);
+    const QSize room = available - frame;
+    if (width() <= room.width() && height() <= room.height())
+        return;  // it fits: fixed, as always
+    // Larger than the screen (a small screen, a large scale factor): the
+    // window can be resized down to the screen and its pages scroll, with
+    // the tabs, "Записать" and the status bar always in view.
+    const QSize natural = size();
+    const bool shown = isVisible();  // new flags hide a shown window
+    setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);
+    pageControl_->setPagesScrollable();
+    // Wider by the vertical scroll bar, where the screen has room for it,
+    // so the pages need no horizontal one.
+    const QSize largest = natural + QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2, 0);
+    setMinimumSize(320, 240);
+    setMaximumSize(largest);
+    resize(largest.boundedTo(room).expandedTo(minimumSize()));
+    fitted_ = true;
+    placeFurniture();
+    if (shown)
+        show();
+}
+
+// The save button and the status bar at the bottom, the page control above
+// them: where they are in the fixed window, moved with a resized one.
+void MainWindow::placeFurniture()
+{
+    pageControl_->setGeometry(0, 0, width() - 1, height() - 50);
+    saveButton_->setGeometry(0, height() - 47, width() - 1, 25);
+    if (auto *status = findChild<QStatusBar *>(QStringLiteral("StatusBar1")))
+        status->setGeometry(0, height() - 19, width(), 19);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    if (fitted_)
+        placeFurniture();
+    QWidget::resizeEvent(event);
 }
 
 MainWindow::~MainWindow()
@@ -459,6 +518,8 @@ void MainWindow::start(bool registerHotKey)
             hotKey_ = std::make_unique<HotKey>();
             connect(hotKey_.get(), &HotKey::activated, this, &MainWindow::onEscapeHotKey);
             hotKey_->registerKey(27, 0xff1b /* Escape */);
+            if (!HotKey::supported())
+                showEscapeNote();
         }
     } catch (const std::exception &e) {
         changeMarkers_->takeLoadedState();
@@ -515,17 +576,40 @@ void MainWindow::onSaveClicked()
         showStatusNote(tr("Нет изменений для записи."));
         return;
     }
-    QString question = tr("Вы хотите сохранить изменения?");
-    if (!Dialogs::automation() && !HistoryStore(historyFolder()).usable())
-        question += QStringLiteral("\n\n") + historyUnavailableText();
-    if (!Dialogs::confirm(question, QStringLiteral("Halvane"),
-                          Dialogs::automation() ? QString() : pendingChangesText()))
+    if (!confirmSave())
         return;
     try {
         writeConf(nullptr);
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }
+}
+
+// The confirmation of "Записать": the settings the save changes, one row
+// each under its section, and the raw diff one click away.
+bool MainWindow::confirmSave()
+{
+    QString question = tr("Вы хотите сохранить изменения?");
+    if (!Dialogs::automation() && !HistoryStore(historyFolder()).usable())
+        question += QStringLiteral("\n\n") + historyUnavailableText();
+    if (Dialogs::automation() || pendingChangesText().isEmpty() || !preview_)
+        return Dialogs::confirm(question, QStringLiteral("Halvane"));
+    std::unique_ptr<SettingsIndex> index;
+    const auto captionOf = [this, &index](const QString &section, const QString &key) {
+        const QString owner = ConfKeyOwners::instance().ownerOf(toFileText(section), toFileText(key));
+        if (owner.isEmpty())
+            return QString();
+        if (!index)
+            index = std::make_unique<SettingsIndex>(this, pageControl_);
+        for (const SettingEntry &e : index->entries())
+            if (e.control && e.control->objectName() == owner)
+                return e.caption.trimmed().isEmpty() ? owner : e.caption.trimmed();
+        return owner;
+    };
+    const std::vector<SettingChange> rows = saveChangeRows(*preview_->before, *preview_->after, captionOf);
+    const QString raw = fromFileText(FileDiff::unified(*preview_->before, *preview_->after, "conf.ini"));
+    SaveConfirmation box(question, rows, raw, this);
+    return box.exec() == QMessageBox::Yes;
 }
 
 // The game folder's conf.ini as the folder check found it (whatever its
@@ -888,6 +972,57 @@ void MainWindow::checkFileOnDisk()
     }
     if (changedNote_)
         changedNote_->setVisible(changed);
+    makeRoomForNotes();
+}
+
+// Without an X server (a Wayland session) no key is system-wide: Escape ends
+// the program only from its own window, and the player is told so.
+void MainWindow::showEscapeNote()
+{
+    auto *note = new QLabel(tr("Esc — только в окне"), statusPanels_[1]->parentWidget());
+    note->setObjectName(QStringLiteral("EscapeNote"));
+    note->setFrameShape(QFrame::Panel);
+    note->setFrameShadow(QFrame::Sunken);
+    note->setToolTip(tr("Без сервера X (сеанс Wayland) клавиша Escape завершает программу, только когда "
+                        "активно её окно."));
+    static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(note, 1);
+    makeRoomForNotes();
+}
+
+// While there are unsaved changes (the window is marked modified) and the
+// marks are off, the status bar tells how to see them.
+void MainWindow::followModified()
+{
+    const bool shown = isWindowModified() && !changeMarkers_->toggleAction()->isChecked();
+    if (shown && !markersNote_) {
+        markersNote_ = new QLabel(tr("Ctrl+M — изменённые"), statusPanels_[1]->parentWidget());
+        markersNote_->setObjectName(QStringLiteral("MarkersNote"));
+        markersNote_->setFrameShape(QFrame::Panel);
+        markersNote_->setFrameShadow(QFrame::Sunken);
+        markersNote_->setToolTip(tr("Ctrl+M отмечает параметры, которые отличаются от \"Conf.ini\""));
+        static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(markersNote_, 1);
+    }
+    if (markersNote_)
+        markersNote_->setVisible(shown);
+    makeRoomForNotes();
+}
+
+// The two panels leave the status bar little room: while a note shows, it
+// takes the place of the version panel (its text stays set).
+void MainWindow::makeRoomForNotes()
+{
+    bool note = false;
+    for (const char *name : {"ChangedOnDisk", "MarkersNote", "EscapeNote"})
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            note = note || !label->isHidden();
+    statusPanels_[0]->setHidden(note);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ModifiedChange && changeMarkers_)
+        followModified();
+    QWidget::changeEvent(event);
 }
 
 QString MainWindow::changedOnDiskNote() const
@@ -1080,15 +1215,28 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
 
 void MainWindow::onEscapeHotKey()
 {
+    // The key is ours system-wide, but while a dialog of ours is open it is
+    // that dialog's Escape (its Cancel), never the end of the program.
+    if (Dialogs::escapeToOpenDialog(this))
+        return;
     Dialogs::beep();
     // The window with our caption that is found first may be another running
     // copy's: that one is asked to close, which ends it. Our own window, or
     // none, ends this program (quit also ends a box's loop, a close would not).
     const WId found = findTopLevelWindowTitled(caption());
-    if (found && found != winId())
+    if (found && found != winId()) {
         askWindowToClose(found);
-    else
+    } else {
+        // With unsaved changes the close question comes up over the program
+        // that has the focus (without, the program just ends).
+        if (!isActiveWindow()) {
+            if (isMinimized())
+                showNormal();
+            raise();
+            activateWindow();
+        }
         qApp->quit();
+    }
 }
 
 void MainWindow::openForumLink()

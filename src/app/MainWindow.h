@@ -117,8 +117,15 @@ public slots:
     void onEscapeHotKey();
     void openForumLink();
 
+    // A window larger than `available` (the screen's free area) becomes
+    // resizable and its pages scroll; one that fits stays as it is.
+    void fitInto(const QSize &available);
+    bool fittedToScreen() const { return fitted_; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;  // FormKeyDown
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -128,6 +135,11 @@ private slots:
     void scheduleModifiedCheck();
 
 private:
+    void placeFurniture();
+    bool confirmSave();
+    void showEscapeNote();
+    void followModified();
+    void makeRoomForNotes();
     QWidget *addPage(const char *name, const QString &tabCaption);
     void prepareControls(QWidget *root);
     void onPageBuilt(QWidget *page);
@@ -151,6 +163,8 @@ private:
     bool restoreAtStart(const std::string &damaged, const std::string &version, const QString &when);
 
     QString gameFolder_;
+    bool fitted_ = false;  // resizable, its pages scroll: see fitInto
+    QLabel *markersNote_ = nullptr;  // "Ctrl+M — изменённые", made when first needed
     // conf.ini as the load or the last save saw it.
     AtomicFile::FileStamp knownStamp_;
     std::shared_ptr<const std::string> knownBytes_;  // shared with the listing

@@ -1,8 +1,10 @@
 #include "app/PageControl.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
@@ -206,8 +208,33 @@ void PageControl::layoutTabs()
         }
     }
     const int top = 2 + rows_ * h;
-    stack_->setGeometry(kFrameMargin, top + kFrameMargin, width() - 2 * kFrameMargin,
-                        height() - top - 2 * kFrameMargin);
+    const QRect room(kFrameMargin, top + kFrameMargin, width() - 2 * kFrameMargin, height() - top - 2 * kFrameMargin);
+    if (scroll_)
+        scroll_->setGeometry(room);
+    else
+        stack_->setGeometry(room);
+}
+
+void PageControl::setPagesScrollable()
+{
+    if (scroll_)
+        return;
+    // The pages are laid out in pixels for the size they have now: they keep
+    // it, and the room left for them scrolls.
+    layoutTabs();
+    stack_->setFixedSize(stack_->size());
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("PageScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setWidget(stack_);
+    scroll_->show();
+    // A control reached by Tab or by the search is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, scroll_, [this](QWidget *, QWidget *now) {
+        if (now && stack_->isAncestorOf(now))
+            scroll_->ensureWidgetVisible(now, 8, 8);
+    });
+    layoutTabs();
 }
 
 void PageControl::resizeEvent(QResizeEvent *)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+class QScrollArea;
 class QStackedWidget;
 
 // A page control whose tabs wrap onto several rows, so that all nine Russian
@@ -39,6 +40,11 @@ public:
     // (the save, the automation, the search) asks for every page first.
     void buildAllPages();
 
+    // For a window larger than the screen: the pages keep the size they have
+    // now and scroll inside whatever room the control is given ("PageScroll").
+    void setPagesScrollable();
+    bool pagesScrollable() const { return scroll_ != nullptr; }
+
     QSize sizeHint() const override;
 
 signals:
@@ -73,4 +79,5 @@ private:
     int current_ = -1;
     int rows_ = 1;
     QStackedWidget *stack_;
+    QScrollArea *scroll_ = nullptr;
 };

@@ -79,7 +79,7 @@ int main(int argc, char **argv)
     installHintTiming(app);
     FontPin::install(app);
     preloadStylePictures();
-    // Russian unless the locale or "--lang" asks for English; Qt's own texts
+    // The locale's language or "--lang" chooses; Qt's own texts
     // (standard buttons, file dialogs) follow.
     Language language = languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     if (!cl.language.isEmpty())

@@ -1,4 +1,5 @@
 #include "controls/NumberEdit.h"
+#include "controls/ReadableColour.h"
 
 #include "core/AppError.h"
 
@@ -35,8 +36,7 @@ NumberEdit *NumberEdit::createWindowBox(QWidget *parent, const QString &objectNa
 
 void NumberEdit::setBoxColour(const QColor &colour)
 {
-    const bool light = 0.299 * colour.redF() + 0.587 * colour.greenF() + 0.114 * colour.blueF() > 0.5;
-    const QColor ink = light ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor ink = ReadableColour::inkOn(colour);
     const QColor faded((ink.red() + colour.red()) / 2, (ink.green() + colour.green()) / 2,
                        (ink.blue() + colour.blue()) / 2);
     QPalette palette = this->palette();

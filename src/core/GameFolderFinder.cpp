@@ -300,6 +300,19 @@ void GameFolderFinder::searchSteamRoot(const std::string &root, std::vector<std:
             add(path);
 }
 
+GameFolderFinder::Place GameFolderFinder::placeOf(const std::string &folder, const std::string &home)
+{
+    if (folder.find("/steamapps/compatdata/") != std::string::npos)
+        return Place::Proton;
+    if (folder.find("/steamapps/common/") != std::string::npos)
+        return Place::Steam;
+    if (folder.find("/bottles/bottles/") != std::string::npos)
+        return Place::Bottles;
+    if (!home.empty() && folder.rfind(home + "/Games/", 0) == 0)
+        return Place::Lutris;
+    return Place::Wine;
+}
+
 std::vector<std::string> GameFolderFinder::find()
 {
     deadline_ = std::chrono::steady_clock::now() + limits_.maxTime;
@@ -307,6 +320,7 @@ std::vector<std::string> GameFolderFinder::find()
     stopped_ = false;
     visited_.clear();
     found_.clear();
+    libraries_.clear();
     if (places_.home.empty())
         return found_;
     const std::string &home = places_.home;
@@ -314,6 +328,8 @@ std::vector<std::string> GameFolderFinder::find()
     std::vector<std::string> libraries;
     searchSteamRoot(home + "/.steam/steam", libraries);
     searchSteamRoot(home + "/.local/share/Steam", libraries);
+    searchSteamRoot(home + "/.var/app/com.valvesoftware.Steam/.local/share/Steam", libraries);  // Flatpak
+    libraries_ = libraries;
     for (const std::string &library : libraries)
         searchChildren(library + "/steamapps/common", false);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 // Looks for the game in the places a Linux player installs it: every Steam
-// library (steamapps/common/*), and Wine prefixes ($WINEPREFIX, ~/.wine,
+// library (steamapps/common/*; Steam native or as a Flatpak), and Wine prefixes ($WINEPREFIX, ~/.wine,
 // Proton's steamapps/compatdata/*/pfx, Lutris' ~/Games/*, Bottles' bottles,
 // native and Flatpak), where it searches drive_c up to four folders deep.
 // A game folder holds conf.ini and Users/all.ini, in any letter case (a game
@@ -32,6 +32,13 @@ public:
     // Whether the last find() stopped at a bound before it had looked
     // everywhere.
     bool stoppedEarly() const { return stopped_; }
+    // The Steam libraries the last find() knew (native, ~/.local/share and
+    // the Flatpak's), canonical, in that order.
+    const std::vector<std::string> &steamLibraries() const { return libraries_; }
+
+    // Where a folder that find() returned was found, told by its path.
+    enum class Place { Steam, Proton, Wine, Lutris, Bottles };
+    static Place placeOf(const std::string &folder, const std::string &home);
 
     // The library folders that a libraryfolders.vdf names: the "path" values
     // (and the bare values of numbered keys, as older Steam wrote them).
@@ -57,4 +64,5 @@ private:
     bool stopped_ = false;
     std::vector<std::pair<unsigned long long, unsigned long long>> visited_;  // device, inode
     std::vector<std::string> found_;
+    std::vector<std::string> libraries_;
 };

@@ -6,9 +6,10 @@
 enum class Language { Russian, English };
 
 // The language the locale asks for: the first of LC_ALL, LC_MESSAGES and LANG
-// that is set and not empty decides. English only when its language part is
-// "en" ("en", "en_GB.UTF-8", "en_US@euro"); "C", "POSIX", nothing set and any
-// other language give Russian. Null pointers count as unset.
+// that is set and not empty decides. Russian when its language part is "ru",
+// "uk" or "be" ("uk_UA.UTF-8", "be_BY@latin"), when it is "C" or "POSIX"
+// ("C.UTF-8") and when nothing is set; English for every other language
+// ("en_GB.UTF-8", "de_DE", "pl"). Null pointers count as unset.
 Language languageOfLocale(const char *lcAll, const char *lcMessages, const char *lang);
 
 // The value of "--lang": "en" or "ru". False for anything else.

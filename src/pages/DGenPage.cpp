@@ -21,7 +21,7 @@ namespace {
 // Each box stands for the mere presence of its key.
 const PageBuilder::CheckBoxDef kChecks[] = {
     {"NoBadWeather",
-     QT_TRANSLATE_NOOP("DGenPage", "В течении кампании не будут появляться миссии с плохими погодными условиями"), 0,
+     QT_TRANSLATE_NOOP("DGenPage", "В течение кампании не будут появляться миссии с плохими погодными условиями"), 0,
      QT_TRANSLATE_NOOP("DGenPage", "NoBadWeather - запрещает грозы, дождь, снег, сильный туман.")},
     {"NoAirfieldHighlight",
      QT_TRANSLATE_NOOP("DGenPage", "Без зенитной артиллерии (и подсветки) на неиспользуемых в миссии аэродромах."), 16,
@@ -44,7 +44,7 @@ constexpr char kDistanceLabel[] = "Label19";
 constexpr char kFlakLabel[] = "Label21";
 
 const LabelledBar kMissionDistance{"MissionDistance", kDistanceLabel,
-                                   QT_TRANSLATE_NOOP("DGenPage", "Среднее растояние до цели в миссиях (км) = ")};
+                                   QT_TRANSLATE_NOOP("DGenPage", "Среднее расстояние до цели в миссиях (км) = ")};
 const LabelledBar kMaxFLAK{"MaxFLAK", kFlakLabel,
                            QT_TRANSLATE_NOOP("DGenPage", "Среднее кол-во ЗА на маршруте и в районе цели = ")};
 
@@ -107,7 +107,7 @@ void buildDGenPage(QWidget *sheet)
     page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 577);
 
     QLabel *distanceLabel
-        = barLabel(page, kMissionDistance, DGenPage::tr("Среднее растояние до цели в миссиях (км)"), 48, 300);
+        = barLabel(page, kMissionDistance, DGenPage::tr("Среднее расстояние до цели в миссиях (км)"), 48, 300);
     QSlider *distance =
         page.bar("MissionDistance", 10, 300, 10, QRect(8, 64, 297, 25), QStringLiteral("MissionDistance"));
     QLabel *flakLabel

@@ -1,6 +1,8 @@
 #include "pages/PageBuilder.h"
 
 #include "controls/FileTextValidator.h"
+#include "controls/ReadableColour.h"
+
 #include "pages/CaptionFitter.h"
 
 #include <QAbstractButton>
@@ -134,8 +136,10 @@ void PageBuilder::makeBold(QWidget *control, const QColor &colour)
     control->setFont(font);
     if (colour.isValid()) {
         QPalette palette = control->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::ButtonText, colour);
+        // Red on a dark desktop's grey is barely readable: the shade keeps its contrast.
+        const QColor readable = ReadableColour::on(colour, palette.color(QPalette::Window));
+        palette.setColor(QPalette::WindowText, readable);
+        palette.setColor(QPalette::ButtonText, readable);
         control->setPalette(palette);
     }
 }

@@ -1,5 +1,6 @@
 // "Видео: общие": the screen mode of section [window].
 #include "pages/PageBuilder.h"
+#include "pages/ScreenSizeList.h"
 #include "pages/Pages.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
@@ -21,8 +22,11 @@ namespace {
 
 // Each item's text is the number it stands for, so writing the number writes
 // the item's text.
-const std::vector<int> kWidths{640, 800, 1024, 1152, 1280, 1600};
-const std::vector<int> kHeights{480, 600, 768, 864, 960, 1024, 1200};
+// The game's sizes keep their places; today's screens and this one follow.
+const ScreenSizeList kWidths({640, 800, 1024, 1152, 1280, 1600}, {1280, 1366, 1600, 1920, 2560, 3440, 3840},
+                             Qt::Horizontal);
+const ScreenSizeList kHeights({480, 600, 768, 864, 960, 1024, 1200}, {720, 800, 768, 900, 1080, 1200, 1440, 2160},
+                              Qt::Vertical);
 const std::vector<int> kColourBits{16, 32};
 
 QStringList itemsOf(const std::vector<int> &values)

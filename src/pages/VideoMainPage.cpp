@@ -42,7 +42,7 @@ const Switch kSwitches[] = {
          "VideoMainPage",
          "PolygonStipple - эмуляция полупрозрачных теней при отсутствии работоспособного Стенсил-буфера."),
      false},
-    {"UseClampedSprites", QT_TRANSLATE_NOOP("VideoMainPage", "Cнижение качества спрайтовых объектов и эффектов."),
+    {"UseClampedSprites", QT_TRANSLATE_NOOP("VideoMainPage", "Снижение качества спрайтовых объектов и эффектов."),
      QT_TRANSLATE_NOOP(
          "VideoMainPage",
          "UseClampedSprites - снижение качества спрайтовых объектов и эффектов, повышает производительность."),
@@ -63,7 +63,8 @@ const Switch kSwitches[] = {
     {"SecondaryColorExt",
      QT_TRANSLATE_NOOP("VideoMainPage", "Использовать второй вершинный цвет (при отрисовке тумана и т.д.)"),
      QT_TRANSLATE_NOOP("VideoMainPage", "SecondaryColorExt - используется при отображении тумана и освещения."), false},
-    {"VertexArrayExt", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать массивы вершин."),
+    // Not the same caption as UseVertexArrays: this is the driver's extension.
+    {"VertexArrayExt", QT_TRANSLATE_NOOP("VideoMainPage", "Использовать массивы вершин (расширение)."),
      QT_TRANSLATE_NOOP("VideoMainPage", "VertexArrayExt - поддержка обработки геометрии при помощи массивов вершин."),
      false},
     {"ClipHintExt",

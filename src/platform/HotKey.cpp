@@ -145,6 +145,11 @@ bool HotKey::registerKey(int id, unsigned keysym)
     return true;
 }
 
+bool HotKey::supported()
+{
+    return XcbConnection::connection() != nullptr;
+}
+
 void HotKey::unregisterKey(int id)
 {
     if (d->connection)

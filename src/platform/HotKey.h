@@ -18,6 +18,9 @@ public:
     // False when there is no X11 connection or another client (another copy
     // of this program included) already holds the key.
     bool registerKey(int id, unsigned keysym);
+    // Whether a system-wide key can be had at all: false without an X11
+    // connection (a Wayland session with no X server, offscreen).
+    static bool supported();
     // Gives the key back; nothing happens for an id that is not registered.
     void unregisterKey(int id);
 

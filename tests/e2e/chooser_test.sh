@@ -140,7 +140,7 @@ echo "case: a remembered folder that fails the check is not opened directly agai
 printf 'not the game\r\n' >"$wine/conf.ini"
 start_installed
 first_window "damaged folder"
-[ "$TITLE" = "Warning" ] || e2e_fail "damaged folder: first window '$TITLE', want the check's warning"
+[ "$TITLE" = "Предупреждение" ] || e2e_fail "damaged folder: first window '$TITLE', want the check's warning"
 timeout 10 xdotool windowfocus --sync "$WINDOW" && timeout 5 xdotool key Return
 e2e_wait_exit "$PID" 10 && [ "$E2E_STATUS" = 0 ] || e2e_fail "damaged folder: the warning did not end the program"
 start_installed

@@ -63,6 +63,10 @@ class EnglishTest(e2e.TestCase):
             # environment, arguments, English expected
             ({"LANG": "en_US.UTF-8"}, [], True),
             ({"LANG": "C"}, [], False),
+            ({"LANG": "C.UTF-8"}, [], False),
+            ({"LANG": "de_DE.UTF-8"}, [], True),
+            ({"LANG": "uk_UA.UTF-8"}, [], False),
+            ({"LANG": "de_DE.UTF-8"}, ["--lang", "ru"], False),
             ({"LC_ALL": "POSIX", "LANG": "en_GB.UTF-8"}, [], False),
             ({"LC_MESSAGES": "en_GB.UTF-8", "LANG": "ru_RU.UTF-8"}, [], True),
             ({"LANG": "en_US.UTF-8"}, ["--lang", "ru"], False),

@@ -4,7 +4,7 @@ player sets go, and the labels of the two DGen track bars."""
 
 import halvane_e2e as e2e
 
-DISTANCE = "Среднее растояние до цели в миссиях (км) = "
+DISTANCE = "Среднее расстояние до цели в миссиях (км) = "
 FLAK = "Среднее кол-во ЗА на маршруте и в районе цели = "
 
 # One key in the file: what the control shows (a save with no edit leaves

@@ -26,8 +26,8 @@ QUIRKS = [
     # (list: its text, box: checked), the line after a save with nothing changed
     ("comment lines before [il2]", "; Lines like these may stand before the game's header.", None, None,
      "; Lines like these may stand before the game's header."),
-    ("width the list does not offer", "width=2560", "width", "2560", "width=2560"),
-    ("height the list does not offer", "height=1440", "height", "1440", "height=1440"),
+    ("widescreen width, an item of the list", "width=2560", "width", "2560", "width=2560"),
+    ("widescreen height, an item of the list", "height=1440", "height", "1440", "height=1440"),
     ("key in other letter case", "FULLSCREEN=0", "FullScreen", False, "FULLSCREEN=0"),
     ("blanks around =", "DepthBits = 16", "DepthBits", False, "DepthBits = 16"),
     ("value with an inline comment", "Sky=1 ; clouds cost frames", "Sky", "1 = Низкое качество",

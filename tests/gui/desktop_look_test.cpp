@@ -8,6 +8,7 @@
 #include "app/QtTranslation.h"
 #include "app/MainWindow.h"
 #include "controls/NumberEdit.h"
+#include "controls/ReadableColour.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -165,6 +166,39 @@ private slots:
                                                                      .arg(text.name(), base.name())));
             }
         }
+        form_.reset();
+        QApplication::setPalette(before);
+    }
+
+    // Text in a colour of the program's own ("Звук включен." in red, the
+    // number boxes) keeps a contrast of 4.5:1
+    // with what is behind it, on a light desktop and on a dark one.
+    void colouredTextKeepsItsContrast_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+
+    void colouredTextKeepsItsContrast()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark ? darkPalette() : QPalette(Qt::white));
+        openForm();
+        QStringList failed;
+        const auto check = [&](const QString &what, const QColor &text, const QColor &behind) {
+            const double ratio = ReadableColour::contrast(text, behind);
+            if (ratio < 4.5)
+                failed << QStringLiteral("%1: %2 on %3 is %4:1").arg(what, text.name(), behind.name()).arg(ratio);
+        };
+        auto *sound = form_->findChild<QCheckBox *>(QStringLiteral("SoundUse"));
+        QVERIFY(sound);
+        check("SoundUse", sound->palette().color(QPalette::WindowText), sound->palette().color(QPalette::Window));
+        QVERIFY(sound->palette().color(QPalette::WindowText).red() > sound->palette().color(QPalette::WindowText).green());
+        for (NumberEdit *number : form_->findChildren<NumberEdit *>())
+            check(number->objectName(), number->palette().color(QPalette::Text), number->palette().color(QPalette::Base));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join("; ")));
         form_.reset();
         QApplication::setPalette(before);
     }

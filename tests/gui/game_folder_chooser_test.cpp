@@ -2,6 +2,16 @@
 // remembered folders behind it.
 #include "app/GameFolderChooser.h"
 #include "app/RecentGameFolders.h"
+#include "core/GameFolderFinder.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -12,7 +22,23 @@
 class GameFolderChooserTest : public QObject {
     Q_OBJECT
 
+    // Two game folders, A and B, that pass the folder check.
+    QString folderA_, folderB_;
+
+    // "A" and "B" in a row stand for the two game folders.
+    QString real(const QString &placeholder) const
+    {
+        QString text = placeholder;
+        return text.replace(QLatin1String("<A>"), folderA_).replace(QLatin1String("<B>"), folderB_);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        folderA_ = QDir::cleanPath(TestSupport::copyExampleGame());
+        folderB_ = QDir::cleanPath(TestSupport::copyExampleGame());
+    }
+
     void listsSectionsAndPicksAFolderInAdvance_data()
     {
         QTest::addColumn<QStringList>("recent");
@@ -21,17 +47,20 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("picked");  // empty: none, Обзор… is the default
 
-        QTest::newRow("found only") << QStringList() << QStringList{"/s/IL2", "/w/IL2"} << QString()
-                                    << QStringList{"Найдены на этом компьютере", "/s/IL2", "/w/IL2"} << "/s/IL2";
-        QTest::newRow("recent first") << QStringList{"/w/IL2"} << QStringList{"/s/IL2"} << QString()
-                                      << QStringList{"Открывались раньше", "/w/IL2", "Найдены на этом компьютере",
-                                                     "/s/IL2"}
-                                      << "/w/IL2";
-        QTest::newRow("switching skips the current folder")
-            << QStringList{"/w/IL2", "/s/IL2"} << QStringList() << "/w/IL2/"
-            << QStringList{"Открывались раньше", "/w/IL2", "/s/IL2"} << "/s/IL2";
-        QTest::newRow("only the current folder") << QStringList{"/w/IL2"} << QStringList() << "/w/IL2/"
-                                                 << QStringList{"Открывались раньше", "/w/IL2"} << QString();
+        // The temporary folders are no Steam, Proton, Lutris or Bottles place: Wine.
+        QTest::newRow("found only") << QStringList() << QStringList{"<A>", "<B>"} << QString()
+                                    << QStringList{"Найдены на этом компьютере", "<A>  (Wine)", "<B>  (Wine)"}
+                                    << "<A>";
+        QTest::newRow("recent first") << QStringList{"<B>"} << QStringList{"<A>"} << QString()
+                                      << QStringList{"Открывались раньше", "<B>", "Найдены на этом компьютере",
+                                                     "<A>  (Wine)"}
+                                      << "<B>";
+        QTest::newRow("switching skips and marks the current folder")
+            << QStringList{"<B>", "<A>"} << QStringList() << "<B>/"
+            << QStringList{"Открывались раньше", "<B>  — открыта сейчас", "<A>"} << "<A>";
+        QTest::newRow("only the current folder") << QStringList{"<B>"} << QStringList() << "<B>/"
+                                                 << QStringList{"Открывались раньше", "<B>  — открыта сейчас"}
+                                                 << QString();
         QTest::newRow("nothing found") << QStringList() << QStringList() << QString()
                                        << QStringList{"Папки игры не найдены: укажите её кнопкой «Обзор…»"}
                                        << QString();
@@ -44,14 +73,20 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QStringList, rows);
         QFETCH(QString, picked);
-        GameFolderChooser chooser(GameFolderChooser::Switching, recent, found, current);
+        for (QStringList *list : {&recent, &found, &rows})
+            for (QString &item : *list)
+                item = real(item);
+        GameFolderChooser chooser(GameFolderChooser::Switching, recent, found, real(current));
         auto *list = chooser.findChild<QListWidget *>(QStringLiteral("GameFolders"));
         QVERIFY(list);
         QStringList shown;
         for (int i = 0; i < list->count(); ++i) {
             shown << list->item(i)->text();
-            // Only folders can be picked.
-            QCOMPARE(bool(list->item(i)->flags() & Qt::ItemIsSelectable), shown.last().startsWith('/'));
+            // Only folders can be picked, and their tooltip is the whole path.
+            const bool folder = shown.last().startsWith('/');
+            QCOMPARE(bool(list->item(i)->flags() & Qt::ItemIsSelectable), folder);
+            if (folder)
+                QVERIFY(shown.last().startsWith(list->item(i)->toolTip()));
         }
         QCOMPARE(shown, rows);
         auto *open = chooser.findChild<QPushButton *>(QStringLiteral("OpenBtn"));
@@ -60,10 +95,82 @@ private slots:
         QCOMPARE(browse->isDefault(), picked.isEmpty());
         if (picked.isEmpty())
             return;
-        QCOMPARE(list->currentItem()->text(), picked);
+        QVERIFY(list->currentItem()->text().startsWith(real(picked)));
         open->click();
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
-        QCOMPARE(chooser.chosenFolder(), picked);
+        QCOMPARE(chooser.chosenFolder(), real(picked));
+    }
+
+    // Where each found folder was found, told by its path.
+    void namesThePlaceOfAFoundFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("place");
+        using Place = GameFolderFinder::Place;
+        QTest::newRow("Steam") << "/h/.local/share/Steam/steamapps/common/IL-2 Sturmovik" << int(Place::Steam);
+        QTest::newRow("Steam library elsewhere") << "/mnt/games/steamapps/common/IL2" << int(Place::Steam);
+        QTest::newRow("Proton") << "/h/.steam/steam/steamapps/compatdata/15320/pfx/drive_c/IL2" << int(Place::Proton);
+        QTest::newRow("Wine") << "/h/.wine/drive_c/Games/IL2" << int(Place::Wine);
+        QTest::newRow("Lutris") << "/h/Games/il2/drive_c/IL2" << int(Place::Lutris);
+        QTest::newRow("Bottles") << "/h/.local/share/bottles/bottles/il2/drive_c/IL2" << int(Place::Bottles);
+        QTest::newRow("Bottles, Flatpak")
+            << "/h/.var/app/com.usebottles.bottles/data/bottles/bottles/g/drive_c/IL2" << int(Place::Bottles);
+    }
+
+    void namesThePlaceOfAFoundFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, place);
+        QCOMPARE(int(GameFolderFinder::placeOf(folder.toStdString(), "/h")), place);
+    }
+
+    // A folder that is not the game's says what it lacks, and the chooser
+    // stays open for another pick: the program does not end on it.
+    void aFolderThatIsNotTheGamesIsRefused_data()
+    {
+        QTest::addColumn<QString>("remove");  // from a copy of the game folder
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no conf.ini") << "conf.ini" << "не найден \"Conf.ini\": это не папка игры.";
+        QTest::newRow("no all.ini") << "Users/all.ini" << "не найден \"Users/all.ini\": это не папка игры.";
+        QTest::newRow("no user folder") << "Users/pilot"
+                                        << "нет каталога активного пользователя, указанного в \"Users/all.ini\".";
+    }
+
+    void aFolderThatIsNotTheGamesIsRefused()
+    {
+        QFETCH(QString, remove);
+        QFETCH(QString, message);
+        const QString folder = QDir::cleanPath(TestSupport::copyExampleGame());
+        const QString path = folder + "/" + remove;
+        QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
+        QVERIFY2(GameFolderChooser::problemOf(folder).endsWith(message), qPrintable(GameFolderChooser::problemOf(folder)));
+        QVERIFY(GameFolderChooser::problemOf(folder).contains(folder));
+        QCOMPARE(GameFolderChooser::problemOf(folderA_), QString());
+
+        // Picked from the list: the warning, and the chooser is still there.
+        GameFolderChooser chooser(GameFolderChooser::AtStart, {folder}, {});
+        chooser.show();
+        QString warned;
+        QTimer::singleShot(0, &chooser, [&warned] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                warned = box->windowTitle() + ": " + box->text();
+                box->accept();
+            }
+        });
+        chooser.findChild<QPushButton *>(QStringLiteral("OpenBtn"))->click();
+        QVERIFY2(warned.startsWith("Предупреждение: ") && warned.endsWith(message), qPrintable(warned));
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.result(), 0);
+        QCOMPARE(chooser.chosenFolder(), QString());
+    }
+
+    void theProgramStartedFromAMenuAsksPlainly()
+    {
+        GameFolderChooser chooser(GameFolderChooser::AtStartFromMenu, {}, {});
+        QStringList texts;
+        for (const QLabel *label : chooser.findChildren<QLabel *>())
+            texts << label->text();
+        QCOMPARE(texts, QStringList{"Выберите папку игры (в ней лежат conf.ini и папка Users):"});
     }
 
     // The next start opens the last folder only when its last start passed

@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("Сеть") << 7
             << QStringList{"speed", "SkinDownload", "checkServerTimeSpeed", "checkClientTimeSpeed", "IP0", "IP1",
                            "IP2", "IP3", "GetIpBtn"};
-        QTest::newRow("Conf.ini") << 8 << QStringList{"ListBox1", "ShowText"};  // the switch: its checked button
+        QTest::newRow("Conf.ini") << 8 << QStringList{"ListBox1", "ShowText", "HistoryBtn"};  // the switch: its checked button
     }
 
     void tabVisitsThePageInOrderAndComesBack()

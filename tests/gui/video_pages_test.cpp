@@ -18,9 +18,20 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+namespace {
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+} // namespace
 
 namespace {
 
@@ -268,19 +279,43 @@ private slots:
     // another item writes that one, and the own size stays on offer.
     void ownScreenSizeIsOneMoreItem()
     {
-        open("[window]\r\nwidth=2560\r\nheight=1440\r\n");
+        open("[window]\r\nwidth=1680\r\nheight=1050\r\n");
         auto *width = control<QComboBox>("width");
-        QCOMPARE(width->count(), 7);
-        QCOMPARE(width->itemText(6), QStringLiteral("2560"));
-        QCOMPARE(width->currentIndex(), 6);
-        QCOMPARE(control<QComboBox>("height")->count(), 8);
+        const int offered = width->count() - 1;
+        QCOMPARE(width->itemText(offered), QStringLiteral("1680"));
+        QCOMPARE(width->currentIndex(), offered);
+        QCOMPARE(control<QComboBox>("height")->currentText(), QStringLiteral("1050"));
         width->setCurrentIndex(0);
         control<QPushButton>("SAVEBtn")->click();
         QVERIFY(!Dialogs::errorShown());
         const QByteArray text = readFile(confPath());
         QCOMPARE(valuesOf(text, "window", "width"), QStringLiteral("640"));
-        QCOMPARE(valuesOf(text, "window", "height"), QStringLiteral("1440"));
-        QCOMPARE(width->count(), 7);
+        QCOMPARE(valuesOf(text, "window", "height"), QStringLiteral("1050"));
+        QCOMPARE(width->count(), offered + 1);
+    }
+
+    // The game's sizes keep their indexes; today's screens and this
+    // computer's own follow them, each once, and a widescreen size in the
+    // file is picked from the list.
+    void modernSizesFollowTheGamesOwn()
+    {
+        open("[window]\r\nwidth=2560\r\nheight=1440\r\n");
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize own = screen->size() * screen->devicePixelRatio();
+        const auto expected = [](QStringList items, int ownSize) {
+            if (!items.contains(QString::number(ownSize)))
+                items << QString::number(ownSize);
+            return items;
+        };
+        QCOMPARE(itemsOf(control<QComboBox>("width")),
+                 expected({"640", "800", "1024", "1152", "1280", "1600", "1366", "1920", "2560", "3440", "3840"},
+                          own.width()));
+        QCOMPARE(itemsOf(control<QComboBox>("height")),
+                 expected({"480", "600", "768", "864", "960", "1024", "1200", "720", "800", "900", "1080", "1440",
+                           "2160"},
+                          own.height()));
+        QCOMPARE(control<QComboBox>("width")->currentIndex(), 8);
+        QCOMPARE(control<QComboBox>("height")->currentIndex(), 11);
     }
 
     void interlockFollowsTheLoad()

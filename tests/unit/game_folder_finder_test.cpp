@@ -92,6 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\n\t\"1\"\t\t\"@ROOT@/lib3\"\n}\n"}},
                {}, {},
                {"lib2/steamapps/common/Game", "lib3/steamapps/common/Game"}},
+        // Steam installed as a Flatpak: its own folder and the libraries its list names.
+        Layout{"steamFlatpak",
+               {"home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Game",
+                "lib4/steamapps/common/Game"},
+               {{"home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/libraryfolders.vdf",
+                 "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"@ROOT@/lib4\"\n\t}\n}\n"}},
+               {}, {},
+               {"home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Game",
+                "lib4/steamapps/common/Game"}},
         // ~/.steam/steam is a link to the Steam folder on most systems.
         Layout{"steamLinkCountsOnce", {std::string(kSteam) + "/steamapps/common/Game"}, {},
                {{"home/.steam/steam", kSteam}}, {}, {std::string(kSteam) + "/steamapps/common/Game"}},

@@ -13,7 +13,7 @@ struct LocaleCase {
 
 class LocaleLanguage : public ::testing::TestWithParam<LocaleCase> {};
 
-TEST_P(LocaleLanguage, EnglishOnlyWhenTheDecisiveVariableSaysEn)
+TEST_P(LocaleLanguage, RussianForItsReadersAndUnsetLanguageEnglishForOthers)
 {
     const LocaleCase &c = GetParam();
     EXPECT_EQ(languageOfLocale(c.lcAll, c.lcMessages, c.lang), c.expected);
@@ -34,13 +34,20 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{nullptr, nullptr, "en", en},
         LocaleCase{nullptr, nullptr, "en_US.UTF-8", en},
         LocaleCase{nullptr, nullptr, "en_GB@euro", en},
-        LocaleCase{nullptr, nullptr, "eng", ru},
-        LocaleCase{nullptr, nullptr, "de_DE.UTF-8", ru},
+        LocaleCase{nullptr, nullptr, "uk_UA.UTF-8", ru},
+        LocaleCase{nullptr, nullptr, "be_BY@latin", ru},
+        LocaleCase{nullptr, nullptr, "de_DE.UTF-8", en},
+        LocaleCase{nullptr, nullptr, "fr_FR", en},
+        LocaleCase{nullptr, nullptr, "pl", en},
+        // A language code that only starts like one of Russian's readers.
+        LocaleCase{nullptr, nullptr, "rue_SK", en},
+        LocaleCase{nullptr, nullptr, "Cy", en},
         // LC_ALL beats both others, LC_MESSAGES beats LANG; empty ones do not count.
         LocaleCase{"C", "en_US.UTF-8", "en_US.UTF-8", ru},
         LocaleCase{"en_AU.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", en},
         LocaleCase{nullptr, "en_US.UTF-8", "ru_RU.UTF-8", en},
         LocaleCase{nullptr, "POSIX", "en_US.UTF-8", ru},
+        LocaleCase{"de_DE.UTF-8", nullptr, "ru_RU.UTF-8", en},
         LocaleCase{"", "", "en_US.UTF-8", en}));
 
 TEST(LanguageNamed, TakesEnAndRuOnly)

@@ -1,0 +1,123 @@
+// The Escape hot key while a dialog of ours is open: it is that dialog's
+// Escape (its Cancel), and the window with its changes stays.
+#include "TestSupport.h"
+#include "app/Dialogs.h"
+#include "app/GameFolderChooser.h"
+#include "app/HistoryDialog.h"
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Presses the hot key once the dialog is up. A dialog still open a while
+// later is closed so that the test fails instead of hanging.
+struct EscapeWhenShown {
+    QObject guard;  // ends the timers with the test row
+    bool stillOpen = false;
+
+    explicit EscapeWhenShown(MainWindow *form)
+    {
+        QTimer::singleShot(50, &guard, [form] { form->onEscapeHotKey(); });
+        QTimer::singleShot(3000, &guard, [this] {
+            QWidget *open = QApplication::activePopupWidget();
+            if (!open)
+                open = QApplication::activeModalWidget();
+            if (open) {
+                stillOpen = true;
+                open->close();
+            }
+        });
+    }
+};
+
+} // namespace
+
+class EscapeInDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void escapeIsTheOpenDialogsCancel_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("the save's confirmation") << "confirm";
+        QTest::newRow("the close question") << "unsaved";
+        QTest::newRow("the question about a file changed on disk") << "changed";
+        QTest::newRow("the chooser of game folders") << "chooser";
+        QTest::newRow("a context menu") << "menu";
+    }
+
+    void escapeIsTheOpenDialogsCancel()
+    {
+        QFETCH(QString, dialog);
+        std::unique_ptr<MainWindow> form = TestSupport::openExampleWindow();
+        // An unsaved change that an end of the program would lose.
+        auto *fullScreen = form->findChild<QCheckBox *>(QStringLiteral("FullScreen"));
+        fullScreen->click();
+
+        EscapeWhenShown escape(form.get());
+        bool cancelled = false;
+        if (dialog == "confirm") {
+            cancelled = !Dialogs::confirm(QStringLiteral("Записать?"), QStringLiteral("Halvane"));
+        } else if (dialog == "unsaved") {
+            cancelled = Dialogs::askUnsaved(QStringLiteral("Записать изменения?"), QString())
+                == Dialogs::UnsavedAnswer::Cancel;
+        } else if (dialog == "changed") {
+            cancelled = Dialogs::askChanged(QStringLiteral("Conf.ini изменен.")) == Dialogs::ChangedAnswer::Cancel;
+        } else if (dialog == "chooser") {
+            GameFolderChooser chooser(GameFolderChooser::Switching, {form->gameFolder()}, {}, QString(), form.get());
+            cancelled = chooser.exec() == QDialog::Rejected && chooser.chosenFolder().isEmpty();
+        } else {
+            QMenu menu(form.get());
+            menu.addAction(QStringLiteral("Предыдущие версии…"));
+            cancelled = menu.exec(form->mapToGlobal(QPoint(100, 100))) == nullptr;
+        }
+        QVERIFY(!escape.stillOpen);
+        QVERIFY(cancelled);
+        // The program goes on, the change still there.
+        QTest::qWait(50);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->pendingChangesText().isEmpty());
+    }
+
+    // A dialog of ours that is open but not modal takes the key too.
+    void escapeClosesTheHistoryFirst()
+    {
+        std::unique_ptr<MainWindow> form = TestSupport::openExampleWindow();
+        form->findChild<QCheckBox *>(QStringLiteral("FullScreen"))->click();
+        form->showHistory();
+        auto *history = form->findChild<HistoryDialog *>();
+        QVERIFY(history);
+        QTRY_VERIFY(history->isVisible());
+        form->onEscapeHotKey();
+        QTRY_VERIFY(!history->isVisible());
+        QVERIFY(form->isVisible());
+    }
+
+    // Without an X server (here: offscreen, as in a Wayland session with no
+    // X server) no key is system-wide, and the status bar says so.
+    void withoutAnXServerTheStatusBarSaysEscapeIsTheWindowsOnly()
+    {
+        const QString game = TestSupport::copyExampleGame();
+        QDir::setCurrent(game);
+        MainWindow form(game + "/");
+        form.start(true);
+        form.show();
+        auto *note = form.findChild<QLabel *>(QStringLiteral("EscapeNote"));
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Esc — только в окне"));
+    }
+};
+
+QTEST_MAIN(EscapeInDialogsTest)
+#include "escape_in_dialogs_test.moc"
