@@ -48,6 +48,10 @@ SdlJoystickLibrary *load()
     setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window has the focus or not; the stick is read either way.
     setHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // The system's input devices, listed as the game (through Wine) sees
+    // them: SDL's own HID drivers list some devices apart and set up game
+    // pads (lights, rumble) when they open them.
+    setHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     if (initSubSystem(SDL_INIT_JOYSTICK) != 0) {
         qWarning("joysticks are not read: %s", getError());
         return nullptr;
