@@ -56,6 +56,10 @@ class ShownPage {
 public:
     explicit ShownPage(const QByteArray &hotKeys)
     {
+        // The window's own font, which the page is laid out for.
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        window.setFont(font);
         page = new JoystickPage(&window);
         page->buildControls();
         write("settings.ini", "[HotKey move]\n" + hotKeys);
