@@ -2,11 +2,11 @@
 # Installs every Debian 12 package that building, running and testing Halvane
 # needs. The list below is the only one: scripts/check-packages.sh sources this
 # file to read it (sourced, it only defines `packages`). Real package names
-# only: a virtual one (libqt6charts6-dev) never shows as installed, so every
-# run would call apt-get.
+# only: a virtual one never shows as installed, so every run would call
+# apt-get.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libsdl2-dev
   qt6-tools-dev qt6-l10n-tools
   libxcb1-dev libxcb-keysyms1-dev
   libgtest-dev googletest libbenchmark-dev libsimpleini-dev

@@ -1164,6 +1164,13 @@ Open another game folder</translation>
     </message>
 </context>
 <context>
+    <name>StickMarker</name>
+    <message>
+        <source>Устройство</source>
+        <translation>Device</translation>
+    </message>
+</context>
+<context>
     <name>UserList</name>
     <message>
         <source>&quot;all.ini&quot; поврежден: не найдена строка [list].</source>

@@ -47,7 +47,7 @@ const ControlKind *controlKindOf(const QWidget *w)
         return &kListBox;
     if (qobject_cast<const QLabel *>(w))
         return &kLabel;
-    if (inherits(w, "QChartView") || inherits(w, "CurveChart"))
+    if (inherits(w, "CurveChart"))
         return &kChart;
     return nullptr;
 }

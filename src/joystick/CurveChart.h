@@ -1,20 +1,17 @@
 #pragma once
-#include <QStringList>
+#include <QImage>
 #include <QVariantList>
 #include <QVector>
 #include <QWidget>
-#include <memory>
 
-class CurveChartDrawing;
-
-// The chart of the ten curve points: one filled red area over a painted
-// sky, no legend, no visible axes, a vertical range that stays fixed at
-// 0..100 or 0..200 whatever the points are.
+// The chart of the ten curve points: one filled red area over a painted sky,
+// on a white back wall, with no legend and no visible axes; its vertical
+// range stays fixed at 0..100 or 0..200 whatever the points are, and the
+// points stand at equal steps from the left edge to the right one.
 //
-// The chart itself is built when the widget is first shown, by a module
-// loaded then (joystick/chart/): it is the costliest control of the window
-// and sits on a page most starts never open. Until then the widget keeps the
-// points and the range, so what it reports is the same either way.
+// When the player's stick is read, it also shows the stick: a marker on the
+// curve at the stick's deflection (centre at the left edge, full deflection
+// at the right one) and the dead zone as a shaded band from the left edge.
 class CurveChart : public QWidget {
     Q_OBJECT
     // [label, value] pairs in the order drawn, labels "1".."10".
@@ -23,7 +20,6 @@ class CurveChart : public QWidget {
 
 public:
     explicit CurveChart(QWidget *parent = nullptr);
-    ~CurveChart() override;
 
     // Replaces the series with one point per value, at x 0, 1, 2, ...
     void showPoints(const QVector<int> &values);
@@ -32,14 +28,33 @@ public:
     QVariantList points() const;
     int axisMax() const { return axisMax_; }
 
+    // The stick at DEFLECTION (0 centred .. 1 full) with a dead zone of
+    // DEAD_ZONE hundredths of the travel; hideStick() takes both away.
+    void showStick(double deflection, int deadZone);
+    void hideStick();
+    bool isStickShown() const { return stickShown_; }
+    double stickDeflection() const { return deflection_; }
+    // The curve's value under the stick, in the chart's units (0..axisMax).
+    double stickValue() const;
+    bool isStickInDeadZone() const;
+
+    // Where the area's top edge is drawn at DEFLECTION (0..1), in pixels.
+    QPointF curvePointAt(double deflection) const;
+
 protected:
-    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void build();
+    QRectF plotArea() const;
+    QPointF toPixels(double x, double value) const;
+    double curveValueAt(double x) const;
+    void paintSky();
 
-    std::unique_ptr<CurveChartDrawing> drawing_;
-    bool built_ = false;
     QVector<int> values_;
     int axisMax_ = 100;
+    QImage sky_;  // drawn at the plot area's size when first needed
+    bool stickShown_ = false;
+    double deflection_ = 0;
+    int deadZone_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "joystick/AxisCurveClipboard.h"
 #include "joystick/CurveBar.h"
 #include "joystick/CurveChart.h"
+#include "joystick/StickMarker.h"
 #include "core/CurvePresets.h"
 #include "core/AppError.h"
 #include "settings/BindingRow.h"
@@ -143,6 +144,8 @@ void JoystickPage::buildEditor()
     chart_ = new CurveChart(this);
     chart_->setObjectName(QStringLiteral("Graph"));
     chart_->setGeometry(256, 0, 337, 129);
+    new StickMarker(this, chart_, [this] { return selectedSlot(); },
+                    [this] { return shownValue(CurveRow::DeadZone); });
 
     for (int n = 0; n < Entries; ++n) {
         const bool point = n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint;
@@ -432,6 +435,15 @@ int JoystickPage::selectedRow() const
 {
     const int row = canal_->currentRow();
     return curves_.isListed(row) ? row : -1;
+}
+
+int JoystickPage::selectedSlot() const
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return -1;
+    const std::vector<int> listed = AxisAssignments::assignedSlots(descriptions_);
+    return row < int(listed.size()) ? listed[row] : -1;
 }
 
 CurveRow *JoystickPage::selectedCurve()

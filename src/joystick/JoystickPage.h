@@ -75,6 +75,8 @@ public:
     const JoystickCurves &curves() const { return curves_; }
     // The row of the selected item of Canal, -1 when there is none.
     int selectedRow() const;
+    // The axis slot (device * 8 + axis) of the selected item, -1 when none.
+    int selectedSlot() const;
     // Shows the curve of the listed axis whose curve key is KEY (letter case
     // ignored, as the game compares names); false when no listed axis has it.
     bool showCurveOf(const QString &key);

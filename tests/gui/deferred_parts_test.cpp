@@ -3,56 +3,21 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
 #include "app/PictureBox.h"
-#include "joystick/CurveChart.h"
 #include "pages/DropDownList.h"
 #include "pages/PageBuilder.h"
 
 #include <QAbstractItemView>
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineSeries>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QTest>
-#include <QValueAxis>
 
 class DeferredPartsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(pictures); }
-
-    void chartIsBuiltWhenShownWithThePointsItWasGiven()
-    {
-        QWidget window;
-        auto *chart = new CurveChart(&window);
-        chart->setGeometry(0, 0, 337, 129);
-        chart->showPoints({10, 20, 30, 40, 50, 60, 70, 80, 90, 150});
-        chart->setAxisMax(200);
-        QVERIFY(!chart->findChild<QChartView *>());
-        QCOMPARE(chart->points().at(9).toList(), QVariantList({"10", 150}));
-
-        window.show();
-        auto *view = chart->findChild<QChartView *>();
-        QVERIFY(view);
-        QCOMPARE(view->focusPolicy(), Qt::NoFocus);
-        auto *area = qobject_cast<QAreaSeries *>(view->chart()->series().value(0));
-        QVERIFY(area);
-        QCOMPARE(area->upperSeries()->count(), 10);
-        QCOMPARE(area->upperSeries()->at(9), QPointF(9, 150));
-        auto *vertical = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).value(0));
-        QVERIFY(vertical);
-        QCOMPARE(vertical->max(), 200.0);
-
-        // Once built, the chart follows every change.
-        chart->showPoints({0, 0, 0, 0, 0, 0, 0, 0, 0, 5});
-        chart->setAxisMax(100);
-        QCOMPARE(area->upperSeries()->at(9), QPointF(9, 5));
-        QCOMPARE(vertical->max(), 100.0);
-    }
 
     void pictureIsDrawnUnscaledWhenFirstPainted()
     {

@@ -1,0 +1,53 @@
+#pragma once
+#include "joystick/StickReader.h"
+
+#include <QHash>
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+#include <functional>
+
+class CurveChart;
+class QComboBox;
+class QLabel;
+class QWidget;
+
+// Shows the player's stick on the curve chart: the selected axis's position
+// as a marker on the curve and the dead zone as a band, read from the
+// device picked in the list "Устройство" under the chart (by default the
+// device with the axis's number). Joysticks are first read when the chart is
+// first shown, and only while it is shown; with none connected the list is
+// hidden and the chart is as it always was.
+class StickMarker : public QObject {
+    Q_OBJECT
+public:
+    // SELECTED_SLOT gives the selected axis's slot (device * 8 + axis, -1
+    // for none), DEAD_ZONE the dead zone the editor shows.
+    StickMarker(QWidget *page, CurveChart *chart, std::function<int()> selectedSlot, std::function<int()> deadZone);
+
+    // One reading of the devices and the stick (the timer's step).
+    void poll();
+    QComboBox *deviceList() const { return devices_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillDeviceList();
+    void showListed(bool listed);
+    int chosenDevice(int gameDevice) const;
+    void pickDevice(int index);
+
+    CurveChart *chart_;
+    std::function<int()> selectedSlot_;
+    std::function<int()> deadZone_;
+    QRect chartPlace_;  // the chart's place without the list
+    QLabel *label_;
+    QComboBox *devices_;
+    QTimer timer_;
+    StickReader reader_;
+    bool started_ = false;
+    bool reading_ = false;  // SDL started
+    int listedSlot_ = -2;             // the axis the list was set for
+    QHash<int, int> chosen_;          // game device number -> instance id picked
+};

@@ -1,0 +1,208 @@
+// The player's stick on the curve chart, driven by SDL's virtual joysticks:
+// no hardware needed.
+#include "joystick/CurveChart.h"
+#include "joystick/JoystickPage.h"
+#include "joystick/StickMarker.h"
+#include "core/IniFile.h"
+#include "platform/SdlJoystickLibrary.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A virtual joystick with eight axes, attached for the test's life.
+class VirtualStick {
+public:
+    explicit VirtualStick(const char *name)
+    {
+        SDL_VirtualJoystickDesc desc;
+        SDL_zero(desc);
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = 8;
+        desc.name = name;
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        if (index >= 0)
+            handle_ = SDL_JoystickOpen(index);
+    }
+    ~VirtualStick() { unplug(); }
+    bool isAttached() const { return handle_ != nullptr; }
+    void setAxis(int axis, int value) { SDL_JoystickSetVirtualAxis(handle_, axis, Sint16(value)); }
+    void unplug()
+    {
+        if (!handle_)
+            return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(handle_);
+        SDL_JoystickClose(handle_);
+        handle_ = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id)
+                SDL_JoystickDetachVirtual(i);
+        }
+    }
+
+private:
+    SDL_Joystick *handle_ = nullptr;
+};
+
+// The joystick page in a window, its first axis's curve linear with a dead
+// zone of 20.
+class ShownPage {
+public:
+    explicit ShownPage(const QByteArray &hotKeys)
+    {
+        // The window's own font, which the page is laid out for.
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        window.setFont(font);
+        page = new JoystickPage(&window);
+        page->buildControls();
+        write("settings.ini", "[HotKey move]\n" + hotKeys);
+        write("conf.ini", "[rts_joystick]\n1Y=20 10 20 30 40 50 60 70 80 90 100 0\n"
+                          "1X1=20 10 20 30 40 50 60 70 80 90 100 0\n");
+        page->loadAssignments(path("settings.ini"));
+        IniFile conf(path("conf.ini"));
+        page->loadCurves(conf);
+        window.resize(600, 500);
+        page->resize(600, 500);
+        window.show();
+    }
+    CurveChart *chart() const { return page->findChild<CurveChart *>(QStringLiteral("Graph")); }
+    QComboBox *devices() const { return page->findChild<QComboBox *>(QStringLiteral("JoyDevice")); }
+    void poll() { page->findChild<StickMarker *>()->poll(); }
+
+    QWidget window;
+    JoystickPage *page;
+
+private:
+    std::string path(const char *name) const { return dir.filePath(QLatin1String(name)).toStdString(); }
+    void write(const char *name, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    QTemporaryDir dir;
+};
+
+const QRect kChartPlace(256, 0, 337, 129);
+
+} // namespace
+
+class StickMarkerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!SdlJoystickLibrary::instance())
+            QSKIP("SDL's joystick part does not start here");
+    }
+
+    void noJoystickChangesNothing()
+    {
+        ShownPage p("AXE_Y JoystickDevice0=elevator\n");
+        p.poll();
+        QVERIFY(!p.devices()->isVisible());
+        QVERIFY(!p.page->findChild<QLabel *>(QStringLiteral("JoyDeviceLabel"))->isVisible());
+        QCOMPARE(p.chart()->geometry(), kChartPlace);
+        QVERIFY(!p.chart()->isStickShown());
+    }
+
+    void markerFollowsTheAxis_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("deflection");
+        QTest::addColumn<double>("value");  // the linear curve's, 10 at the left edge
+        QTest::addColumn<bool>("inDeadZone");
+        QTest::newRow("centre") << 0 << 0.0 << 10.0 << true;
+        QTest::newRow("in the dead zone") << 6553 << 0.2 << 28.0 << true;
+        QTest::newRow("half back") << -16384 << 0.5 << 55.0 << false;
+        QTest::newRow("full forward") << 32767 << 1.0 << 100.0 << false;
+        QTest::newRow("full back") << -32768 << 1.0 << 100.0 << false;
+    }
+
+    void markerFollowsTheAxis()
+    {
+        QFETCH(int, position);
+        QFETCH(double, deflection);
+        QFETCH(double, value);
+        QFETCH(bool, inDeadZone);
+        ShownPage p("AXE_Y JoystickDevice0=elevator\n");
+        VirtualStick stick("Halvane Test Stick");
+        QVERIFY(stick.isAttached());
+        stick.setAxis(0, 30000);  // X: another axis, not shown
+        stick.setAxis(1, position);
+        p.poll();
+
+        QVERIFY(p.devices()->isVisible());
+        QCOMPARE(p.devices()->count(), 1);
+        QCOMPARE(p.devices()->currentText(), QStringLiteral("0: Halvane Test Stick"));
+        QCOMPARE(p.chart()->height(), kChartPlace.height() - 23);
+        QVERIFY(p.chart()->isStickShown());
+        QVERIFY(qAbs(p.chart()->stickDeflection() - deflection) < 0.001);
+        QVERIFY(qAbs(p.chart()->stickValue() - value) < 0.05);
+        QCOMPARE(p.chart()->isStickInDeadZone(), inDeadZone);
+
+        // The marker is drawn where the curve is: hollow in the dead zone.
+        const QImage image = p.chart()->grab().toImage();
+        // HALVANE_SHOTS_DIR: where to keep the page as shown, to look at.
+        if (!qEnvironmentVariableIsEmpty("HALVANE_SHOTS_DIR"))
+            p.page->grab().save(QStringLiteral("%1/stick-marker-%2.png")
+                                    .arg(qEnvironmentVariable("HALVANE_SHOTS_DIR"),
+                                         QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+        const QPoint marker = p.chart()->curvePointAt(p.chart()->stickDeflection()).toPoint();
+        QCOMPARE(image.pixel(qMin(marker.x(), image.width() - 2), qMax(marker.y(), 1)),
+                 inDeadZone ? qRgb(255, 255, 255) : qRgb(255, 230, 0));
+    }
+
+    void unpluggedWhileShown()
+    {
+        ShownPage p("AXE_Y JoystickDevice0=elevator\n");
+        VirtualStick stick("Halvane Test Stick");
+        stick.setAxis(1, 32767);
+        p.poll();
+        QVERIFY(p.chart()->isStickShown());
+
+        stick.unplug();
+        p.poll();
+        QVERIFY(!p.chart()->isStickShown());
+        QVERIFY(!p.devices()->isVisible());
+        QCOMPARE(p.chart()->geometry(), kChartPlace);
+    }
+
+    void deviceByTheAxisNumberThenByThePlayersPick()
+    {
+        // "AXE_X JoystickDevice1": the game's device 1, the second listed.
+        ShownPage p("AXE_X JoystickDevice1=ailerons\n");
+        VirtualStick first("First Stick");
+        VirtualStick second("Second Stick");
+        first.setAxis(0, 32767);
+        second.setAxis(0, 0);
+        p.poll();
+        QCOMPARE(p.devices()->count(), 2);
+        QCOMPARE(p.devices()->currentIndex(), 1);
+        QCOMPARE(p.devices()->itemText(1), QStringLiteral("1: Second Stick"));
+        QCOMPARE(p.chart()->stickDeflection(), 0.0);
+
+        // The player reads the axis from the first device instead.
+        p.devices()->setCurrentIndex(0);
+        emit p.devices()->activated(0);
+        QCOMPARE(p.chart()->stickDeflection(), 1.0);
+
+        // Its device gone, the axis has no device to read.
+        first.unplug();
+        p.poll();
+        QCOMPARE(p.devices()->count(), 1);
+        QCOMPARE(p.devices()->currentIndex(), -1);
+        QVERIFY(!p.chart()->isStickShown());
+    }
+};
+
+QTEST_MAIN(StickMarkerTest)
+#include "stick_marker_test.moc"
