@@ -26,6 +26,10 @@
         <source>Значение по умолчанию</source>
         <translation>Default value</translation>
     </message>
+    <message>
+        <source>В &quot;Conf.ini&quot; не задан</source>
+        <translation>Not set in &quot;Conf.ini&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ConfKeysModel</name>
@@ -384,6 +388,14 @@
     <message>
         <source>Предупреждение</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Взять из файла</source>
+        <translation>Take the file&apos;s</translation>
+    </message>
+    <message>
+        <source>Оставить мои</source>
+        <translation>Keep mine</translation>
     </message>
 </context>
 <context>
@@ -890,6 +902,34 @@ Open another game folder</translation>
         <source>Ctrl+M отмечает параметры, которые отличаются от &quot;Conf.ini&quot;</source>
         <translation>Ctrl+M marks the settings that differ from &quot;Conf.ini&quot;</translation>
     </message>
+    <message>
+        <source>Нет изменений для записи.</source>
+        <translation>Nothing to save.</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>[%1] %2: в файле %3, в окне %4</source>
+        <translation>[%1] %2: in the file %3, in the window %4</translation>
+    </message>
+    <message>
+        <source>Другая программа изменила в &quot;Conf.ini&quot; и те параметры, что изменены в окне:</source>
+        <translation>Another program changed settings in &quot;Conf.ini&quot; that were changed in the window too:</translation>
+    </message>
+    <message>
+        <source>Взять значения из файла, оставить свои или отменить запись?</source>
+        <translation>Take the file&apos;s values, keep yours or cancel the save?</translation>
+    </message>
+    <message>
+        <source>Записано строк: %1.</source>
+        <translation>Lines written: %1.</translation>
+    </message>
+    <message>
+        <source>Изменения другой программы в &quot;Conf.ini&quot; сохранены.</source>
+        <translation>Another program&apos;s changes to &quot;Conf.ini&quot; were kept.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -916,6 +956,10 @@ Open another game folder</translation>
     <message>
         <source>Подставить текущий</source>
         <translation>Use the current one</translation>
+    </message>
+    <message>
+        <source>В &quot;Conf.ini&quot;: localHost=%1</source>
+        <translation>In &quot;Conf.ini&quot;: localHost=%1</translation>
     </message>
 </context>
 <context>
@@ -947,6 +991,13 @@ Open another game folder</translation>
     <message>
         <source>Стало</source>
         <translation>Now</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>В &quot;Conf.ini&quot; этот параметр не задан: игра берёт своё значение по умолчанию. Он будет записан, только если его изменить.</source>
+        <translation>&quot;Conf.ini&quot; does not set this: the game uses its own default. It is written only when you change it.</translation>
     </message>
 </context>
 <context>
