@@ -300,7 +300,8 @@ row_hard_link() {
   [ "$status" = 0 ] && saved_as_new "$f" && cmp -s "$work/hardlink-other.ini" "$work/new.ini"
 }
 # The game saves while the history copy is flushed (fsync slowed): the save
-# looks again right before it writes in place and leaves the game's file whole.
+# looks again right before it writes in place, never tears the file, and
+# keeps the game's change beside the player's.
 row_game_saves_during_flush() {
   command -v strace >/dev/null || { echo "no strace: row skipped"; return 0; }
   local f state; f=$(fresh flushrace); ln "$f/conf.ini" "$work/flushrace-other.ini"
@@ -311,7 +312,10 @@ row_game_saves_during_flush() {
   (cd / && XDG_STATE_HOME="$state" strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=1500000 \
      "$bin" --game-folder "$f" "${save[@]}") 2>"$work/err"; status=$?
   wait "$writer"
-  [ "$status" != 0 ] && cmp -s "$f/conf.ini" "$work/game.ini" && grep -q 'изменен другой программой' "$work/err"
+  # The game's change and the player's both stay: the save, told the file
+  # changed, applies its one key to the game's file.
+  { cat "$work/new.ini"; printf '[DGen]\r\nSlowFire=1\r\n'; } > "$work/both.ini"
+  [ "$status" = 0 ] && cmp -s "$f/conf.ini" "$work/both.ini" && cmp -s "$f/conf.ini" "$work/flushrace-other.ini"
 }
 # Killed between its write in place and the truncation: the next start says
 # the last save was interrupted. (FullScreen=01 makes the new file shorter.)
