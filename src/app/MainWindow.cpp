@@ -462,7 +462,11 @@ void MainWindow::scheduleModifiedCheck()
     modifiedCheckDue_ = true;
     QTimer::singleShot(0, this, [this] {
         modifiedCheckDue_ = false;
-        setWindowModified(hasPendingChanges());
+        const bool modified = hasPendingChanges();
+        // What the last save said is old news once there is a new change.
+        if (modified && statusNote_ && !statusNote_->isHidden())
+            showStatusNote(QString());
+        setWindowModified(modified);
     });
 }
 
@@ -471,11 +475,14 @@ void MainWindow::showStatusNote(const QString &text)
     if (!statusNote_) {
         statusNote_ = new QLabel(statusPanels_[1]->parentWidget());
         statusNote_->setObjectName(QStringLiteral("StatusNote"));
+        statusNote_->setFrameShape(QFrame::Panel);
+        statusNote_->setFrameShadow(QFrame::Sunken);
         static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(statusNote_, 1);
     }
     statusNote_->setText(text);
     statusNote_->setToolTip(text);
     statusNote_->setVisible(!text.isEmpty());
+    makeRoomForNotes();
 }
 
 QString MainWindow::statusNote() const
@@ -1012,10 +1019,12 @@ void MainWindow::followModified()
 void MainWindow::makeRoomForNotes()
 {
     bool note = false;
-    for (const char *name : {"ChangedOnDisk", "MarkersNote", "EscapeNote"})
+    for (const char *name : {"ChangedOnDisk", "MarkersNote", "EscapeNote", "StatusNote"})
         if (auto *label = findChild<QLabel *>(QLatin1String(name)))
             note = note || !label->isHidden();
     statusPanels_[0]->setHidden(note);
+    // What a save did takes the room of the count panel too, until the next change.
+    statusPanels_[1]->setHidden(statusNote_ && !statusNote_->isHidden());
 }
 
 void MainWindow::changeEvent(QEvent *event)
