@@ -1120,11 +1120,7 @@ void MainWindow::offerInterruptedWrite()
                               + tr("Восстановить версию от %1, сохраненную перед этой записью?").arg(when),
                           QStringLiteral("Halvane")))
         return;
-    try {
-        writeConf(&bytes);
-    } catch (const std::exception &e) {
-        Dialogs::error(QString::fromUtf8(e.what()));
-    }
+    putVersionInPlace(bytes);
 }
 
 void MainWindow::showHistory()
@@ -1143,6 +1139,12 @@ void MainWindow::restoreVersion(const std::string &bytes, const QString &when)
                               .arg(when),
                           QStringLiteral("Halvane")))
         return;
+    putVersionInPlace(bytes);
+}
+
+// An earlier version goes in place the way a save does, then is loaded.
+void MainWindow::putVersionInPlace(const std::string &bytes)
+{
     try {
         writeConf(&bytes);
     } catch (const std::exception &e) {

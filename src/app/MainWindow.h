@@ -144,6 +144,7 @@ private:
     void prepareControls(QWidget *root);
     void onPageBuilt(QWidget *page);
     void showStatusNote(const QString &text);
+    void putVersionInPlace(const std::string &bytes);
     void followControls(QWidget *root);
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
