@@ -930,6 +930,10 @@ Open another game folder</translation>
         <source>Изменения другой программы в &quot;Conf.ini&quot; сохранены.</source>
         <translation>Another program&apos;s changes to &quot;Conf.ini&quot; were kept.</translation>
     </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; удален другой программой после загрузки. Ничего не записано</source>
+        <translation>&quot;Conf.ini&quot; was deleted by another program after it was loaded. Nothing was written</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>

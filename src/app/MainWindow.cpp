@@ -760,7 +760,13 @@ bool MainWindow::writeConf(const std::string *replacement)
         else
             save = composeSave(replacement, takeFromFile);
         preview.reset();
-        if (save.changedSinceLoad && (replacement || save.missing)) {
+        // Nothing to build on: the player's changes alone are no conf.ini the
+        // game could start with (a restore brings a whole file).
+        if (save.missing && !replacement) {
+            Dialogs::error(tr("Файл \"Conf.ini\" удален другой программой после загрузки. Ничего не записано"));
+            return false;
+        }
+        if (save.changedSinceLoad && replacement) {
             const QString text = save.missing ? tr("Файл \"Conf.ini\" удален другой программой после загрузки.")
                                               : tr("Файл \"Conf.ini\" изменен другой программой после загрузки.");
             switch (Dialogs::askChanged(text
@@ -775,8 +781,10 @@ bool MainWindow::writeConf(const std::string *replacement)
                 break;
             }
         } else if (save.changedSinceLoad) {
-            // Another program's changes stay; only a key both changed is asked about.
-            othersKept = true;
+            // Another program's changes stay; only a key both changed is asked
+            // about. After a load that could not read the file there is no
+            // "since" to speak of.
+            othersKept = knownBytes_ != nullptr;
             const std::vector<Conflict> conflicts = conflictsOf(save);
             if (!conflicts.empty()) {
                 QStringList lines;

@@ -219,6 +219,31 @@ private slots:
         QCOMPARE(TestSupport::readFile(conf()), changed);
     }
 
+    // A conf.ini deleted since the load: the save says so and writes nothing
+    // (the changed rows alone would be no file the game could start with).
+    void aDeletedFileIsSaidSo()
+    {
+        open();
+        form_->findChild<QCheckBox *>("FullScreen")->click();
+        QVERIFY(QFile::remove(conf()));
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            auto *confirmation = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(confirmation && confirmation->button(QMessageBox::Yes));
+            QTimer::singleShot(0, [&texts] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                texts << box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            confirmation->button(QMessageBox::Yes)->click();
+        });
+        clickSave();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains("удален") && texts[0].contains("Ничего не записано"), qPrintable(texts.join('|')));
+        QVERIFY(!QFile::exists(conf()));
+    }
+
     void neverBuildsOnAFileThatIsNoGameFile()
     {
         Dialogs::setAutomation(true);
