@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -62,11 +63,14 @@ bool parseName(const std::string &name, int64_t &ns, uint64_t &order)
 {
     if (name.size() < 26 || name[20] != '-' || name.compare(name.size() - 4, 4, kSuffix) != 0)
         return false;
+    // Twenty digits go past the largest stamp: a name beyond it (planted, or
+    // a clock far ahead) reads as that largest stamp.
     ns = 0;
     for (int i = 0; i < 20; ++i) {
         if (name[size_t(i)] < '0' || name[size_t(i)] > '9')
             return false;
-        ns = ns * 10 + (name[size_t(i)] - '0');
+        const int digit = name[size_t(i)] - '0';
+        ns = ns > (INT64_MAX - digit) / 10 ? INT64_MAX : ns * 10 + digit;
     }
     const size_t end = name.size() - 4;
     const size_t dash = name.find('-', 21);
