@@ -12,19 +12,11 @@ prefix="${3:-chart}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 work="$(mktemp -d)"
-Xvfb -displayfd 3 -noreset -screen 0 800x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-app=""
-cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+. "$root/tools/private-xvfb.sh"
+server="" app=""
+cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-display=""
-for _ in $(seq 100); do
-  display=$(head -n1 "$work/display")
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-display=":$display"
+private_xvfb 800x700x24 "$work"
 
 # name and the curve of axis X (dead zone, ten points, smoothing)
 curves=(

@@ -22,22 +22,12 @@ build="${1:-$root/build}"
 out="${2:-$root/docs/screenshots}"
 lang="${3:-ru}"
 work="$(mktemp -d)"
-# Room for the window at twice its size. The server picks a free display
-# number itself: a number of our choosing may be another run's server.
-# -noreset: a reset when the last program leaves turns the next one away.
-Xvfb -displayfd 3 -noreset -screen 0 1300x1250x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-app=""
-cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+. "$root/tools/private-xvfb.sh"
+server="" app=""
+cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-display=""
-for _ in $(seq 100); do
-  display=$(head -n1 "$work/display")
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-display=":$display"
+# Room for the window at twice its size.
+private_xvfb 1300x1250x24 "$work"
 
 # A qt6ct configuration folder: $1 its name, $2 the general font (Qt's font
 # string, may be empty), $3 the colour scheme file (may be empty).
@@ -126,25 +116,19 @@ shoot() {
 small_screen() {
   local small="$work/small"
   mkdir -p "$small"
-  Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$small/display" >/dev/null 2>&1 &
-  local server=$!
-  local number=""
-  for _ in $(seq 100); do
-    number=$(head -n1 "$small/display")
-    [ -n "$number" ] && break
-    sleep 0.1
-  done
+  local server display
+  private_xvfb 1280x800x24 "$small"
   local game="$small/game"
   cp -r "$root/examples/game" "$game"
-  env DISPLAY=":$number" XDG_RUNTIME_DIR="$work" "${plain[@]}" QT_SCALE_FACTOR=1.5 \
+  env DISPLAY="$display" XDG_RUNTIME_DIR="$work" "${plain[@]}" QT_SCALE_FACTOR=1.5 \
     "$build/halvane" --game-folder "$game" --lang "$lang" >/dev/null 2>&1 &
   local program=$!
   for _ in $(seq 50); do
-    DISPLAY=":$number" xdotool search --name '^Halvane' >/dev/null 2>&1 && break
+    DISPLAY="$display" xdotool search --name '^Halvane' >/dev/null 2>&1 && break
     sleep 0.2
   done
   sleep 1
-  DISPLAY=":$number" import -window root "$1"
+  DISPLAY="$display" import -window root "$1"
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true
   kill "$server" 2>/dev/null || true

@@ -163,21 +163,6 @@ MainWindow::KeyName keyOfRow(const SettingsModel::Row &row)
     return {row.table->section, key};
 }
 
-struct Entry {
-    bool present = false;
-    std::string value;
-    bool operator!=(const Entry &o) const { return present != o.present || value != o.value; }
-};
-
-Entry entryIn(IniFile &ini, const MainWindow::KeyName &key)
-{
-    Entry e;
-    e.present = ini.valueExists(key.first, key.second);
-    if (e.present)
-        e.value = ini.readString(key.first, key.second, "");
-    return e;
-}
-
 } // namespace
 
 QString MainWindow::caption()
@@ -470,14 +455,23 @@ void MainWindow::scheduleModifiedCheck()
     });
 }
 
+// A note of the status bar beside the two panels, sunken as they are; its
+// name is what makeRoomForNotes() looks for.
+QLabel *MainWindow::addStatusNote(const char *name, const QString &text, const QString &hint)
+{
+    auto *note = new QLabel(text, statusPanels_[1]->parentWidget());
+    note->setObjectName(QLatin1String(name));
+    note->setFrameShape(QFrame::Panel);
+    note->setFrameShadow(QFrame::Sunken);
+    note->setToolTip(hint);
+    static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(note, 1);
+    return note;
+}
+
 void MainWindow::showStatusNote(const QString &text)
 {
     if (!statusNote_) {
-        statusNote_ = new QLabel(statusPanels_[1]->parentWidget());
-        statusNote_->setObjectName(QStringLiteral("StatusNote"));
-        statusNote_->setFrameShape(QFrame::Panel);
-        statusNote_->setFrameShadow(QFrame::Sunken);
-        static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(statusNote_, 1);
+        statusNote_ = addStatusNote("StatusNote", QString(), QString());
     }
     statusNote_->setText(text);
     statusNote_->setToolTip(text);
@@ -723,10 +717,12 @@ std::vector<MainWindow::Conflict> MainWindow::conflictsOf(const ComposedSave &sa
     for (const KeyName &key : pendingKeys()) {
         if (listsKey(save.takenFromFile, key))
             continue;
-        const Entry was = entryIn(known, key), now = entryIn(disk, key), wanted = entryIn(mine, key);
+        const std::optional<std::string> was = known.readEntry(key.first, key.second),
+                                         now = disk.readEntry(key.first, key.second),
+                                         wanted = mine.readEntry(key.first, key.second);
         // Changed on disk, and to something else than the player's value.
         if (was != now && wanted != now)
-            conflicts.push_back(Conflict{key, now.value, wanted.value, now.present, wanted.present});
+            conflicts.push_back(Conflict{key, now, wanted});
     }
     return conflicts;
 }
@@ -735,12 +731,11 @@ namespace {
 
 QString conflictLine(const MainWindow::Conflict &c)
 {
-    const auto shown = [](bool present, const std::string &value) {
-        return present ? QStringLiteral("«%1»").arg(fromFileText(value)) : MainWindow::tr("нет");
+    const auto shown = [](const std::optional<std::string> &value) {
+        return value ? QStringLiteral("«%1»").arg(fromFileText(*value)) : MainWindow::tr("нет");
     };
     return MainWindow::tr("[%1] %2: в файле %3, в окне %4")
-        .arg(fromFileText(c.key.first), fromFileText(c.key.second), shown(c.onDiskPresent, c.onDisk),
-             shown(c.minePresent, c.mine));
+        .arg(fromFileText(c.key.first), fromFileText(c.key.second), shown(c.onDisk), shown(c.mine));
 }
 
 } // namespace
@@ -976,14 +971,9 @@ void MainWindow::checkFileOnDisk()
     const bool changed = now.exists != knownStamp_.exists || now.inode != knownStamp_.inode
         || now.size != knownStamp_.size || now.modifiedNs != knownStamp_.modifiedNs;
     if (changed && !changedNote_) {
-        changedNote_ = new QLabel(statusPanels_[1]->parentWidget());
-        changedNote_->setObjectName(QStringLiteral("ChangedOnDisk"));
-        changedNote_->setFrameShape(QFrame::Panel);
-        changedNote_->setFrameShadow(QFrame::Sunken);
-        changedNote_->setText(tr("Conf.ini изменен"));
-        changedNote_->setToolTip(tr("Файл \"Conf.ini\" изменен на диске другой программой. "
-                                    "Записать предложит перечитать его или записать поверх."));
-        static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(changedNote_, 1);
+        changedNote_ = addStatusNote("ChangedOnDisk", tr("Conf.ini изменен"),
+                                     tr("Файл \"Conf.ini\" изменен на диске другой программой. "
+                                        "Записать предложит перечитать его или записать поверх."));
     }
     if (changedNote_)
         changedNote_->setVisible(changed);
@@ -994,13 +984,9 @@ void MainWindow::checkFileOnDisk()
 // the program only from its own window, and the player is told so.
 void MainWindow::showEscapeNote()
 {
-    auto *note = new QLabel(tr("Esc — только в окне"), statusPanels_[1]->parentWidget());
-    note->setObjectName(QStringLiteral("EscapeNote"));
-    note->setFrameShape(QFrame::Panel);
-    note->setFrameShadow(QFrame::Sunken);
-    note->setToolTip(tr("Без сервера X (сеанс Wayland) клавиша Escape завершает программу, только когда "
-                        "активно её окно."));
-    static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(note, 1);
+    addStatusNote("EscapeNote", tr("Esc — только в окне"),
+                  tr("Без сервера X (сеанс Wayland) клавиша Escape завершает программу, только когда "
+                     "активно её окно."));
     makeRoomForNotes();
 }
 
@@ -1010,12 +996,8 @@ void MainWindow::followModified()
 {
     const bool shown = isWindowModified() && !changeMarkers_->toggleAction()->isChecked();
     if (shown && !markersNote_) {
-        markersNote_ = new QLabel(tr("Ctrl+M — изменённые"), statusPanels_[1]->parentWidget());
-        markersNote_->setObjectName(QStringLiteral("MarkersNote"));
-        markersNote_->setFrameShape(QFrame::Panel);
-        markersNote_->setFrameShadow(QFrame::Sunken);
-        markersNote_->setToolTip(tr("Ctrl+M отмечает параметры, которые отличаются от \"Conf.ini\""));
-        static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(markersNote_, 1);
+        markersNote_ = addStatusNote("MarkersNote", tr("Ctrl+M — изменённые"),
+                                     tr("Ctrl+M отмечает параметры, которые отличаются от \"Conf.ini\""));
     }
     if (markersNote_)
         markersNote_->setVisible(shown);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,7 @@ public:
     // the load: both values.
     struct Conflict {
         KeyName key;
-        std::string onDisk, mine;  // "" with `present` false: no such entry
-        bool onDiskPresent = false, minePresent = false;
+        std::optional<std::string> onDisk, mine;  // none: no such entry
     };
     std::vector<Conflict> conflictsOf(const ComposedSave &save);
     const SettingsModel &settingsModel() const { return model_; }
@@ -143,6 +143,7 @@ private:
     QWidget *addPage(const char *name, const QString &tabCaption);
     void prepareControls(QWidget *root);
     void onPageBuilt(QWidget *page);
+    QLabel *addStatusNote(const char *name, const QString &text, const QString &hint);
     void showStatusNote(const QString &text);
     void putVersionInPlace(const std::string &bytes);
     void followControls(QWidget *root);

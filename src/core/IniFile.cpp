@@ -86,9 +86,14 @@ const std::string &IniFile::fileName() const
 
 std::string IniFile::readString(const std::string &section, const std::string &key, const std::string &def)
 {
+    return readEntry(section, key).value_or(def);
+}
+
+std::optional<std::string> IniFile::readEntry(const std::string &section, const std::string &key)
+{
     std::string value;
     if (!d->doc().read(section, key, value))
-        return def;
+        return std::nullopt;
     if (value.size() > kMaxValueLength)
         value.resize(kMaxValueLength);
     return value;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The INI store. Names of sections and keys match without regard to letter
@@ -36,6 +37,9 @@ public:
     int32_t readInteger(const std::string &section, const std::string &key, int32_t def);
     bool readBool(const std::string &section, const std::string &key, bool def);
     bool valueExists(const std::string &section, const std::string &key);
+    // The entry's value as readString gives it, or none when the section
+    // holds no such entry (an empty value is a value).
+    std::optional<std::string> readEntry(const std::string &section, const std::string &key);
 
     void writeString(const std::string &section, const std::string &key, const std::string &value);
     void writeInteger(const std::string &section, const std::string &key, int32_t value);

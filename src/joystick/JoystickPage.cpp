@@ -275,10 +275,15 @@ void JoystickPage::loadAssignments(const std::string &settingsIniPath)
     descriptions_ = AxisAssignments::readFile(settingsIniPath, wording);
 }
 
-void JoystickPage::loadCurves(IniFile &conf)
+void JoystickPage::readFeedback(IniFile &conf)
 {
     ffPresent_ = conf.valueExists(JoystickCurves::Section, "FF");
     ffValue_ = conf.readBool(JoystickCurves::Section, "FF", false);
+}
+
+void JoystickPage::loadCurves(IniFile &conf)
+{
+    readFeedback(conf);
     ffLoaded_ = true;
     curvesRead_ = false;
     try {
@@ -401,8 +406,7 @@ void JoystickPage::saved(const Written &written)
 void JoystickPage::takeFromFile(IniFile &conf, const std::string &key)
 {
     if (key == "FF") {
-        ffPresent_ = conf.valueExists(JoystickCurves::Section, "FF");
-        ffValue_ = conf.readBool(JoystickCurves::Section, "FF", false);
+        readFeedback(conf);
         if (isBuilt())
             showFeedbackSwitch();
         return;

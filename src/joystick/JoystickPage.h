@@ -122,6 +122,7 @@ private:
     void setEditorEnabled(bool on);
     void commitEditor();
     bool feedbackChanged() const;
+    void readFeedback(IniFile &conf);  // "FF": whether the file has it, and its value
     void showFeedbackSwitch();
 
     QListWidget *canal_ = nullptr;

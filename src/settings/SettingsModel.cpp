@@ -21,11 +21,10 @@ std::string entryText(const std::string &section, const std::string &key, const 
     return "[" + section + "]\r\n" + key + "=" + value + "\r\n";
 }
 
+// Rows without a key (labels that follow a bar) hold no entry.
 std::optional<std::string> entryOf(IniFile &ini, const std::string &section, const std::string &key)
 {
-    if (key.empty() || !ini.valueExists(section, key))
-        return std::nullopt;
-    return ini.readString(section, key, "");
+    return key.empty() ? std::nullopt : ini.readEntry(section, key);
 }
 
 } // namespace
