@@ -13,21 +13,22 @@ ListingLines::ListingLines(std::shared_ptr<const std::string> content) : text_(s
 {
     const std::string &t = *text_;
     const size_t n = t.size();
+    for (const char *cr = static_cast<const char *>(std::memchr(t.data(), '\r', n)); cr;) {
+        const size_t at = size_t(cr - t.data());
+        if (at + 1 == n || t[at + 1] != '\n') {
+            loneCarriageReturns_ = true;
+            break;
+        }
+        cr = static_cast<const char *>(std::memchr(cr + 1, '\r', n - at - 1));
+    }
     size_t pos = 0;
     for (;;) {
         const size_t end = endOf(pos);
-        // A carriage return never belongs to a line, whether a line feed follows or not.
-        const char *cr = static_cast<const char *>(std::memchr(t.data() + pos, '\r', end - pos));
         const bool last = end == n;
-        if (last && size_t(std::count(t.begin() + long(pos), t.end(), '\r')) == n - pos)
-            break;  // nothing but carriage returns after the last line feed: no line
+        if (last && pos == n)
+            break;  // nothing after the last line end: no line
         if (real_ % kMarkEvery == 0)
             marks_.push_back(pos);
-        if (cr && cr != t.data() + end - 1) {
-            std::string clean(t, pos, end - pos);
-            clean.erase(std::remove(clean.begin(), clean.end(), '\r'), clean.end());
-            cleaned_.emplace(real_, std::move(clean));
-        }
         ++real_;
         if (last)
             break;
@@ -40,19 +41,25 @@ size_t ListingLines::endOf(size_t start) const
 {
     const std::string &t = *text_;
     const void *lf = std::memchr(t.data() + start, '\n', t.size() - start);
-    return lf ? size_t(static_cast<const char *>(lf) - t.data()) : t.size();
+    const size_t end = lf ? size_t(static_cast<const char *>(lf) - t.data()) : t.size();
+    if (!loneCarriageReturns_)
+        return end;
+    // A carriage return with no line feed after it ends a line too, as the
+    // game and the store read the file.
+    const void *cr = std::memchr(t.data() + start, '\r', end - start);
+    if (cr) {
+        const size_t at = size_t(static_cast<const char *>(cr) - t.data());
+        if (at + 1 != end || end == t.size())
+            return at;
+    }
+    return end;
 }
 
-std::string_view ListingLines::line(size_t index, size_t start) const
+std::string_view ListingLines::line(size_t start) const
 {
-    if (!cleaned_.empty()) {
-        const auto found = cleaned_.find(index);
-        if (found != cleaned_.end())
-            return found->second;
-    }
     size_t end = endOf(start);
-    if (end > start && (*text_)[end - 1] == '\r')
-        --end;
+    if (end > start && end < text_->size() && (*text_)[end - 1] == '\r')
+        --end;  // the carriage return of a CR LF
     return std::string_view(*text_).substr(start, end - start);
 }
 
@@ -64,7 +71,7 @@ std::string_view ListingLines::operator[](size_t i) const
     // A search goes line by line: the line next to the last one asked for is found at once.
     if (i == lastIndex_ + 1) {
         pos = endOf(lastStart_) + 1;
-    } else if (i + 1 == lastIndex_) {
+    } else if (i + 1 == lastIndex_ && !loneCarriageReturns_) {
         const size_t lf = lastStart_ >= 2 ? text_->rfind('\n', lastStart_ - 2) : std::string::npos;
         pos = lf == std::string::npos ? 0 : lf + 1;
     } else {
@@ -74,7 +81,7 @@ std::string_view ListingLines::operator[](size_t i) const
     }
     lastIndex_ = i;
     lastStart_ = pos;
-    return line(i, pos);
+    return line(pos);
 }
 
 std::vector<std::string_view> ListingLines::views(size_t from, size_t to) const
@@ -90,7 +97,7 @@ std::vector<std::string_view> ListingLines::views(size_t from, size_t to) const
         for (size_t k = i - i % kMarkEvery; k < i; ++k)
             pos = endOf(pos) + 1;
         for (; i < to && i < real_; ++i) {
-            out.push_back(line(i, pos));
+            out.push_back(line(pos));
             pos = endOf(pos) + 1;
         }
     }
@@ -101,7 +108,16 @@ std::vector<std::string_view> ListingLines::views(size_t from, size_t to) const
 
 size_t ListingLines::lineOfByte(size_t pos) const
 {
-    return size_t(std::count(text_->begin(), text_->begin() + long(std::min(pos, text_->size())), '\n'));
+    const std::string &t = *text_;
+    pos = std::min(pos, t.size());
+    size_t lines = size_t(std::count(t.begin(), t.begin() + long(pos), '\n'));
+    if (loneCarriageReturns_) {
+        for (size_t i = 0; i < pos; ++i) {
+            if (t[i] == '\r' && (i + 1 == t.size() || t[i + 1] != '\n'))
+                ++lines;
+        }
+    }
+    return lines;
 }
 
 std::vector<bool> ListingLines::changedSince(const ListingLines &before) const

@@ -1,12 +1,12 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The listing of conf.ini, line by line the way the game's tools read a text
-// file: a line ends at a line feed, carriage returns are dropped; the first
+// The listing of conf.ini, line by line the way the game reads the file: a
+// line ends at a line feed, a carriage return and a line feed, or a carriage
+// return alone (a file saved with old Mac line ends); the first
 // line, then line after line until the end of the file, always at least one
 // line after the first (a file of one line is listed as that line and an
 // empty one). The lines point into the file's bytes, which others may share;
@@ -37,14 +37,14 @@ private:
     static constexpr size_t kMarkEvery = 128;
     // Where line i's bytes end (its line feed, or the end of the text).
     size_t endOf(size_t start) const;
-    std::string_view line(size_t index, size_t start) const;
+    std::string_view line(size_t start) const;
     size_t lineOfByte(size_t pos) const;  // the index of the line that holds byte pos
 
     std::shared_ptr<const std::string> text_;
     size_t count_ = 0;
     size_t real_ = 0;                       // lines the text holds (the rest are empty fill)
     std::vector<size_t> marks_;             // where every kMarkEvery-th line starts
-    std::map<size_t, std::string> cleaned_; // lines with a carriage return inside: without them
+    bool loneCarriageReturns_ = false;      // some carriage return has no line feed after it
     // The line asked for last (not for use from several threads at once).
     mutable size_t lastIndex_ = size_t(-2);
     mutable size_t lastStart_ = 0;

@@ -166,10 +166,10 @@ assert new.count(b"[window]") == 1, new'
 begin "CR-only line ends after the first line"
 printf '[il2]\r\n[window]\rFullScreen=0\rwidth=640\r' > "$d/conf.ini"
 run 0 "" --dump "${save[@]}"
-verify "a lone CR ends a line, as the game reads it: the section is found, no second one added" '
+verify "a lone CR ends a line, as the game reads it: the section is found, no second one added, the listing shows the lines" '
 assert new.startswith(b"[il2]\r\n[window]\rFullScreen=1\r"), new[:60]
 assert new.count(b"[window]") == 1, new
-assert dumps[0]["listing"][1] == "[window]FullScreen=0width=640"'
+assert dumps[0]["listing"][:4] == ["[il2]", "[window]", "FullScreen=0", "width=640"], dumps[0]["listing"]'
 
 begin "duplicate sections and keys: the first is read and written"
 python3 - "$conf" "$d/conf.ini" <<'PY'

@@ -106,17 +106,21 @@ TEST(ListingLines, LongListingsFindEveryLineAndTheChangedOnes)
 {
     std::string text, changed;
     for (int i = 0; i < 1000; ++i) {
-        const std::string line = "k" + std::to_string(i) + (i % 7 == 0 ? "=\rx" : "=1");
-        text += line + (i % 3 ? "\r\n" : "\n");
-        changed += (i == 500 ? std::string("new") : line) + (i % 3 ? "\r\n" : "\n");
+        const std::string line = "k" + std::to_string(i) + "=1";
+        const char *end = i % 7 == 0 ? "\r" : i % 3 ? "\r\n" : "\n";
+        text += line + end;
+        changed += (i == 500 ? std::string("new") : line) + end;
     }
     const ListingLines lines(text);
     const std::vector<std::string_view> all = lines.views();
     ASSERT_EQ(all.size(), 1000u);
     for (size_t i : {999u, 0u, 128u, 127u, 129u, 500u, 501u, 499u, 7u})
         EXPECT_EQ(lines[i], all[i]) << i;
-    EXPECT_EQ(all[7], "k7=x");
+    EXPECT_EQ(all[7], "k7=1");
     EXPECT_EQ(all[8], "k8=1");
+    // Line by line forward and back, the way a search steps.
+    for (size_t i : {300u, 301u, 302u, 301u, 300u, 299u})
+        EXPECT_EQ(lines[i], all[i]) << i;
     const std::vector<bool> marks = ListingLines(changed).changedSince(lines);
     std::vector<size_t> rows;
     for (size_t i = 0; i < marks.size(); ++i)
@@ -132,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ListingCase{"crlf", "[il2]\r\na=1\r\n", {"[il2]", "a=1"}},
                       ListingCase{"emptyLastLine", "[il2]\r\na=1\r\n\r\n", {"[il2]", "a=1", ""}},
                       ListingCase{"blanksKept", "[il2]\n  a = 1 \nb", {"[il2]", "  a = 1 ", "b"}},
-                      ListingCase{"loneCrDropped", "[il2]\ra\rb\n", {"[il2]ab", ""}},
+                      // Old Mac line ends: the game and the store read a lone CR as a line end.
+                      ListingCase{"loneCr", "[il2]\ra=1\rb=2\r", {"[il2]", "a=1", "b=2"}},
+                      ListingCase{"mixedEnds", "[il2]\ra\r\nb\n\r\nc", {"[il2]", "a", "b", "", "c"}},
+                      ListingCase{"loneCrLast", "[il2]\n\r", {"[il2]", ""}},
                       ListingCase{"empty", "", {"", ""}}),
     [](const ::testing::TestParamInfo<ListingCase> &i) { return std::string(i.param.name); });
 
