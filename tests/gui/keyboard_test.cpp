@@ -90,7 +90,7 @@ public slots:
 private slots:
     void init()
     {
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         QVERIFY(form_->isActiveWindow());
     }
 
