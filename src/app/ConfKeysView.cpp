@@ -3,6 +3,7 @@
 #include "app/ConfKeysModel.h"
 #include "app/Dialogs.h"
 #include "app/PageControl.h"
+#include "app/PageRegistry.h"
 #include "app/SettingsSearch.h"
 #include "joystick/JoystickPage.h"
 
@@ -50,21 +51,17 @@ private:
     QString text_;
 };
 
-QWidget *windowOf(PageControl *pages)
-{
-    return pages->window();
-}
-
 } // namespace
 
-ConfKeysView::ConfKeysView(KeyEdits &edits, PageControl *pages, QWidget *parent) : QWidget(parent), pages_(pages)
+ConfKeysView::ConfKeysView(KeyEdits &edits, PageControl *pages, QWidget *parent)
+    : QWidget(parent), pages_(pages), catalogue_(PageRegistry::catalogue())
 {
     setObjectName(QStringLiteral("KeysPanel"));
     model_ = new ConfKeysModel(
         edits,
-        [pages](const QString &control) {
-            const QWidget *w = windowOf(pages)->findChild<QWidget *>(control);
-            return w ? pages->tabText(pages->pageOf(w)) : QString();
+        [this](const QString &control) {
+            const CatalogueEntry *e = catalogue_.find(control);
+            return e ? pages_->tabText(e->page) : QString();
         },
         this);
     proxy_ = new KeyFilter(this);
@@ -182,8 +179,8 @@ void ConfKeysView::activate(const QModelIndex &tableIndex)
     const int row = modelRow(tableIndex.row());
     const QString owner = model_->ownerOf(row);
     if (!owner.isEmpty()) {
-        if (QWidget *control = windowOf(pages_)->findChild<QWidget *>(owner)) {
-            SettingsSearch::reveal(pages_, control);
+        const CatalogueEntry *e = catalogue_.find(owner);
+        if (QWidget *control = e ? SettingsSearch::reveal(pages_, e->page, owner) : nullptr) {
             // A curve key: the axis list shows that axis' curve.
             for (QWidget *w = control; w; w = w->parentWidget())
                 if (auto *joystick = qobject_cast<JoystickPage *>(w)) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "settings/SettingCatalogue.h"
+
 #include <QWidget>
 #include <string>
 
@@ -48,6 +50,9 @@ private:
     int selectedRow() const;
 
     PageControl *pages_;
+    // The page of each key's owner, from the pages' declarations: the table
+    // builds no page to name it.
+    SettingCatalogue catalogue_;
     ConfKeysModel *model_;
     QSortFilterProxyModel *proxy_;
     QLineEdit *filter_;

@@ -53,7 +53,6 @@ ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *p
 void ConfViewSwitch::showKeys(bool on)
 {
     if (on && !view_) {
-        pages_->buildAllPages();  // a key's row names the page of its control
         view_ = new ConfKeysView(edits_, pages_, page_);
         view_->setGeometry(listing_->geometry());
         // The filter's row leaves room for the switch above it.

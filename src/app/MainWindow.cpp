@@ -11,7 +11,8 @@
 #include "app/PageControl.h"
 #include "app/PictureBox.h"
 #include "app/SaveChangeRows.h"
-#include "app/SettingsIndex.h"
+#include "app/PageRegistry.h"
+#include "settings/SettingCatalogue.h"
 #include "core/UserList.h"
 #include "app/WindowSearch.h"
 #include "controls/NumberEdit.h"
@@ -98,35 +99,13 @@ bool isFolder(const std::string &path)
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The passes over conf.ini, one row per section: its key table (nullptr for
-// [rts_joystick], whose curves the joystick page reads and writes itself) and
-// its place in the load and in the save. The two orders differ only in [rts]
-// and [Sound]: the order of writing decides where the store adds keys that
-// conf.ini does not hold yet, and files written before keep [Sound] above
-// [rts]; the load follows the pages.
-struct SectionPass {
-    const SectionTable &(*table)();
-    int loadRank;
-    int saveRank;
-};
-const SectionPass kSectionPasses[] = {
-    {windowSection, 1, 1},
-    {netSection, 2, 2},
-    {gameSection, 3, 3},
-    {rtsSection, 4, 5},
-    {soundSection, 5, 4},
-    {dgenSection, 6, 6},
-    {nullptr, 7, 7},  // [rts_joystick]
-    {renderOpenGLSection, 8, 8},
-};
-
 // Runs the passes in the order of `rank`: `section` for a key table, `curves`
 // for [rts_joystick].
 void runPasses(int SectionPass::*rank, const std::function<void(const SectionTable &)> &section,
                const std::function<void()> &curves)
 {
     std::vector<const SectionPass *> passes;
-    for (const SectionPass &p : kSectionPasses)
+    for (const SectionPass &p : sectionPasses())
         passes.push_back(&p);
     std::sort(passes.begin(), passes.end(),
               [rank](const SectionPass *a, const SectionPass *b) { return a->*rank < b->*rank; });
@@ -212,9 +191,9 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent)
     banner_->setAccessibleName(banner_->toolTip());
     QWidget::setTabOrder(video->findChild<QWidget *>(QStringLiteral("Use3Renders")), banner_);
 
-    // The pages behind the tabs are built when first shown (or when the save,
-    // the search or the automation needs every control); the load's values
-    // wait for them (see DeferredRows).
+    // The pages behind the tabs are built when first shown (or when the
+    // automation needs every control); the model of values holds the load's
+    // values for them.
     const auto later = [this](QWidget *page, std::function<void()> build) {
         pageControl_->setPageBuilder(pageControl_->indexOf(page), std::move(build));
     };
@@ -595,17 +574,15 @@ bool MainWindow::confirmSave()
         question += QStringLiteral("\n\n") + historyUnavailableText();
     if (Dialogs::automation() || pendingChangesText().isEmpty() || !preview_)
         return Dialogs::confirm(question, QStringLiteral("Halvane"));
-    std::unique_ptr<SettingsIndex> index;
-    const auto captionOf = [this, &index](const QString &section, const QString &key) {
+    std::unique_ptr<SettingCatalogue> catalogue;  // the controls' captions, with no page built
+    const auto captionOf = [&catalogue](const QString &section, const QString &key) {
         const QString owner = ConfKeyOwners::instance().ownerOf(toFileText(section), toFileText(key));
         if (owner.isEmpty())
             return QString();
-        if (!index)
-            index = std::make_unique<SettingsIndex>(this, pageControl_);
-        for (const SettingEntry &e : index->entries())
-            if (e.control && e.control->objectName() == owner)
-                return e.caption.trimmed().isEmpty() ? owner : e.caption.trimmed();
-        return owner;
+        if (!catalogue)
+            catalogue = std::make_unique<SettingCatalogue>(PageRegistry::catalogue());
+        const CatalogueEntry *e = catalogue->find(owner);
+        return e && !e->caption.trimmed().isEmpty() ? e->caption.trimmed() : owner;
     };
     const std::vector<SettingChange> rows = saveChangeRows(*preview_->before, *preview_->after, captionOf);
     const QString raw = fromFileText(FileDiff::unified(*preview_->before, *preview_->after, "conf.ini"));

@@ -37,7 +37,7 @@ public:
     bool isPageBuilt(int index) const;
     void buildPage(int index);
     // Everything that reads or writes controls by name across the window
-    // (the save, the automation, the search) asks for every page first.
+    // (the automation) asks for every page first.
     void buildAllPages();
 
     // For a window larger than the screen: the pages keep the size they have

@@ -1,71 +1,14 @@
 #include "app/SettingsIndex.h"
 
-#include "app/PageControl.h"
+#include "app/PageRegistry.h"
 #include "pages/Pages.h"
-#include "app/ControlKinds.h"
+#include "settings/SettingCatalogue.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QHash>
-#include <QLabel>
-#include <QWidget>
+#include <QPoint>
 
 #include <algorithm>
-
-namespace {
-
-// The label that names a control: just above it, or just left of it on its
-// line. Labels take their size only when first shown, so their position
-// alone counts.
-QString nearbyLabel(const QWidget *control)
-{
-    const QWidget *parent = control->parentWidget();
-    if (!parent)
-        return {};
-    const QRect r = control->geometry();
-    const QLabel *best = nullptr;
-    int bestDistance = 1 << 30;
-    for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        const QPoint p = label->pos();
-        int distance = -1;
-        if (p.y() < r.top() && r.top() - p.y() <= 24 && p.x() >= r.left() - 12 && p.x() <= r.left() + r.width() / 2)
-            distance = r.top() - p.y();
-        else if (std::abs(p.y() - r.top()) <= 8 && p.x() < r.left() && r.left() - p.x() <= 200)
-            distance = r.left() - p.x();
-        if (distance >= 0 && distance < bestDistance && !label->text().isEmpty()) {
-            best = label;
-            bestDistance = distance;
-        }
-    }
-    return best ? best->text() : QString();
-}
-
-QString captionOf(const QWidget *control)
-{
-    if (auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    return nearbyLabel(control);
-}
-
-QString contextOf(const QWidget *control)
-{
-    QStringList parts;
-    if (auto *frame = qobject_cast<const QGroupBox *>(control->parentWidget()))
-        parts << frame->title().trimmed();
-    if (auto *list = qobject_cast<const QComboBox *>(control))
-        for (int i = 0; i < list->count(); ++i)
-            parts << list->itemText(i);
-    return parts.join(QLatin1Char('\n'));
-}
-
-bool holdsSetting(const QWidget *w)
-{
-    const ControlKind *kind = controlKindOf(w);
-    return kind && (kind->valueProperty || kind->id == ControlKindId::ListBox);
-}
-
-} // namespace
+#include <tuple>
 
 QString SettingsIndex::fold(const QString &text)
 {
@@ -74,31 +17,36 @@ QString SettingsIndex::fold(const QString &text)
     return folded;
 }
 
-SettingsIndex::SettingsIndex(QWidget *window, const PageControl *pages)
+SettingsIndex::SettingsIndex(const SettingCatalogue &catalogue)
 {
-    QHash<const QWidget *, size_t> byControl;
-    auto entryFor = [&](QWidget *control) -> SettingEntry & {
-        auto it = byControl.constFind(control);
-        if (it != byControl.constEnd())
-            return entries_[*it];
+    struct Placed {
+        SettingEntry entry;
+        QPoint place;
+    };
+    std::vector<Placed> placed;
+    QHash<QString, size_t> byName;
+    auto entryFor = [&](const CatalogueEntry &c) -> SettingEntry & {
+        auto it = byName.constFind(c.name);
+        if (it != byName.constEnd())
+            return placed[*it].entry;
         SettingEntry e;
-        e.control = control;
-        e.page = pages->pageOf(control);
-        e.pageCaption = pages->tabText(e.page);
-        e.caption = captionOf(control);
-        e.hint = control->toolTip();
-        e.context = contextOf(control);
-        byControl.insert(control, entries_.size());
-        entries_.push_back(e);
-        return entries_.back();
+        e.name = c.name;
+        e.page = c.page;
+        e.pageCaption = PageRegistry::caption(c.page);
+        e.caption = c.caption;
+        e.hint = c.hint;
+        e.context = c.context;
+        byName.insert(c.name, placed.size());
+        placed.push_back(Placed{e, c.place});
+        return placed.back().entry;
     };
 
     for (const SectionTable *table : keyTables()) {
         for (const BindingRow &row : table->rows) {
-            auto *control = window->findChild<QWidget *>(QString::fromStdString(row.control));
-            if (!control || !holdsSetting(control))
-                continue;
-            SettingEntry &e = entryFor(control);
+            const CatalogueEntry *c = catalogue.find(QString::fromStdString(row.control));
+            if (!c)
+                continue;  // no setting of its own (a label that shows a bar's position)
+            SettingEntry &e = entryFor(*c);
             e.section = QString::fromStdString(table->section);
             for (const std::string &key : {row.keyRead, row.keyWritten}) {
                 const QString k = QString::fromStdString(key);
@@ -107,28 +55,34 @@ SettingsIndex::SettingsIndex(QWidget *window, const PageControl *pages)
             }
         }
     }
-    // The controls no table names (the joystick page's own, the address
-    // octets) count where they have something to find them by.
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || !holdsSetting(w) || byControl.contains(w))
-            continue;
-        if (!captionOf(w).isEmpty() || !w->toolTip().isEmpty())
-            entryFor(w);
-    }
+    // The controls no table names (the joystick page's own) count where
+    // they have something to find them by.
+    for (const CatalogueEntry &c : catalogue.entries())
+        if (!byName.contains(c.name) && (!c.caption.isEmpty() || !c.hint.isEmpty()))
+            entryFor(c);
 
     // Page order, then as the page reads: top to bottom, left to right.
-    auto placeOf = [](const SettingEntry &e) {
-        const QPoint p = e.control->mapTo(e.control->window(), QPoint(0, 0));
-        return std::make_tuple(e.page, p.y(), p.x());
-    };
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [&](const SettingEntry &a, const SettingEntry &b) { return placeOf(a) < placeOf(b); });
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return std::make_tuple(a.entry.page, a.place.y(), a.place.x())
+            < std::make_tuple(b.entry.page, b.place.y(), b.place.x());
+    });
 
-    folded_.reserve(entries_.size());
+    entries_.reserve(placed.size());
+    folded_.reserve(placed.size());
+    for (const Placed &p : placed) {
+        const SettingEntry &e = p.entry;
+        entries_.push_back(e);
+        folded_.push_back(Folded{fold(e.name + QLatin1Char('\n') + e.keys.join(QLatin1Char('\n'))), fold(e.caption),
+                                 fold(e.section), fold(e.hint), fold(e.pageCaption), fold(e.context)});
+    }
+}
+
+const SettingEntry *SettingsIndex::entry(const QString &name) const
+{
     for (const SettingEntry &e : entries_)
-        folded_.push_back(Folded{fold(e.control->objectName() + QLatin1Char('\n') + e.keys.join(QLatin1Char('\n'))),
-                                 fold(e.caption), fold(e.section), fold(e.hint), fold(e.pageCaption),
-                                 fold(e.context)});
+        if (e.name == name)
+            return &e;
+    return nullptr;
 }
 
 std::vector<const SettingEntry *> SettingsIndex::find(const QString &query) const

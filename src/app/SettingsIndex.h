@@ -3,12 +3,11 @@
 #include <QStringList>
 #include <vector>
 
-class PageControl;
-class QWidget;
+class SettingCatalogue;
 
 // One setting as the search finds it.
 struct SettingEntry {
-    QWidget *control = nullptr;
+    QString name;           // the control's objectName
     int page = -1;          // index in the page control
     QString pageCaption;    // the tab's caption
     QString caption;        // the control's own text or the label beside it
@@ -19,13 +18,16 @@ struct SettingEntry {
 };
 
 // Every setting of the window: the controls the pages' key tables bind
-// (with their sections and keys) and the other named controls that have a
-// caption or a hint. Built when the search is first opened.
+// (with their sections and keys) and the other controls the pages declare
+// with a caption or a hint. Made from the pages' declarations (the
+// catalogue), so no page is built for it.
 class SettingsIndex {
 public:
-    SettingsIndex(QWidget *window, const PageControl *pages);
+    explicit SettingsIndex(const SettingCatalogue &catalogue);
 
     const std::vector<SettingEntry> &entries() const { return entries_; }
+    // nullptr when no entry has that name.
+    const SettingEntry *entry(const QString &name) const;
     // Entries that hold every word of the query somewhere, letter case and
     // ё/е ignored; the best match first (a key or a name before a caption,
     // a caption before a hint, the page last), page order among equals.

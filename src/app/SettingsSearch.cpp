@@ -1,6 +1,8 @@
 #include "app/SettingsSearch.h"
 
 #include "app/PageControl.h"
+#include "app/PageRegistry.h"
+#include "settings/SettingCatalogue.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -18,7 +20,7 @@ QString describe(const SettingEntry &e)
 {
     QString name = e.caption.isEmpty() ? e.hint : e.caption;
     if (name.isEmpty())
-        name = e.control->objectName();
+        name = e.name;
     QString where = e.pageCaption;
     if (!e.keys.isEmpty())
         where += QStringLiteral(" · [%1] %2").arg(e.section, e.keys.first());
@@ -27,7 +29,7 @@ QString describe(const SettingEntry &e)
 } // namespace
 
 SettingsSearch::SettingsSearch(QWidget *window, PageControl *pages)
-    : QDialog(window), window_(window), pages_(pages), index_(window, pages)
+    : QDialog(window), window_(window), pages_(pages), index_(PageRegistry::catalogue())
 {
     setWindowTitle(tr("Поиск параметра"));
     query_ = new QLineEdit(this);
@@ -82,14 +84,19 @@ void SettingsSearch::pick(int row)
     const SettingEntry &e = *found_[size_t(row)];
     hide();
     window_->activateWindow();
-    reveal(pages_, e.control);
+    reveal(pages_, e.page, e.name);
 }
 
-void SettingsSearch::reveal(PageControl *pages, QWidget *control)
+QWidget *SettingsSearch::reveal(PageControl *pages, int page, const QString &name)
 {
-    pages->setCurrentIndex(pages->pageOf(control));
+    pages->setCurrentIndex(page);  // builds the page when it is first shown
+    QWidget *sheet = pages->widget(page);
+    QWidget *control = sheet ? sheet->findChild<QWidget *>(name) : nullptr;
+    if (!control)
+        return nullptr;
     control->setFocus(Qt::ShortcutFocusReason);
     flash(control);
+    return control;
 }
 
 void SettingsSearch::flash(QWidget *control)

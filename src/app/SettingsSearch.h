@@ -10,7 +10,9 @@ class QLineEdit;
 class QListWidget;
 
 // Ctrl+F: finds a setting by its caption, key, section, hint or page and
-// takes the player to it. Built, with its index, when first opened.
+// takes the player to it. Built, with its index, when first opened; the
+// index comes from the pages' declarations, so the search builds no page
+// before the player picks a result on it.
 class SettingsSearch : public QDialog {
     Q_OBJECT
 public:
@@ -28,9 +30,10 @@ public:
     void pick(int row);
     // Frames a control for a moment, so that the eye finds it.
     static void flash(QWidget *control);
-    // Shows the control's page, gives it the focus and frames it, as picking
-    // a result does.
-    static void reveal(PageControl *pages, QWidget *control);
+    // Shows the page (building it when first shown), gives its control
+    // named `name` the focus and frames it, as picking a result does; the
+    // control, nullptr when the page holds none of that name.
+    static QWidget *reveal(PageControl *pages, int page, const QString &name);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

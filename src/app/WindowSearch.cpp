@@ -33,9 +33,7 @@ void WindowSearch::open()
         findBar_->showBar();
         return;
     }
-    if (!search_) {
-        pages_->buildAllPages();  // the index names every control
+    if (!search_)
         search_ = new SettingsSearch(window_, pages_);
-    }
     search_->showSearch();
 }

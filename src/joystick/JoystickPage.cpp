@@ -1,4 +1,5 @@
 #include "joystick/JoystickPage.h"
+#include "settings/SettingCatalogue.h"
 #include "settings/SettingsModel.h"
 
 #include "core/AxisSlot.h"
@@ -88,6 +89,46 @@ QColor curveBoxColor(int value)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
+// The texts and places the page shows and the catalogue gives the search.
+const char kDeadZoneCaption[] = QT_TRANSLATE_NOOP("JoystickPage", "Мёртвая зона:");
+const char kSmoothingCaption[] = QT_TRANSLATE_NOOP("JoystickPage", "Сглаживание:");
+const char kDeadZoneHint[] = QT_TRANSLATE_NOOP(
+    "JoystickPage",
+    "Мертвая зона. Это 'нечувствительное пятно' в центре хода джойстика. Ограничивает чувствительность при скачках "
+    "на оси возле нулевого положения джойстика.");
+const char kSmoothingHint[] = QT_TRANSLATE_NOOP(
+    "JoystickPage", "Сглаживание. Фильтр, сглаживающий резкие рывки джойстика. Замедляет реакцию устройства.");
+const char kPresetsTitle[] = QT_TRANSLATE_NOOP("JoystickPage", " Управление кривыми ");
+const char kLinearityCaption[] = QT_TRANSLATE_NOOP("JoystickPage", "Коэффициент линейности:");
+const char kLinearityHint[] = QT_TRANSLATE_NOOP("JoystickPage", "Задать ось");
+const char kLinearityItem[] = QT_TRANSLATE_NOOP("JoystickPage", "Линейная кривая %1%");
+const char kJoyUseCaption[] = QT_TRANSLATE_NOOP("JoystickPage", "Использовать джойстик.");
+const char kFFCaption[] = QT_TRANSLATE_NOOP("JoystickPage", "Включить Force Feedback.");
+const char kFFHint[] = QT_TRANSLATE_NOOP("JoystickPage", "FF - включение обратной связи джойстика.");
+const char kMaxKCaption[] = QT_TRANSLATE_NOOP("JoystickPage", "Значения кривых могут быть выше 100");
+const char kMaxKHint[] = QT_TRANSLATE_NOOP("JoystickPage", "Дает возможность выставить значения кривых до 200.");
+
+// Dead zone and smoothing: a bar with its box to the right, a little lower.
+constexpr int kDeadZoneY = 212;
+constexpr int kSmoothingY = 255;
+constexpr int kRangeBarX = 4;
+constexpr int kRangeBoxX = 208;
+constexpr int kRangeBoxDrop = 8;
+const QRect kChartPlace(256, 0, 337, 129);
+const QPoint kPresetsPlace(0, 304);
+const QPoint kLinearityPlace(8, 134);  // in the presets' frame
+const QPoint kJoyUsePlace(8, 288);
+const QPoint kFFPlace(8, 473);
+const QPoint kMaxKPlace(320, 473);
+
+QStringList linearityItems()
+{
+    QStringList items;
+    for (int level = 0; level <= CurvePresets::MaxLinearityLevel; ++level)
+        items << JoystickPage::tr(kLinearityItem).arg(level * 10);
+    return items;
+}
+
 } // namespace
 
 JoystickPage::JoystickPage(QWidget *parent) : QWidget(parent)
@@ -143,7 +184,7 @@ void JoystickPage::buildEditor()
 {
     chart_ = new CurveChart(this);
     chart_->setObjectName(QStringLiteral("Graph"));
-    chart_->setGeometry(256, 0, 337, 129);
+    chart_->setGeometry(kChartPlace);
     new StickMarker(this, chart_, [this] { return selectedSlot(); },
                     [this] { return shownValue(CurveRow::DeadZone); });
 
@@ -185,27 +226,24 @@ void JoystickPage::buildEditor()
                                                         : QSlider::TicksBothSides);
     }
 
-    addLabel(this, "Label53", tr("Мёртвая зона:"), 40, 200);
-    addLabel(this, "Label54", tr("Сглаживание:"), 40, 243);
+    addLabel(this, "Label53", tr(kDeadZoneCaption), 40, 200);
+    addLabel(this, "Label54", tr(kSmoothingCaption), 40, 243);
     for (int n : {int(CurveRow::DeadZone), int(CurveRow::Smoothing)}) {
-        const int y = n == CurveRow::DeadZone ? 212 : 255;
+        const int y = n == CurveRow::DeadZone ? kDeadZoneY : kSmoothingY;
         bars_[n]->setOrientation(Qt::Horizontal);
         bars_[n]->setTickPosition(QSlider::TicksAbove);
-        bars_[n]->setGeometry(4, y, 197, 30);
-        boxes_[n]->setGeometry(208, y + 8, 41, 19);
+        bars_[n]->setGeometry(kRangeBarX, y, 197, 30);
+        boxes_[n]->setGeometry(kRangeBoxX, y + kRangeBoxDrop, 41, 19);
     }
-    boxes_[CurveRow::DeadZone]->setToolTip(
-        tr("Мертвая зона. Это 'нечувствительное пятно' в центре хода джойстика. Ограничивает чувствительность "
-           "при скачках на оси возле нулевого положения джойстика."));
-    boxes_[CurveRow::Smoothing]->setToolTip(
-        tr("Сглаживание. Фильтр, сглаживающий резкие рывки джойстика. Замедляет реакцию устройства."));
+    boxes_[CurveRow::DeadZone]->setToolTip(tr(kDeadZoneHint));
+    boxes_[CurveRow::Smoothing]->setToolTip(tr(kSmoothingHint));
 }
 
 void JoystickPage::buildPresets()
 {
-    auto *group = new QGroupBox(tr(" Управление кривыми "), this);
+    auto *group = new QGroupBox(tr(kPresetsTitle), this);
     group->setObjectName(QStringLiteral("GroupBox2"));
-    group->setGeometry(0, 304, 249, 161);
+    group->setGeometry(QRect(kPresetsPlace, QSize(249, 161)));
     presets_ = group;
 
     struct Preset {
@@ -229,13 +267,12 @@ void JoystickPage::buildPresets()
         y += 24;
     }
 
-    addLabel(group, "Label52", tr("Коэффициент линейности:"), 8, 120);
+    addLabel(group, "Label52", tr(kLinearityCaption), 8, 120);
     linearity_ = new QComboBox(group);
     linearity_->setObjectName(QStringLiteral("KL"));
-    linearity_->setGeometry(8, 134, 233, 21);
-    linearity_->setToolTip(tr("Задать ось"));
-    for (int level = 0; level <= CurvePresets::MaxLinearityLevel; ++level)
-        linearity_->addItem(tr("Линейная кривая %1%").arg(level * 10));
+    linearity_->setGeometry(QRect(kLinearityPlace, QSize(233, 21)));
+    linearity_->setToolTip(tr(kLinearityHint));
+    linearity_->addItems(linearityItems());
     linearity_->setMaxVisibleItems(linearity_->count());
     linearity_->setCurrentIndex(-1);
     connect(linearity_, &QComboBox::activated, this, &JoystickPage::setLinearity);
@@ -244,16 +281,34 @@ void JoystickPage::buildPresets()
 void JoystickPage::buildSwitches()
 {
     // joyUse belongs to [rts]; the game page's key table binds it by name.
-    addCheckBox(this, "joyUse", tr("Использовать джойстик."), QRect(8, 288, 169, 17), false)
+    addCheckBox(this, "joyUse", tr(kJoyUseCaption), QRect(kJoyUsePlace, QSize(169, 17)), false)
         ->setToolTip(QStringLiteral("joyUse"));
 
-    forceFeedback_ = addCheckBox(this, "FF", tr("Включить Force Feedback."), QRect(8, 473, 185, 17), true);
-    forceFeedback_->setToolTip(tr("FF - включение обратной связи джойстика."));
+    forceFeedback_ = addCheckBox(this, "FF", tr(kFFCaption), QRect(kFFPlace, QSize(185, 17)), true);
+    forceFeedback_->setToolTip(tr(kFFHint));
     ffFormDefault_ = ffShown_ = forceFeedback_->isChecked();
 
-    maxK_ = addCheckBox(this, "MaxK", tr("Значения кривых могут быть выше 100"), QRect(320, 473, 265, 17), true);
-    maxK_->setToolTip(tr("Дает возможность выставить значения кривых до 200."));
+    maxK_ = addCheckBox(this, "MaxK", tr(kMaxKCaption), QRect(kMaxKPlace, QSize(265, 17)), true);
+    maxK_->setToolTip(tr(kMaxKHint));
     connect(maxK_, &QCheckBox::toggled, this, &JoystickPage::applyCurveRange);
+}
+
+void JoystickPage::describe(SettingCatalogue &catalogue)
+{
+    // The axis list and the points' bars and boxes have nothing to be found
+    // by; the axis list is named for the page of the curves' keys.
+    catalogue.add("Canal", QString(), QString(), QPoint(0, 0));
+    StickMarker::describe(catalogue, kChartPlace);
+    catalogue.add("XX0", tr(kDeadZoneCaption), QString(), QPoint(kRangeBarX, kDeadZoneY));
+    catalogue.add("XX0Num", QString(), tr(kDeadZoneHint), QPoint(kRangeBoxX, kDeadZoneY + kRangeBoxDrop));
+    catalogue.add("XX11", tr(kSmoothingCaption), QString(), QPoint(kRangeBarX, kSmoothingY));
+    catalogue.add("XX11Num", QString(), tr(kSmoothingHint), QPoint(kRangeBoxX, kSmoothingY + kRangeBoxDrop));
+    catalogue.add("joyUse", tr(kJoyUseCaption), QStringLiteral("joyUse"), kJoyUsePlace);
+    catalogue.setFrame(tr(kPresetsTitle));
+    catalogue.add("KL", tr(kLinearityCaption), tr(kLinearityHint), kPresetsPlace + kLinearityPlace, linearityItems());
+    catalogue.setFrame(QString());
+    catalogue.add("FF", tr(kFFCaption), tr(kFFHint), kFFPlace);
+    catalogue.add("MaxK", tr(kMaxKCaption), tr(kMaxKHint), kMaxKPlace);
 }
 
 void JoystickPage::setEditorEnabled(bool on)
@@ -304,7 +359,7 @@ void JoystickPage::showFeedbackSwitch()
     // A file without "FF" leaves the switch as the page built it.
     forceFeedback_->setChecked(ffPresent_ ? ffValue_ : ffFormDefault_);
     ffShown_ = forceFeedback_->isChecked();
-    const QString hint = tr("FF - включение обратной связи джойстика.");
+    const QString hint = tr(kFFHint);
     forceFeedback_->setToolTip(ffPresent_ ? hint : hint + QLatin1Char('\n') + SettingsModel::unsetHint());
 }
 

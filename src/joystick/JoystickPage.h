@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class SettingCatalogue;
 class CurveChart;
 class QCheckBox;
 class QComboBox;
@@ -41,6 +42,9 @@ public:
     // first needed; the load's model (assignments, curves) works without them.
     explicit JoystickPage(QWidget *parent = nullptr);
     void buildControls();
+    // The page's settings for the catalogue, from the texts and places its
+    // controls are built with.
+    static void describe(SettingCatalogue &catalogue);
     bool isBuilt() const { return canal_ != nullptr; }
     // Fills the controls from what the last load read ("FF", the axis list,
     // the first axis's curve); the load does it itself once they are built.

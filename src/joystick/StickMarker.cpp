@@ -2,6 +2,7 @@
 
 #include "core/AxisSlot.h"
 #include "joystick/CurveChart.h"
+#include "settings/SettingCatalogue.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -18,13 +19,14 @@ constexpr int kIdlePollMs = 500;
 // The list's row under the chart, which gives up this much of its height.
 constexpr int kListHeight = 21;
 constexpr int kListGap = 2;
+const char kDeviceCaption[] = QT_TRANSLATE_NOOP("StickMarker", "Устройство");
 
 } // namespace
 
 StickMarker::StickMarker(QWidget *page, CurveChart *chart, std::function<int()> selectedSlot,
                          std::function<int()> deadZone)
     : QObject(page), chart_(chart), selectedSlot_(std::move(selectedSlot)), deadZone_(std::move(deadZone)),
-      chartPlace_(chart->geometry()), label_(new QLabel(tr("Устройство"), page)), devices_(new QComboBox(page))
+      chartPlace_(chart->geometry()), label_(new QLabel(tr(kDeviceCaption), page)), devices_(new QComboBox(page))
 {
     label_->setObjectName(QStringLiteral("JoyDeviceLabel"));
     devices_->setObjectName(QStringLiteral("JoyDevice"));
@@ -39,6 +41,13 @@ StickMarker::StickMarker(QWidget *page, CurveChart *chart, std::function<int()> 
     timer_.setInterval(kIdlePollMs);
     connect(&timer_, &QTimer::timeout, this, &StickMarker::poll);
     chart->installEventFilter(this);
+}
+
+void StickMarker::describe(SettingCatalogue &catalogue, const QRect &chartPlace)
+{
+    // Its caption stands at the chart's left edge, the list right after it.
+    catalogue.add("JoyDevice", tr(kDeviceCaption), QString(),
+                  QPoint(chartPlace.left(), chartPlace.bottom() + 1 - kListHeight));
 }
 
 bool StickMarker::eventFilter(QObject *watched, QEvent *event)

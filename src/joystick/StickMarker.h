@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+class SettingCatalogue;
 class CurveChart;
 class QComboBox;
 class QLabel;
@@ -28,6 +29,8 @@ public:
     // One reading of the devices and the stick (the timer's step).
     void poll();
     QComboBox *deviceList() const { return devices_; }
+    // The device list for the catalogue, under a chart placed at CHART_PLACE.
+    static void describe(SettingCatalogue &catalogue, const QRect &chartPlace);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

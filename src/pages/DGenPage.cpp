@@ -1,6 +1,7 @@
 #include "pages/CaptionFitter.h"
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/SettingCatalogue.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -76,6 +77,9 @@ BindingRow labelRow(const LabelledBar &bar)
         nullptr);
 }
 
+constexpr int kDistanceBarY = 64;
+constexpr int kFlakBarY = 144;
+
 // The column left of the picture.
 constexpr int kColumnWidth = 302;
 
@@ -99,36 +103,17 @@ struct ListDef {
     int visibleRows = 8;  // rows shown when dropped down
 };
 
-} // namespace
-
-void buildDGenPage(QWidget *sheet)
+// A caption above each list, in the column left of the picture.
+// Made on first use: nothing of a page is made at start.
+const std::vector<ListDef> &lists()
 {
-    PageBuilder page(sheet, "DGenPage");
-    page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 577);
-
-    QLabel *distanceLabel
-        = barLabel(page, kMissionDistance, DGenPage::tr("Среднее расстояние до цели в миссиях (км)"), 48, 300);
-    QSlider *distance =
-        page.bar("MissionDistance", 10, 300, 10, QRect(8, 64, 297, 25), QStringLiteral("MissionDistance"));
-    QLabel *flakLabel
-        = barLabel(page, kMaxFLAK, DGenPage::tr("Среднее кол-во ЗА на маршруте и в районе цели."), 128, 100);
-    QSlider *flak = page.bar("MaxFLAK", 0, 100, 0, QRect(8, 144, 297, 25), QStringLiteral("MaxFLAK"));
-    for (auto [bar, interval] : {std::pair{distance, 10}, std::pair{flak, 5}}) {
-        bar->setTickPosition(QSlider::TicksAbove);
-        bar->setTickInterval(interval);
-    }
-    QObject::connect(distance, &QSlider::valueChanged, distanceLabel,
-                     [distanceLabel](int position) { showMissionDistance(distanceLabel, position); });
-    QObject::connect(flak, &QSlider::valueChanged, flakLabel,
-                     [flakLabel](int position) { showMaxFlak(flakLabel, position); });
-
-    const ListDef lists[] = {
+    static const std::vector<ListDef> list{
         {"RandomFlights",
          QT_TRANSLATE_NOOP("DGenPage", "Кол-во \"случайных групп\", не связанных с миссией"),
          104,
-         {DGenPage::tr("0 = Не надо"), DGenPage::tr("1 = Одна случайная группа"),
-          DGenPage::tr("2 = Две случайных группы"), DGenPage::tr("3 = Три случайных группы"),
-          DGenPage::tr("4 = Четыре случайных группы"), DGenPage::tr("5 = Пять случайных групп")},
+         {QT_TRANSLATE_NOOP("DGenPage", "0 = Не надо"), QT_TRANSLATE_NOOP("DGenPage", "1 = Одна случайная группа"),
+          QT_TRANSLATE_NOOP("DGenPage", "2 = Две случайных группы"), QT_TRANSLATE_NOOP("DGenPage", "3 = Три случайных группы"),
+          QT_TRANSLATE_NOOP("DGenPage", "4 = Четыре случайных группы"), QT_TRANSLATE_NOOP("DGenPage", "5 = Пять случайных групп")},
          2,
          QT_TRANSLATE_NOOP(
              "DGenPage",
@@ -136,43 +121,43 @@ void buildDGenPage(QWidget *sheet)
         {"AirIntensity",
          QT_TRANSLATE_NOOP("DGenPage", "Количество случайных самолетов или групп в воздухе."),
          184,
-         {DGenPage::tr("Low  = не надо, игнорировать RandomFlights."), DGenPage::tr("Medium = по умолчанию"),
-          DGenPage::tr("High = много")},
+         {QT_TRANSLATE_NOOP("DGenPage", "Low  = не надо, игнорировать RandomFlights."), QT_TRANSLATE_NOOP("DGenPage", "Medium = по умолчанию"),
+          QT_TRANSLATE_NOOP("DGenPage", "High = много")},
          1,
          "AirIntensity"},
         {"GroundIntensity",
          QT_TRANSLATE_NOOP("DGenPage", "Уровень насыщенности миссии наземными целями."),
          224,
-         {DGenPage::tr("Low  = только в районе цели и активных аэродромов"), DGenPage::tr("Medium = по умолчанию"),
-          DGenPage::tr("High = доп. наземные цели по всей карте")},
+         {QT_TRANSLATE_NOOP("DGenPage", "Low  = только в районе цели и активных аэродромов"), QT_TRANSLATE_NOOP("DGenPage", "Medium = по умолчанию"),
+          QT_TRANSLATE_NOOP("DGenPage", "High = доп. наземные цели по всей карте")},
          1,
          "GroundIntensity"},
         {"Maxbomberskill",
          QT_TRANSLATE_NOOP("DGenPage", "Ограничение уровня AI для стрелков бомбардировщиков."),
          264,
-         {DGenPage::tr("0 = Курсант"), DGenPage::tr("1 = Новичок"), DGenPage::tr("2 = Ветеран"),
-          DGenPage::tr("3 = Ас")},
+         {QT_TRANSLATE_NOOP("DGenPage", "0 = Курсант"), QT_TRANSLATE_NOOP("DGenPage", "1 = Новичок"), QT_TRANSLATE_NOOP("DGenPage", "2 = Ветеран"),
+          QT_TRANSLATE_NOOP("DGenPage", "3 = Ас")},
          2,
          "Maxbomberskill"},
         {"CampaignMissions",
          QT_TRANSLATE_NOOP("DGenPage", "Уровень трудности заданий в миссии."),
          304,
-         {DGenPage::tr("Easy = Врагов меньше чем своих"), DGenPage::tr("Normal  = по умолчанию"),
-          DGenPage::tr("Hard  = Врагов больше чем своих")},
+         {QT_TRANSLATE_NOOP("DGenPage", "Easy = Врагов меньше чем своих"), QT_TRANSLATE_NOOP("DGenPage", "Normal  = по умолчанию"),
+          QT_TRANSLATE_NOOP("DGenPage", "Hard  = Врагов больше чем своих")},
          1,
          "CampaignMissions"},
         {"CampaignAI",
          QT_TRANSLATE_NOOP("DGenPage", "Уровень AI вражеских пилотов. "),
          344,
-         {DGenPage::tr("Easy = Враги - новички, свои - асы"), DGenPage::tr("Normal  = по умолчанию"),
-          DGenPage::tr("Hard = Враги - асы, свои - новички")},
+         {QT_TRANSLATE_NOOP("DGenPage", "Easy = Враги - новички, свои - асы"), QT_TRANSLATE_NOOP("DGenPage", "Normal  = по умолчанию"),
+          QT_TRANSLATE_NOOP("DGenPage", "Hard = Враги - асы, свои - новички")},
          1,
          "CampaignAI"},
         {"CampaignLength",
          QT_TRANSLATE_NOOP("DGenPage", "Длительность кампаний."),
          384,
-         {DGenPage::tr("VeryShort = Очень короткие"), DGenPage::tr("Short = Короткие"),
-          DGenPage::tr("Medium = Средние"), DGenPage::tr("Long = Длинные"), DGenPage::tr("VeryLong  = по умолчанию")},
+         {QT_TRANSLATE_NOOP("DGenPage", "VeryShort = Очень короткие"), QT_TRANSLATE_NOOP("DGenPage", "Short = Короткие"),
+          QT_TRANSLATE_NOOP("DGenPage", "Medium = Средние"), QT_TRANSLATE_NOOP("DGenPage", "Long = Длинные"), QT_TRANSLATE_NOOP("DGenPage", "VeryLong  = по умолчанию")},
          2,
          QT_TRANSLATE_NOOP("DGenPage", "CampaignLength - не действует на картах Тихого океана.")},
         {"SlowFire", QT_TRANSLATE_NOOP("DGenPage", "Замедление скорости огня ЗА кораблей. Для IL-2: PF."), 424,
@@ -189,14 +174,65 @@ void buildDGenPage(QWidget *sheet)
          QT_TRANSLATE_NOOP("DGenPage",
                            "Чем ниже коэффициент - тем труднее продвижение по службе, званиям. По умолчанию 1.0.")},
     };
-    for (const ListDef &l : lists) {
+    return list;
+}
+
+// What names a bar: its label's text before the position (the label shows
+// the position from the load on).
+QString barCaption(const LabelledBar &bar)
+{
+    const QString prefix = DGenPage::tr(bar.prefix);
+    return prefix.left(prefix.lastIndexOf(QLatin1String(" ="))).trimmed();
+}
+
+// The order of the Tab key on the page, which is not the order of making.
+const char *const kTabOrder[] = {
+    "NoBadWeather", "NoAirfieldHighlight", "RandomFlights", "AirIntensity", "GroundIntensity", "Maxbomberskill",
+    "CampaignMissions", "CampaignAI", "CampaignLength", "UseParachutes", "MaxFLAK", "SlowFire", "MissionDistance",
+    "PromotionRate"
+};
+
+} // namespace
+
+void buildDGenPage(QWidget *sheet)
+{
+    PageBuilder page(sheet, "DGenPage");
+    page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 577);
+
+    QLabel *distanceLabel
+        = barLabel(page, kMissionDistance, DGenPage::tr("Среднее расстояние до цели в миссиях (км)"), 48, 300);
+    QSlider *distance =
+        page.bar("MissionDistance", 10, 300, 10, QRect(8, kDistanceBarY, 297, 25), QStringLiteral("MissionDistance"));
+    QLabel *flakLabel
+        = barLabel(page, kMaxFLAK, DGenPage::tr("Среднее кол-во ЗА на маршруте и в районе цели."), 128, 100);
+    QSlider *flak = page.bar("MaxFLAK", 0, 100, 0, QRect(8, kFlakBarY, 297, 25), QStringLiteral("MaxFLAK"));
+    for (auto [bar, interval] : {std::pair{distance, 10}, std::pair{flak, 5}}) {
+        bar->setTickPosition(QSlider::TicksAbove);
+        bar->setTickInterval(interval);
+    }
+    QObject::connect(distance, &QSlider::valueChanged, distanceLabel,
+                     [distanceLabel](int position) { showMissionDistance(distanceLabel, position); });
+    QObject::connect(flak, &QSlider::valueChanged, flakLabel,
+                     [flakLabel](int position) { showMaxFlak(flakLabel, position); });
+
+    for (const ListDef &l : lists()) {
         page.label(page.text(l.caption), 8, l.y - 16, nullptr, kColumnWidth);
         page.tableList(l.name, l.items, l.formDefault, QRect(8, l.y, 297, 0), page.text(l.hint), l.visibleRows);
     }
 
-    page.tabOrder({"NoBadWeather", "NoAirfieldHighlight", "RandomFlights", "AirIntensity", "GroundIntensity",
-                   "Maxbomberskill", "CampaignMissions", "CampaignAI", "CampaignLength", "UseParachutes", "MaxFLAK",
-                   "SlowFire", "MissionDistance", "PromotionRate"});
+    page.tabOrder(std::begin(kTabOrder), std::end(kTabOrder));
+}
+
+void describeDGenPage(SettingCatalogue &catalogue)
+{
+    const PageBuilder page(nullptr, "DGenPage");
+    catalogue.setTabOrder(std::begin(kTabOrder), std::end(kTabOrder));
+    page.describe(catalogue, std::begin(kChecks), std::end(kChecks), 8);
+    catalogue.add(kMissionDistance.bar, barCaption(kMissionDistance), QStringLiteral("MissionDistance"),
+                  QPoint(8, kDistanceBarY));
+    catalogue.add(kMaxFLAK.bar, barCaption(kMaxFLAK), QStringLiteral("MaxFLAK"), QPoint(8, kFlakBarY));
+    for (const ListDef &l : lists())
+        catalogue.add(l.name, page.text(l.caption), page.text(l.hint), QPoint(8, l.y), page.texts(l.items));
 }
 
 // Load and save go through the keys in the same order.

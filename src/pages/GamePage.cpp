@@ -1,5 +1,6 @@
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/SettingCatalogue.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -44,6 +45,45 @@ const PageBuilder::CheckBoxDef kChecks[] = {
      "eventlogkeep"},
 };
 
+// A caption above each list.
+// Made on first use: nothing of a page is made at start.
+const std::vector<PageBuilder::ListDef> &lists()
+{
+    static const std::vector<PageBuilder::ListDef> list{
+        {"iconTypes", QT_TRANSLATE_NOOP("GamePage", "Тип иконок, меняется в игре кнопкой."), {8, 168},
+         {QT_TRANSLATE_NOOP("GamePage", "0  = выкл."), QT_TRANSLATE_NOOP("GamePage", "1 = Дистанция"),
+          QT_TRANSLATE_NOOP("GamePage", "2 = Дистанция + Имя Игрока"),
+          QT_TRANSLATE_NOOP("GamePage", "3 = Дистанция + Тип самолёта/ID + Имя Игрока")},
+         1, QRect(8, 184, 249, 0), "iconTypes", 4},
+        {"ProcessAffinityMask", QT_TRANSLATE_NOOP("GamePage", "Использование HyperThreading"), {264, 168},
+         {QT_TRANSLATE_NOOP("GamePage", "1 = использовать первый процессор"),
+          QT_TRANSLATE_NOOP("GamePage", "2 = использовать второй процессор"),
+          QT_TRANSLATE_NOOP("GamePage", "3 = использовать оба процессора")},
+         2, QRect(264, 184, 249, 0), "ProcessAffinityMask", 4},
+        {"mouseUse", QT_TRANSLATE_NOOP("GamePage", "Использование мыши"), {264, 208},
+         {QT_TRANSLATE_NOOP("GamePage", "0 = не использовать"),
+          QT_TRANSLATE_NOOP("GamePage", "1 = системный курсор всегда поверх экрана"),
+          QT_TRANSLATE_NOOP("GamePage", "2 = использовать курсор игры")},
+         2, QRect(264, 224, 249, 0), "mouseUse", 4},
+    };
+    return list;
+}
+
+const char kLogCaption[] = QT_TRANSLATE_NOOP("GamePage", "Имя лог-файла");
+// The subtitle lines' list stands right of this caption, however wide it runs.
+const char kLinesCaption[] = QT_TRANSLATE_NOOP("GamePage", "Максимальное количество строк субтитров.");
+QStringList lineItems()
+{
+    return {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+}
+
+// The order of the Tab key on the page, which is not the order of making.
+const char *const kTabOrder[] = {
+    "Arcade", "HighGore", "Intro", "NoSubTitles", "NoChatter", "NoLensFlare", "HakenAllowed", "a3dgunners",
+    "ClearCache", "iconTypes", "eventlog", "eventlogkeep", "SubTitlesLines", "NoHudLog", "ProcessAffinityMask",
+    "mouseUse", "trackIRUse"
+};
+
 } // namespace
 
 void buildGamePage(QWidget *sheet)
@@ -51,35 +91,32 @@ void buildGamePage(QWidget *sheet)
     PageBuilder page(sheet, "GamePage");
     page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 569);
 
-    page.label(GamePage::tr("Тип иконок, меняется в игре кнопкой."), 8, 168);
-    page.list("iconTypes",
-              {GamePage::tr("0  = выкл."), GamePage::tr("1 = Дистанция"), GamePage::tr("2 = Дистанция + Имя Игрока"),
-               GamePage::tr("3 = Дистанция + Тип самолёта/ID + Имя Игрока")},
-              1, QRect(8, 184, 249, 0), QStringLiteral("iconTypes"), 4);
-    page.label(GamePage::tr("Имя лог-файла"), 8, 208);
+    page.captionedList(lists()[0]);
+    page.label(page.text(kLogCaption), 8, 208);
     page.edit("eventlog", QStringLiteral("eventlog.lst"), QRect(8, 224, 249, 0), QStringLiteral("eventlog"));
-
-    page.label(GamePage::tr("Использование HyperThreading"), 264, 168);
-    page.list("ProcessAffinityMask",
-              {GamePage::tr("1 = использовать первый процессор"), GamePage::tr("2 = использовать второй процессор"),
-               GamePage::tr("3 = использовать оба процессора")},
-              2, QRect(264, 184, 249, 0), QStringLiteral("ProcessAffinityMask"), 4);
-    page.label(GamePage::tr("Использование мыши"), 264, 208);
-    page.list("mouseUse",
-              {GamePage::tr("0 = не использовать"), GamePage::tr("1 = системный курсор всегда поверх экрана"),
-               GamePage::tr("2 = использовать курсор игры")},
-              2, QRect(264, 224, 249, 0), QStringLiteral("mouseUse"), 4);
+    page.captionedList(lists()[1]);
+    page.captionedList(lists()[2]);
 
     // The list stands right of its caption, however wide the caption runs.
-    const QLabel *linesCaption = page.measuredLabel(GamePage::tr("Максимальное количество строк субтитров."), 8, 304);
+    const QLabel *linesCaption = page.measuredLabel(page.text(kLinesCaption), 8, 304);
     const int linesX = std::max(240, linesCaption->geometry().right() + 8);
     page.list("SubTitlesLines",
-              QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
-              2, QRect(linesX, 302, 49, 0), QStringLiteral("SubTitlesLines"), 10);
+              lineItems(), 2, QRect(linesX, 302, 49, 0), QStringLiteral("SubTitlesLines"), 10);
 
-    page.tabOrder({"Arcade", "HighGore", "Intro", "NoSubTitles", "NoChatter", "NoLensFlare", "HakenAllowed",
-                   "a3dgunners", "ClearCache", "iconTypes", "eventlog", "eventlogkeep", "SubTitlesLines", "NoHudLog",
-                   "ProcessAffinityMask", "mouseUse", "trackIRUse"});
+    page.tabOrder(std::begin(kTabOrder), std::end(kTabOrder));
+}
+
+void describeGamePage(SettingCatalogue &catalogue)
+{
+    const PageBuilder page(nullptr, "GamePage");
+    catalogue.setTabOrder(std::begin(kTabOrder), std::end(kTabOrder));
+    page.describe(catalogue, std::begin(kChecks), std::end(kChecks), 8);
+    for (const PageBuilder::ListDef &l : lists())
+        page.describe(catalogue, l);
+    catalogue.add("eventlog", page.text(kLogCaption), QStringLiteral("eventlog"), QPoint(8, 224));
+    // Right of its caption: the page's narrowest place for it.
+    catalogue.add("SubTitlesLines", page.text(kLinesCaption), QStringLiteral("SubTitlesLines"), QPoint(240, 302),
+                  lineItems());
 }
 
 // Rows in the order the load pass reads them. TypeClouds stands on the page

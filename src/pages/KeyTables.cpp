@@ -1,9 +1,26 @@
 #include "pages/Pages.h"
 
+const std::vector<SectionPass> &sectionPasses()
+{
+    // In the order of the pages. The load's and the save's orders differ only
+    // in [rts] and [Sound]: the order of writing decides where the store adds
+    // keys that conf.ini does not hold yet, and files written before keep
+    // [Sound] above [rts].
+    static const std::vector<SectionPass> passes{
+        {windowSection, 1, 1}, {renderOpenGLSection, 8, 8}, {soundSection, 5, 4}, {gameSection, 3, 3},
+        {rtsSection, 4, 5},    {dgenSection, 6, 6},         {nullptr, 7, 7},      {netSection, 2, 2},
+    };
+    return passes;
+}
+
 const std::vector<const SectionTable *> &keyTables()
 {
-    static const std::vector<const SectionTable *> tables{&windowSection(), &renderOpenGLSection(), &soundSection(),
-                                                          &gameSection(),   &rtsSection(),          &dgenSection(),
-                                                          &netSection()};
+    static const std::vector<const SectionTable *> tables = [] {
+        std::vector<const SectionTable *> list;
+        for (const SectionPass &pass : sectionPasses())
+            if (pass.table)
+                list.push_back(&pass.table());
+        return list;
+    }();
     return tables;
 }

@@ -1,6 +1,7 @@
 #include "controls/NumberEdit.h"
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/SettingCatalogue.h"
 #include "core/LocalAddress.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 // The page's texts in the window's language (context "NetworkPage" of the
@@ -97,28 +99,47 @@ void fillLocalAddress(QWidget *sheet)
     showAddress(sheet, localAddress());
 }
 
+// The speeds' items are the game's own numbers, the same in every language.
+const PageBuilder::ListDef &speedList()
+{
+    static const PageBuilder::ListDef list{
+        "speed", QT_TRANSLATE_NOOP("NetworkPage", "Скорость соединения, под которую игра оптимизирует пакеты."), {8, 8},
+        {"900 = 9600", "1500 = 14400", "3000 = 28800", "5000 = 56000", "10000 = ISDN", "25000 = xDSL", "100000 = LAN"},
+        2, QRect(8, 24, 329, 0), "speed", 7};
+    return list;
+}
+
+const PageBuilder::CheckBoxDef kChecks[] = {
+    {"SkinDownload",
+     QT_TRANSLATE_NOOP("NetworkPage", "Подгружать скины других игроков. Не рекомендуется на соединениях ниже xDSL."),
+     48, "SkinDownload"},
+    {"checkServerTimeSpeed",
+     QT_TRANSLATE_NOOP("NetworkPage",
+                       "Проверка синхронности протекания времени со стороны сервера. Защита от Спидхака."),
+     64, "checkServerTimeSpeed"},
+    {"checkClientTimeSpeed",
+     QT_TRANSLATE_NOOP("NetworkPage",
+                       "Проверка синхронности протекания времени со стороны клиента. Защита от Спидхака."),
+     80, "checkClientTimeSpeed"},
+};
+
+const char kAddressCaption[] = QT_TRANSLATE_NOOP("NetworkPage", "Локальный IP-адрес:");
+
+// The order of the Tab key on the page, which is not the order of making.
+const char *const kTabOrder[] = {
+    "speed", "SkinDownload", "checkServerTimeSpeed", "checkClientTimeSpeed", "IP0", "IP1", "IP2", "IP3",
+    "GetIpBtn"
+};
+
 } // namespace
 
 void buildNetworkPage(QWidget *sheet)
 {
-    PageBuilder page(sheet);
-    page.label(NetworkPage::tr("Скорость соединения, под которую игра оптимизирует пакеты."), 8, 8);
-    page.list("speed",
-              {QStringLiteral("900 = 9600"), QStringLiteral("1500 = 14400"), QStringLiteral("3000 = 28800"),
-               QStringLiteral("5000 = 56000"), QStringLiteral("10000 = ISDN"), QStringLiteral("25000 = xDSL"),
-               QStringLiteral("100000 = LAN")},
-              2, QRect(8, 24, 329, 0), QStringLiteral("speed"), 7);
-    page.check("SkinDownload",
-               NetworkPage::tr("Подгружать скины других игроков. Не рекомендуется на соединениях ниже xDSL."),
-               QRect(8, 48, 569, 17), QStringLiteral("SkinDownload"));
-    page.check("checkServerTimeSpeed",
-               NetworkPage::tr("Проверка синхронности протекания времени со стороны сервера. Защита от Спидхака."),
-               QRect(8, 64, 569, 17), QStringLiteral("checkServerTimeSpeed"));
-    page.check("checkClientTimeSpeed",
-               NetworkPage::tr("Проверка синхронности протекания времени со стороны клиента. Защита от Спидхака."),
-               QRect(8, 80, 569, 17), QStringLiteral("checkClientTimeSpeed"));
+    PageBuilder page(sheet, "NetworkPage");
+    page.captionedList(speedList());
+    page.checkColumn(std::begin(kChecks), std::end(kChecks), 8, 569);
 
-    page.label(NetworkPage::tr("Локальный IP-адрес:"), 8, 96);
+    page.label(page.text(kAddressCaption), 8, 96);
     NumberEdit *octets[kOctets];
     for (int n = 0; n < kOctets; ++n) {
         octets[n] = NumberEdit::createWindowBox(sheet, QStringLiteral("IP%1").arg(n), 255);
@@ -135,8 +156,18 @@ void buildNetworkPage(QWidget *sheet)
     getIp->setGeometry(176, 112, 200, 19);
     QObject::connect(getIp, &QPushButton::clicked, sheet, [sheet] { fillLocalAddress(sheet); });
 
-    page.tabOrder({"speed", "SkinDownload", "checkServerTimeSpeed", "checkClientTimeSpeed", "IP0", "IP1", "IP2",
-                   "IP3", "GetIpBtn"});
+    page.tabOrder(std::begin(kTabOrder), std::end(kTabOrder));
+}
+
+void describeNetworkPage(SettingCatalogue &catalogue)
+{
+    const PageBuilder page(nullptr, "NetworkPage");
+    catalogue.setTabOrder(std::begin(kTabOrder), std::end(kTabOrder));
+    page.describe(catalogue, speedList());
+    page.describe(catalogue, std::begin(kChecks), std::end(kChecks), 8);
+    // The caption stands above the first box only; the others have neither
+    // caption nor hint to be found by.
+    catalogue.add("IP0", page.text(kAddressCaption), QString(), QPoint(8, 112));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "controls/ReadableColour.h"
 
 #include "pages/CaptionFitter.h"
+#include "settings/SettingCatalogue.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -38,6 +39,33 @@ void PageBuilder::checkColumn(const CheckBoxDef *first, const CheckBoxDef *last,
         check(c->name, text(c->caption), QRect(x, c->y, width, 17), text(c->hint));
 }
 
+QStringList PageBuilder::texts(const QStringList &sources) const
+{
+    QStringList shown;
+    shown.reserve(sources.size());
+    for (const QString &source : sources)
+        shown << text(source.toUtf8().constData());
+    return shown;
+}
+
+DropDownList *PageBuilder::captionedList(const ListDef &l)
+{
+    label(text(l.caption), l.captionAt.x(), l.captionAt.y());
+    return list(l.name, texts(l.items), l.formDefault, l.place, text(l.hint), l.visibleRows);
+}
+
+void PageBuilder::describe(SettingCatalogue &catalogue, const CheckBoxDef *first, const CheckBoxDef *last,
+                           int x) const
+{
+    for (const CheckBoxDef *c = first; c != last; ++c)
+        catalogue.add(c->name, text(c->caption), text(c->hint), QPoint(x, c->y));
+}
+
+void PageBuilder::describe(SettingCatalogue &catalogue, const ListDef &l) const
+{
+    catalogue.add(l.name, text(l.caption), text(l.hint), l.place.topLeft(), texts(l.items));
+}
+
 DropDownList *PageBuilder::list(const char *name, const QStringList &items, int formDefault, const QRect &place,
                              const QString &hint, int visibleRows)
 {
@@ -56,11 +84,7 @@ DropDownList *PageBuilder::list(const char *name, const QStringList &items, int 
 DropDownList *PageBuilder::tableList(const char *name, const QStringList &sources, int formDefault,
                                      const QRect &place, const QString &hint, int visibleRows)
 {
-    QStringList shown;
-    shown.reserve(sources.size());
-    for (const QString &source : sources)
-        shown << text(source.toUtf8().constData());
-    DropDownList *box = list(name, shown, formDefault, place, hint, visibleRows);
+    DropDownList *box = list(name, texts(sources), formDefault, place, hint, visibleRows);
     for (int i = 0; i < sources.size(); ++i)
         box->setItemData(i, sources[i]);
     return box;
@@ -118,8 +142,14 @@ QLabel *PageBuilder::centredLabel(const QString &text, int x, int y, int width)
 
 void PageBuilder::tabOrder(std::initializer_list<const char *> names) const
 {
+    tabOrder(names.begin(), names.end());
+}
+
+void PageBuilder::tabOrder(const char *const *first, const char *const *last) const
+{
     QWidget *previous = nullptr;
-    for (const char *name : names) {
+    for (const char *const *n = first; n != last; ++n) {
+        const char *name = *n;
         QWidget *next = sheet_->findChild<QWidget *>(QLatin1String(name));
         if (!next)
             qFatal("tab order names %s, which is not on the page", name);

@@ -2,12 +2,14 @@
 #include "pages/DropDownList.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
 
 class QCheckBox;
+class SettingCatalogue;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -25,6 +27,18 @@ public:
         const char *hint;     // UTF-8
     };
 
+    // A list with the caption above or beside it.
+    struct ListDef {
+        const char *name;
+        const char *caption;   // UTF-8
+        QPoint captionAt;
+        QStringList items;     // UTF-8, each shown in the window's language
+        int formDefault;
+        QRect place;
+        const char *hint;      // UTF-8
+        int visibleRows = 0;
+    };
+
     // `context` names the page's texts in the translation file: the tables'
     // captions and hints, marked with QT_TRANSLATE_NOOP(context, ...), are
     // shown in the window's language.
@@ -36,6 +50,16 @@ public:
 
     // Check boxes one under the other at x, 17 high, at the rows they give.
     void checkColumn(const CheckBoxDef *first, const CheckBoxDef *last, int x, int width);
+
+    // The caption, then the list (its items' texts only, no data).
+    DropDownList *captionedList(const ListDef &l);
+
+    // What the catalogue knows of the controls a table places: the same
+    // captions, hints and items as the page shows, where it shows them.
+    void describe(SettingCatalogue &catalogue, const CheckBoxDef *first, const CheckBoxDef *last, int x) const;
+    void describe(SettingCatalogue &catalogue, const ListDef &l) const;
+    // Sources in the window's language.
+    QStringList texts(const QStringList &sources) const;
 
     // A caption too long for the box is narrowed to fit.
     QCheckBox *check(const char *name, const QString &caption, const QRect &place, const QString &hint);
@@ -63,6 +87,7 @@ public:
 
     // Focus moves through the named controls in this order.
     void tabOrder(std::initializer_list<const char *> names) const;
+    void tabOrder(const char *const *first, const char *const *last) const;
 
     // Bold caption, optionally in a colour of its own.
     static void makeBold(QWidget *control, const QColor &colour = QColor());

@@ -2,6 +2,7 @@
 #include "settings/BindingRow.h"
 
 class QWidget;
+class SettingCatalogue;
 
 // Each page file builds its widgets on its tab sheet and holds the key table
 // of its section(s). A table may name controls that stand on another page
@@ -15,6 +16,16 @@ void buildGamePage(QWidget *sheet);          // "Общие"
 void buildDGenPage(QWidget *sheet);          // "DGen"
 void buildNetworkPage(QWidget *sheet);       // "Сеть"
 
+// Each page's settings for the catalogue (captions, hints, list items and
+// places), from the same tables its build function reads.
+void describeVideoGeneralPage(SettingCatalogue &catalogue);
+void describeVideoMainPage(SettingCatalogue &catalogue);
+void describeVideoExtraPage(SettingCatalogue &catalogue);
+void describeSoundPage(SettingCatalogue &catalogue);
+void describeGamePage(SettingCatalogue &catalogue);
+void describeDGenPage(SettingCatalogue &catalogue);
+void describeNetworkPage(SettingCatalogue &catalogue);
+
 const SectionTable &windowSection();         // VideoGeneralPage.cpp
 const SectionTable &renderOpenGLSection();   // VideoMainPage.cpp (switches and quality lists, one key order)
 const SectionTable &soundSection();          // SoundPage.cpp
@@ -22,8 +33,17 @@ const SectionTable &gameSection();           // GamePage.cpp
 const SectionTable &rtsSection();            // GamePage.cpp
 const SectionTable &dgenSection();           // DGenPage.cpp
 const SectionTable &netSection();            // NetworkPage.cpp
-// All seven, in the order of the pages (KeyTables.cpp): what the key table's
-// owners and the search go through.
+// The sections the load and the save go through, each with its place in
+// either's order (KeyTables.cpp). A null table is [rts_joystick], the
+// joystick page's curves.
+struct SectionPass {
+    const SectionTable &(*table)();
+    int loadRank;
+    int saveRank;
+};
+const std::vector<SectionPass> &sectionPasses();
+// The seven tables, in the order of the pages: what the key table's owners
+// and the search go through.
 const std::vector<const SectionTable *> &keyTables();
 
 // Handlers that join controls of two pages (the address octets drive the

@@ -1,5 +1,6 @@
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/SettingCatalogue.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -76,9 +77,49 @@ const BarDef kBars[] = {
     {"Attenuation", QT_TRANSLATE_NOOP("SoundPage", "Ослабление сигнала"), 440, 464, 7, "Attenuation"},
 };
 
+// A caption above each list.
+// Made on first use: nothing of a page is made at start.
+const std::vector<PageBuilder::ListDef> &lists()
+{
+    static const std::vector<PageBuilder::ListDef> list{
+        {"Speakers", QT_TRANSLATE_NOOP("SoundPage", "Тип используемых динамиков"), {8, 16},
+         {QT_TRANSLATE_NOOP("SoundPage", "0 = по умолчанию"), QT_TRANSLATE_NOOP("SoundPage", "1 = головные телефоны"),
+          QT_TRANSLATE_NOOP("SoundPage", "2 = настольные стереоколонки"),
+          QT_TRANSLATE_NOOP("SoundPage", "3 = квадрофонические колонки"),
+          QT_TRANSLATE_NOOP("SoundPage", "4 = система dolby-surround")},
+         2, QRect(8, 32, 249, 0), "Speakers", 7},
+        {"NumChannels", QT_TRANSLATE_NOOP("SoundPage", "Количество каналов воспроизведения звука"), {8, 168},
+         {QT_TRANSLATE_NOOP("SoundPage", "0 = по умолчанию"), QT_TRANSLATE_NOOP("SoundPage", "1 = 8 каналов"),
+          QT_TRANSLATE_NOOP("SoundPage", "2 = 16 каналов"), QT_TRANSLATE_NOOP("SoundPage", "3 = 32 канала")},
+         0, QRect(8, 184, 249, 0), "NumChannels", 4},
+        {"SoundSetupId", QT_TRANSLATE_NOOP("SoundPage", "Пресет для звуковой карты"), {352, 168},
+         {QT_TRANSLATE_NOOP("SoundPage", "0 = звук выключен"),
+          QT_TRANSLATE_NOOP("SoundPage", "1 = звук без аппаратного ускорения"),
+          QT_TRANSLATE_NOOP("SoundPage", "2 = звуковая карта SB Live!"),
+          QT_TRANSLATE_NOOP("SoundPage", "3 = звуковая карта Sensaura"),
+          QT_TRANSLATE_NOOP("SoundPage", "4 = минимальные установки DirectX"),
+          QT_TRANSLATE_NOOP("SoundPage", "5 = максимальные установки DirectX"),
+          QT_TRANSLATE_NOOP("SoundPage", "6 = безопасные установки DirectX"),
+          QT_TRANSLATE_NOOP("SoundPage", "7 = только \u0415\u0410\u0425"
+                                         "1 (встроенные звуковые карты)"),
+          QT_TRANSLATE_NOOP("SoundPage", "8 = настройки пользователя")},
+         8, QRect(264, 184, 321, 0), "SoundSetupId", 9},
+    };
+    return list;
+}
+
 constexpr int kBarMax = 14;
 constexpr int kBarWidth = 150;
 constexpr int kBarHeight = 25;
+
+// The order of the Tab key on the page, which is not the order of making.
+const char *const kTabOrder[] = {
+    "SoundUse", "SFreversestereo", "RFEnabled", "MStakeoff", "MSinflight", "MScrash", "MFplay", "SamplingRate",
+    "SEocclusions", "SFhardware", "SFstreams", "SFduplex", "SEacoustics", "SEvolumefx", "SEextrender",
+    "RFPlayClicks", "Speakers", "RadioEngine", "MusicVolume", "MasterVolume", "VoiceVolume", "ObjectVolume",
+    "NumChannels", "SFforceEAX1", "SFAutoActivation", "PTTMode", "AGC", "SoundSetupId", "ActLevel", "MicLevel",
+    "Attenuation"
+};
 
 } // namespace
 
@@ -89,29 +130,8 @@ void buildSoundPage(QWidget *sheet)
     PageBuilder::makeBold(sheet->findChild<QCheckBox *>(QStringLiteral("SoundUse")), Qt::red);
     PageBuilder::makeBold(sheet->findChild<QCheckBox *>(QStringLiteral("SFhardware")));
 
-    page.label(SoundPage::tr("Тип используемых динамиков"), 8, 16);
-    page.list("Speakers",
-              {SoundPage::tr("0 = по умолчанию"), SoundPage::tr("1 = головные телефоны"),
-               SoundPage::tr("2 = настольные стереоколонки"), SoundPage::tr("3 = квадрофонические колонки"),
-               SoundPage::tr("4 = система dolby-surround")},
-              2, QRect(8, 32, 249, 0), QStringLiteral("Speakers"), 7);
-
-    page.label(SoundPage::tr("Количество каналов воспроизведения звука"), 8, 168);
-    page.list("NumChannels",
-              {SoundPage::tr("0 = по умолчанию"), SoundPage::tr("1 = 8 каналов"), SoundPage::tr("2 = 16 каналов"),
-               SoundPage::tr("3 = 32 канала")},
-              0, QRect(8, 184, 249, 0), QStringLiteral("NumChannels"), 4);
-
-    page.label(SoundPage::tr("Пресет для звуковой карты"), 352, 168);
-    page.list("SoundSetupId",
-              {SoundPage::tr("0 = звук выключен"), SoundPage::tr("1 = звук без аппаратного ускорения"),
-               SoundPage::tr("2 = звуковая карта SB Live!"), SoundPage::tr("3 = звуковая карта Sensaura"),
-               SoundPage::tr("4 = минимальные установки DirectX"), SoundPage::tr("5 = максимальные установки DirectX"),
-               SoundPage::tr("6 = безопасные установки DirectX"),
-               SoundPage::tr("7 = только \u0415\u0410\u0425"
-                             "1 (встроенные звуковые карты)"),
-               SoundPage::tr("8 = настройки пользователя")},
-              8, QRect(264, 184, 321, 0), QStringLiteral("SoundSetupId"), 9);
+    for (const PageBuilder::ListDef &l : lists())
+        page.captionedList(l);
 
     for (const BarDef &b : kBars) {
         page.centredLabel(page.text(b.caption), b.x, b.y - 16, kBarWidth);
@@ -121,11 +141,18 @@ void buildSoundPage(QWidget *sheet)
                  page.text(b.hint));
     }
 
-    page.tabOrder({"SoundUse", "SFreversestereo", "RFEnabled", "MStakeoff", "MSinflight", "MScrash", "MFplay",
-                   "SamplingRate", "SEocclusions", "SFhardware", "SFstreams", "SFduplex", "SEacoustics",
-                   "SEvolumefx", "SEextrender", "RFPlayClicks", "Speakers", "RadioEngine", "MusicVolume",
-                   "MasterVolume", "VoiceVolume", "ObjectVolume", "NumChannels", "SFforceEAX1", "SFAutoActivation",
-                   "PTTMode", "AGC", "SoundSetupId", "ActLevel", "MicLevel", "Attenuation"});
+    page.tabOrder(std::begin(kTabOrder), std::end(kTabOrder));
+}
+
+void describeSoundPage(SettingCatalogue &catalogue)
+{
+    const PageBuilder page(nullptr, "SoundPage");
+    catalogue.setTabOrder(std::begin(kTabOrder), std::end(kTabOrder));
+    page.describe(catalogue, std::begin(kChecks), std::end(kChecks), 8);
+    for (const PageBuilder::ListDef &l : lists())
+        page.describe(catalogue, l);
+    for (const BarDef &b : kBars)
+        catalogue.add(b.name, page.text(b.caption), page.text(b.hint), QPoint(b.x + 5, b.y));
 }
 
 // Rows in the order the load pass reads them; the save pass writes the keys

@@ -2,6 +2,7 @@
 // in the one table of [Render_OpenGL] (VideoMainPage.cpp).
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/SettingCatalogue.h"
 
 #include <QCoreApplication>
 
@@ -167,6 +168,18 @@ void placeColumn(PageBuilder &page, const QualityList *lists, size_t count, int 
     }
 }
 
+void describeColumn(SettingCatalogue &catalogue, const PageBuilder &page, const QualityList *lists, size_t count,
+                    int x)
+{
+    int y = 4;
+    for (size_t i = 0; i < count; ++i) {
+        const QualityList &l = lists[i];
+        catalogue.add(l.name, page.text(l.label), l.hint ? page.text(l.hint) : QString::fromLatin1(l.name),
+                      QPoint(x, y + 15), page.texts(l.items));
+        y += kRowPitch;
+    }
+}
+
 } // namespace
 
 void buildVideoExtraPage(QWidget *sheet)
@@ -174,4 +187,11 @@ void buildVideoExtraPage(QWidget *sheet)
     PageBuilder page(sheet, "VideoExtraPage");
     placeColumn(page, kLeftColumn, std::size(kLeftColumn), 8, 296);
     placeColumn(page, kRightColumn, std::size(kRightColumn), 314, 271);
+}
+
+void describeVideoExtraPage(SettingCatalogue &catalogue)
+{
+    const PageBuilder page(nullptr, "VideoExtraPage");
+    describeColumn(catalogue, page, kLeftColumn, std::size(kLeftColumn), 8);
+    describeColumn(catalogue, page, kRightColumn, std::size(kRightColumn), 314);
 }

@@ -2,6 +2,7 @@
 #include "pages/PageBuilder.h"
 #include "pages/ScreenSizeList.h"
 #include "pages/Pages.h"
+#include "settings/SettingCatalogue.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
 #include "platform/FileText.h"
@@ -60,6 +61,26 @@ const SwitchCaption kSwitches[] = {
     {"Use3Renders", QT_TRANSLATE_NOOP("VideoGeneralPage", "Включить использование трёхэкранного видео (?\?\?)")},
 };
 
+const char kFrameTitle[] = QT_TRANSLATE_NOOP("VideoGeneralPage", " РАЗРЕШЕНИЕ В ИГРЕ ");
+const char kFrameHint[] = QT_TRANSLATE_NOOP(
+    "VideoGeneralPage",
+    "Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. При иных установках Ил не "
+    "запустится.");
+const char kWidthCaption[] = "X =";
+const char kWidthHint[] = QT_TRANSLATE_NOOP(
+    "VideoGeneralPage",
+    "width (Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. При иных "
+    "установках Ил не запустится).");
+const char kHeightCaption[] = "Y =";
+const char kHeightHint[] = QT_TRANSLATE_NOOP("VideoGeneralPage",
+                                             "1280x1024; 1600x1200. При иных установках Ил не запустится).");
+const char kBitsCaption[] = QT_TRANSLATE_NOOP("VideoGeneralPage", "Цвет, бит на пиксел = ");
+// The frame's top left corner on the page, and its one line of lists.
+const QPoint kFramePlace(8, 4);
+constexpr int kFrameLine = 21;
+// The switches' first line, under the frame.
+constexpr int kFirstSwitch = 58;
+
 // The game knows only 16 and 32 bits: anything but 32 shows as 16.
 void loadColourBits(const BindingContext &ctx)
 {
@@ -104,33 +125,49 @@ void saveResolution(const BindingContext &ctx, const char *control, const char *
 
 void buildVideoGeneralPage(QWidget *sheet)
 {
-    auto *frame = new QGroupBox(VideoGeneralPage::tr(" РАЗРЕШЕНИЕ В ИГРЕ "), sheet);
-    frame->setToolTip(VideoGeneralPage::tr("Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; "
-                                           "1600x1200. При иных установках Ил не запустится."));
-    frame->setGeometry(8, 4, 577, 50);
+    auto *frame = new QGroupBox(VideoGeneralPage::tr(kFrameTitle), sheet);
+    frame->setToolTip(VideoGeneralPage::tr(kFrameHint));
+    frame->setGeometry(QRect(kFramePlace, QSize(577, 50)));
 
     // One line: each list right after its caption.
     PageBuilder line(frame);
-    const int top = 21;
+    const int top = kFrameLine;
     auto after = [](const QWidget *w) { return w->geometry().right() + 6; };
-    const QLabel *xCaption = line.measuredLabel(QStringLiteral("X ="), 12, top + 3);
-    const QComboBox *width = line.list(
-        "width", itemsOf(kWidths), 4, QRect(after(xCaption), top, 64, 0),
-        VideoGeneralPage::tr("width (Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; "
-                             "1600x1200. При иных установках Ил не запустится)."));
-    const QLabel *yCaption = line.measuredLabel(QStringLiteral("Y ="), after(width) + 18, top + 3);
+    const QLabel *xCaption = line.measuredLabel(QLatin1String(kWidthCaption), 12, top + 3);
+    const QComboBox *width = line.list("width", itemsOf(kWidths), 4, QRect(after(xCaption), top, 64, 0),
+                                       VideoGeneralPage::tr(kWidthHint));
+    const QLabel *yCaption = line.measuredLabel(QLatin1String(kHeightCaption), after(width) + 18, top + 3);
     const QComboBox *height
         = line.list("height", itemsOf(kHeights), 5, QRect(after(yCaption), top, 64, 0),
-                    VideoGeneralPage::tr("1280x1024; 1600x1200. При иных установках Ил не запустится)."));
-    const QLabel *bitsCaption
-        = line.measuredLabel(VideoGeneralPage::tr("Цвет, бит на пиксел = "), after(height) + 18, top + 3);
+                    VideoGeneralPage::tr(kHeightHint));
+    const QLabel *bitsCaption = line.measuredLabel(VideoGeneralPage::tr(kBitsCaption), after(height) + 18, top + 3);
     line.list("ColourBits", itemsOf(kColourBits), 1, QRect(after(bitsCaption), top, 52, 0), QStringLiteral("ColourBits"));
 
     // Nine lines between the frame and the banner below (at y 208).
     PageBuilder page(sheet, "VideoGeneralPage");
-    int row = 58;
+    int row = kFirstSwitch;
     for (const SwitchCaption &s : kSwitches) {
         page.check(s.name, page.text(s.caption), QRect(8, row, 569, 17), QString::fromLatin1(s.name));
+        row += 16;
+    }
+}
+
+void describeVideoGeneralPage(SettingCatalogue &catalogue)
+{
+    const PageBuilder page(nullptr, "VideoGeneralPage");
+    // The lists stand each after its measured caption on the frame's line:
+    // only their order counts here.
+    catalogue.setFrame(page.text(kFrameTitle));
+    const int y = kFramePlace.y() + kFrameLine;
+    catalogue.add("width", QLatin1String(kWidthCaption), page.text(kWidthHint), QPoint(48, y), itemsOf(kWidths));
+    catalogue.add("height", QLatin1String(kHeightCaption), page.text(kHeightHint), QPoint(160, y),
+                  itemsOf(kHeights));
+    catalogue.add("ColourBits", page.text(kBitsCaption), QStringLiteral("ColourBits"), QPoint(310, y),
+                  itemsOf(kColourBits));
+    catalogue.setFrame(QString());
+    int row = kFirstSwitch;
+    for (const SwitchCaption &s : kSwitches) {
+        catalogue.add(s.name, page.text(s.caption), QString::fromLatin1(s.name), QPoint(8, row));
         row += 16;
     }
 }

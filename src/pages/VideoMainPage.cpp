@@ -3,6 +3,7 @@
 #include "pages/CaptionFitter.h"
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/SettingCatalogue.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -114,6 +115,14 @@ const Switch kSwitches[] = {
      nullptr, false},
 };
 
+const char kCloudsCaption[] = QT_TRANSLATE_NOOP(
+    "VideoMainPage",
+    "Включение \"новых\", более густых облаков (только для версии 4.00 и выше). Требует мощную видеокарту.");
+const char kFrameTitle[] = QT_TRANSLATE_NOOP("VideoMainPage", " Настройки качества ");
+// The boxes stand in the frame one line apart, from page y 16 down.
+constexpr int kFirstLine = 16;
+constexpr int kLinePitch = 16;
+
 // The boxes that need the driver's extensions, in the order the interlock
 // sets them.
 const char *const kExtensionBoxes[] = {
@@ -136,7 +145,7 @@ void greyExtensionBoxes(QWidget *page)
 
 void buildVideoMainPage(QWidget *sheet)
 {
-    auto *frame = new QGroupBox(VideoMainPage::tr(" Настройки качества "), sheet);
+    auto *frame = new QGroupBox(VideoMainPage::tr(kFrameTitle), sheet);
     // Raised a little, so that the frame's top edge runs above the first box (page y 16).
     const int raise = 3;
     frame->setGeometry(0, -raise, 593, 509 + raise);
@@ -147,11 +156,11 @@ void buildVideoMainPage(QWidget *sheet)
     frame->setAutoFillBackground(true);
 
     PageBuilder page(frame, "VideoMainPage");
-    const QRect line(8, 16 + raise, 569, 17);
+    const QRect line(8, kFirstLine + raise, 569, 17);
     int row = 0;
     for (const Switch &s : kSwitches) {
         const QString caption = page.text(s.caption);
-        const QRect place = line.translated(0, 16 * row++);
+        const QRect place = line.translated(0, kLinePitch * row++);
         QCheckBox *box = page.check(s.name, caption, place, s.hint ? page.text(s.hint) : QLatin1String(s.name));
         if (s.bold) {
             PageBuilder::makeBold(box);
@@ -159,14 +168,25 @@ void buildVideoMainPage(QWidget *sheet)
         }
     }
     // [Game]'s cloud switch stands here, as the last line; its row is in the game page's table.
-    page.check("TypeClouds",
-               VideoMainPage::tr("Включение \"новых\", более густых облаков (только для версии 4.00 и выше). "
-                                 "Требует мощную видеокарту."),
-               line.translated(0, 16 * row), QStringLiteral("TypeClouds"));
+    page.check("TypeClouds", page.text(kCloudsCaption), line.translated(0, 16 * row), QStringLiteral("TypeClouds"));
 
     QCheckBox *forbid = frame->findChild<QCheckBox *>(QStringLiteral("DisableAPIExtensions"));
     // toggled: also when the load pass changes the box, never when it sets the state the box has.
     QObject::connect(forbid, &QCheckBox::toggled, sheet, [sheet] { greyExtensionBoxes(sheet); });
+}
+
+void describeVideoMainPage(SettingCatalogue &catalogue)
+{
+    const PageBuilder page(nullptr, "VideoMainPage");
+    catalogue.setFrame(page.text(kFrameTitle));
+    int y = kFirstLine;
+    for (const Switch &s : kSwitches) {
+        catalogue.add(s.name, page.text(s.caption), s.hint ? page.text(s.hint) : QString::fromLatin1(s.name),
+                      QPoint(8, y));
+        y += kLinePitch;
+    }
+    catalogue.add("TypeClouds", page.text(kCloudsCaption), QStringLiteral("TypeClouds"), QPoint(8, y));
+    catalogue.setFrame(QString());
 }
 
 const SectionTable &renderOpenGLSection()

@@ -37,18 +37,22 @@ QString copyGame(const QString &from)
     return to;
 }
 
-std::unique_ptr<MainWindow> openExampleWindow(bool allPages)
+std::unique_ptr<MainWindow> openWindow(const QString &folder, const WindowOptions &options)
 {
-    const QString game = copyExampleGame();
-    QDir::setCurrent(game);
-    auto form = std::make_unique<MainWindow>(game + "/");
-    form->start(false);
-    if (allPages)
+    QDir::setCurrent(folder);
+    auto form = std::make_unique<MainWindow>(folder + "/");
+    if (options.allPages && options.pagesBeforeLoad)
         form->pageControl()->buildAllPages();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qWarning("the window did not become active");
+    if (options.load)
+        form->start(options.hotKey);
+    if (options.allPages && !options.pagesBeforeLoad)
+        form->pageControl()->buildAllPages();
+    if (options.show) {
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the window did not become active");
+    }
     return form;
 }
 

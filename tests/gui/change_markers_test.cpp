@@ -52,7 +52,7 @@ class ChangeMarkersTest : public QObject {
 private slots:
     void init()
     {
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         QVERIFY(form_->isActiveWindow());
     }
 
@@ -177,10 +177,7 @@ private slots:
         f.write(text);
         f.close();
         form_.reset();
-        QDir::setCurrent(game);
-        form_ = std::make_unique<MainWindow>(game + "/");
-        form_->start(false);
-        form_->pageControl()->buildAllPages();
+        form_ = TestSupport::openWindow(game, TestSupport::WindowOptions().hidden());
 
         auto *haken = control<QCheckBox>("HakenAllowed");
         auto *arcade = control<QCheckBox>("Arcade");

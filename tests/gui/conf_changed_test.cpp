@@ -73,9 +73,7 @@ class ConfChangedTest : public QObject {
     MainWindow &open()
     {
         game_ = TestSupport::copyExampleGame();
-        QDir::setCurrent(game_);
-        form_ = std::make_unique<MainWindow>(game_ + "/");
-        form_->start(false);
+        form_ = TestSupport::openWindow(game_, TestSupport::WindowOptions().pagesWhenShown().hidden());
         return *form_;
     }
     QString confName_ = QStringLiteral("conf.ini");
@@ -276,9 +274,7 @@ private slots:
         confName_ = name;
         if (name != "conf.ini")
             QVERIFY(QFile::rename(game_ + "/conf.ini", conf()));
-        QDir::setCurrent(game_);
-        form_ = std::make_unique<MainWindow>(game_ + "/");
-        form_->start(false);
+        form_ = TestSupport::openWindow(game_, TestSupport::WindowOptions().pagesWhenShown().hidden());
         MainWindow &form = *form_;
         const QByteArray first = TestSupport::readFile(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();

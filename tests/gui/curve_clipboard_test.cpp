@@ -48,9 +48,7 @@ private slots:
     void init()
     {
         game_ = TestSupport::copyExampleGame();
-        QDir::setCurrent(game_);
-        form_ = std::make_unique<MainWindow>(game_ + "/");
-        form_->start(false);
+        form_ = TestSupport::openWindow(game_, TestSupport::WindowOptions().pagesWhenShown().hidden());
         QVERIFY(page()->curves().listedCount() >= 4);
     }
 
@@ -85,9 +83,8 @@ private slots:
             box->button(QMessageBox::Yes)->click();
         });
         control<QPushButton>("SAVEBtn")->click();
-        MainWindow reread(game_ + "/");
-        reread.start(false);
-        QCOMPARE(reread.joystickPage()->curves().row(2), standard);
+        auto reread = TestSupport::openWindow(game_, TestSupport::WindowOptions().pagesWhenShown().hidden());
+        QCOMPARE(reread->joystickPage()->curves().row(2), standard);
     }
 
     // A curve above 100 widens the editor of the axis it goes to, instead

@@ -35,7 +35,7 @@ private slots:
 
     void bannerShowsTheHandOnceThePointerComesOntoIt()
     {
-        auto form = TestSupport::openExampleWindow();
+        auto form = TestSupport::openWindow(TestSupport::copyExampleGame());
         auto *banner = form->findChild<QWidget *>(QStringLiteral("Image3"));
         QVERIFY(banner);
         QTest::mouseMove(form.get(), QPoint(5, form->height() - 5));

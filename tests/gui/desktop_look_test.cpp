@@ -70,10 +70,7 @@ class DesktopLookTest : public QObject {
     void openForm()
     {
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        form_ = std::make_unique<MainWindow>(game + "/");
-        form_->start(false);
-        form_->show();
+        form_ = TestSupport::openWindow(game, TestSupport::WindowOptions().pagesWhenShown());
         // Every page, so that pages built on first opening are there too.
         for (int i = 0; i < form_->pageControl()->count(); ++i)
             form_->pageControl()->setCurrentIndex(i);

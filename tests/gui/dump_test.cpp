@@ -59,10 +59,8 @@ private slots:
     void listsEveryNamedControl()
     {
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        MainWindow form(game + "/");
-        form.start(false);
-        form.pageControl()->buildAllPages();
+        auto window = TestSupport::openWindow(game, TestSupport::WindowOptions().hidden());
+        MainWindow &form = *window;
         const QJsonObject controls = dumpOf(form).value("controls").toObject();
 
         QStringList checked;
@@ -82,10 +80,8 @@ private slots:
     void listBoxShowsTheListingAndItsCurrentRow()
     {
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        MainWindow form(game + "/");
-        form.start(false);
-        form.pageControl()->buildAllPages();
+        auto window = TestSupport::openWindow(game, TestSupport::WindowOptions().hidden());
+        MainWindow &form = *window;
         const QJsonObject state = dumpOf(form);
         QJsonObject listBox = state.value("controls").toObject().value("ListBox1").toObject();
         QCOMPARE(listBox.value("index").toInt(), -1);

@@ -120,10 +120,8 @@ private slots:
     {
         installTranslation(Language::English);
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        MainWindow form(game + "/");
-        form.start(false);
-        form.pageControl()->buildAllPages();
+        auto window = TestSupport::openWindow(game, TestSupport::WindowOptions().hidden());
+        MainWindow &form = *window;
         const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         QStringList untranslated;
         for (int i = 0; i < form.pageControl()->count(); ++i)
@@ -157,11 +155,8 @@ private:
     static QList<Font> fontsOnEveryPage(QStringList *misfits)
     {
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        MainWindow form(game + "/");
-        form.start(false);
-        form.pageControl()->buildAllPages();
-        form.show();
+        auto window = TestSupport::openWindow(game);
+        MainWindow &form = *window;
         PageControl *pages = form.pageControl();
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);

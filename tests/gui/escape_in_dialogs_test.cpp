@@ -59,7 +59,7 @@ private slots:
     void escapeIsTheOpenDialogsCancel()
     {
         QFETCH(QString, dialog);
-        std::unique_ptr<MainWindow> form = TestSupport::openExampleWindow();
+        std::unique_ptr<MainWindow> form = TestSupport::openWindow(TestSupport::copyExampleGame());
         // An unsaved change that an end of the program would lose.
         auto *fullScreen = form->findChild<QCheckBox *>(QStringLiteral("FullScreen"));
         fullScreen->click();
@@ -92,7 +92,7 @@ private slots:
     // A dialog of ours that is open but not modal takes the key too.
     void escapeClosesTheHistoryFirst()
     {
-        std::unique_ptr<MainWindow> form = TestSupport::openExampleWindow();
+        std::unique_ptr<MainWindow> form = TestSupport::openWindow(TestSupport::copyExampleGame());
         form->findChild<QCheckBox *>(QStringLiteral("FullScreen"))->click();
         form->showHistory();
         auto *history = form->findChild<HistoryDialog *>();
@@ -108,10 +108,8 @@ private slots:
     void withoutAnXServerTheStatusBarSaysEscapeIsTheWindowsOnly()
     {
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        MainWindow form(game + "/");
-        form.start(true);
-        form.show();
+        auto window = TestSupport::openWindow(game, TestSupport::WindowOptions().withHotKey().pagesWhenShown());
+        MainWindow &form = *window;
         auto *note = form.findChild<QLabel *>(QStringLiteral("EscapeNote"));
         QVERIFY(note);
         QVERIFY(note->isVisible());

@@ -24,9 +24,8 @@ private slots:
     void frameAtStart()
     {
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        MainWindow form(game + "/");
-        form.start(false);
+        auto window = TestSupport::openWindow(game, TestSupport::WindowOptions().pagesWhenShown().hidden());
+        MainWindow &form = *window;
         QCOMPARE(form.size(), QSize(602, 587));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -66,9 +65,8 @@ private slots:
     void aSaveMarksTheLinesItChanged()
     {
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        MainWindow form(game + "/");
-        form.start(false);
+        auto window = TestSupport::openWindow(game, TestSupport::WindowOptions().pagesWhenShown().hidden());
+        MainWindow &form = *window;
         form.findChild<QCheckBox *>("FullScreen")->click();
         const auto save = [&form] {
             QTimer::singleShot(0, [] {
@@ -108,9 +106,8 @@ private slots:
     void answerNoWritesNothing()
     {
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        MainWindow form(game + "/");
-        form.start(false);
+        auto window = TestSupport::openWindow(game, TestSupport::WindowOptions().pagesWhenShown().hidden());
+        MainWindow &form = *window;
         const QByteArray before = TestSupport::readFile(game + "/conf.ini");
         const int listed = form.listing()->count();
         form.findChild<QCheckBox *>("FullScreen")->click();
@@ -140,9 +137,8 @@ private slots:
     void tabsWrapAndKeepEveryCaptionWhole()
     {
         const QString game = TestSupport::copyExampleGame();
-        QDir::setCurrent(game);
-        MainWindow form(game + "/");
-        form.start(false);
+        auto window = TestSupport::openWindow(game, TestSupport::WindowOptions().pagesWhenShown().hidden());
+        MainWindow &form = *window;
         PageControl *pages = form.pageControl();
         QStringList captions;
         for (int i = 0; i < pages->count(); ++i)

@@ -27,7 +27,7 @@ private slots:
     void historyOpensFromTheButtonAndTheWindowsMenu()
     {
         QFETCH(bool, fromMenu);
-        std::unique_ptr<MainWindow> form = TestSupport::openExampleWindow();
+        std::unique_ptr<MainWindow> form = TestSupport::openWindow(TestSupport::copyExampleGame());
         QVERIFY(!form->findChild<HistoryDialog *>());
         if (fromMenu) {
             QAction *history = nullptr;
@@ -50,7 +50,7 @@ private slots:
 
     void theStatusBarPointsToTheMarksWhileThereAreChanges()
     {
-        std::unique_ptr<MainWindow> form = TestSupport::openExampleWindow();
+        std::unique_ptr<MainWindow> form = TestSupport::openWindow(TestSupport::copyExampleGame());
         const auto note = [&form] { return form->findChild<QLabel *>(QStringLiteral("MarkersNote")); };
         QVERIFY(!note() || note()->isHidden());
         QVERIFY(!form->changeMarkers()->toggleAction()->isChecked());  // off by default

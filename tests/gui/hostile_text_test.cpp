@@ -81,7 +81,7 @@ void HostileTextTest::editBoxRefusesWhatTheFileCannotHold()
     QFETCH(QString, text);
     QFETCH(bool, taken);
     if (!form_)
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
     auto *box = form_->findChild<QLineEdit *>(QStringLiteral("eventlog"));
     QVERIFY(box);
     QVERIFY(box->validator());

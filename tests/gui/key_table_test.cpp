@@ -41,7 +41,7 @@ class KeyTableTest : public QObject {
     // The window on the example game, with the key table shown.
     ConfKeysView &openKeys()
     {
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         form_->pageControl()->setCurrentIndex(form_->pageControl()->count() - 1);
         form_->confView()->keysButton()->click();
         ConfKeysView *view = form_->confView()->keysView();
@@ -90,7 +90,7 @@ private slots:
 
     void builtOnlyWhenChosen()
     {
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         QVERIFY(!form_->confView()->keysView());
         QVERIFY(!form_->findChild<QTableView *>("KeysView"));
         QVERIFY(form_->confView()->textButton()->isChecked());
@@ -233,7 +233,7 @@ private slots:
 
     void aTableShownAfterASaveMarksItsKeys()
     {
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         form_->findChild<QCheckBox *>("FullScreen")->click();
         answer("Yes");
         form_->findChild<QPushButton *>("SAVEBtn")->click();
@@ -286,7 +286,7 @@ private slots:
     // axes' curves) has its owner, and every owner is a control of the window.
     void everyKeyTheSaveWritesIsOwned()
     {
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         std::vector<std::pair<std::string, std::string>> keys;
         for (const SettingsModel::Row &row : form_->settingsModel().rows())
             if (!row.row->keyWritten.empty())

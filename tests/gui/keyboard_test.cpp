@@ -4,7 +4,9 @@
 #include "TestSupport.h"
 #include "app/PageControl.h"
 #include "app/MainWindow.h"
+#include "app/PageRegistry.h"
 #include "controls/NumberEdit.h"
+#include "settings/SettingCatalogue.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -34,6 +36,19 @@ QStringList names(const char *prefix, int first, int last, const char *suffix = 
     for (int n = first; n <= last; ++n)
         list << QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(n).arg(QLatin1String(suffix));
     return list;
+}
+
+// The order a page declares: its own order of the Tab key where it sets
+// one, else the order its settings are declared (and made) in.
+QStringList declaredOrder(int page)
+{
+    const SettingCatalogue catalogue = PageRegistry::catalogue();
+    QStringList order = catalogue.tabOrder(page);
+    if (order.isEmpty())
+        for (const CatalogueEntry &e : catalogue.entries())
+            if (e.page == page)
+                order << e.name;
+    return order;
 }
 
 QString focusName()
@@ -90,7 +105,7 @@ public slots:
 private slots:
     void init()
     {
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         QVERIFY(form_->isActiveWindow());
     }
 
@@ -106,44 +121,15 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("Видео: общие") << 0
-            << QStringList{"width", "height", "ColourBits", "DepthBits", "StencilBits", "ChangeScreenRes",
-                           "FullScreen", "DrawIfNotFocused", "EnableResize", "EnableClose", "SaveAspect",
-                           "Use3Renders", "Image3"};
-        QTest::newRow("Видео: основные") << 1
-            << QStringList{"UseDither", "UseAlpha", "UseIndex", "PolygonStipple", "UseClampedSprites",
-                           "DrawLandByTriangles", "UseVertexArrays", "DisableAPIExtensions", "ARBMultitextureExt",
-                           "TexEnvCombineExt", "SecondaryColorExt", "VertexArrayExt", "ClipHintExt",
-                           "UsePaletteExt", "TexAnisotropicExt", "TexCompressARBExt", "TexEnvCombine4NV",
-                           "TexEnvCombineDot3", "DepthClampNV", "SeparateSpecular", "TextureShaderNV",
-                           "HardwareShaders", "ForceShaders1x", "TexLarge", "TexLandLarge", "DynamicalLights",
-                           "TypeClouds"};
-        QTest::newRow("Видео: дополнительные") << 2
-            << QStringList{"TexQual", "TexMipFilter", "TexCompress", "Shadows", "Specular", "SpecularLight",
-                           "DiffuseLight", "MeshDetail", "VisibilityDistance", "Sky", "Forest", "Water", "Effects",
-                           "LandShading", "LandDetails", "LandGeom", "TexLandQual", "VideoSetupId"};
-        QTest::newRow("Звук") << 3
-            << QStringList{"SoundUse", "SFreversestereo", "RFEnabled", "MStakeoff", "MSinflight", "MScrash",
-                           "MFplay", "SamplingRate", "SEocclusions", "SFhardware", "SFstreams", "SFduplex",
-                           "SEacoustics", "SEvolumefx", "SEextrender", "RFPlayClicks", "Speakers", "RadioEngine",
-                           "MusicVolume", "MasterVolume", "VoiceVolume", "ObjectVolume", "NumChannels",
-                           "SFforceEAX1", "SFAutoActivation", "PTTMode", "AGC", "SoundSetupId", "ActLevel",
-                           "MicLevel", "Attenuation"};
-        QTest::newRow("Общие") << 4
-            << QStringList{"Arcade", "HighGore", "Intro", "NoSubTitles", "NoChatter", "NoLensFlare", "HakenAllowed",
-                           "a3dgunners", "ClearCache", "iconTypes", "eventlog", "eventlogkeep", "SubTitlesLines",
-                           "NoHudLog", "ProcessAffinityMask", "mouseUse", "trackIRUse"};
-        QTest::newRow("DGen") << 5
-            << QStringList{"NoBadWeather", "NoAirfieldHighlight", "RandomFlights", "AirIntensity",
-                           "GroundIntensity", "Maxbomberskill", "CampaignMissions", "CampaignAI", "CampaignLength",
-                           "UseParachutes", "MaxFLAK", "SlowFire", "MissionDistance", "PromotionRate"};
+        // The banner on the first page takes the focus last.
+        QTest::newRow("Видео: общие") << 0 << declaredOrder(0) + QStringList{"Image3"};
+        for (int page : {1, 2, 3, 4, 5})
+            QTest::newRow(qPrintable(PageRegistry::caption(page))) << page << declaredOrder(page);
         QTest::newRow("Джойстики") << 6
             << QStringList{"Canal"} + names("XX", 1, 10, "Num") + names("XX", 1, 10)
                    + QStringList{"XX0", "XX0Num", "XX11", "XX11Num", "joyUse", "Btn1", "Btn2", "Btn3", "BitBtn1",
                                  "KL", "FF", "MaxK"};
-        QTest::newRow("Сеть") << 7
-            << QStringList{"speed", "SkinDownload", "checkServerTimeSpeed", "checkClientTimeSpeed", "IP0", "IP1",
-                           "IP2", "IP3", "GetIpBtn"};
+        QTest::newRow("Сеть") << 7 << declaredOrder(7);
         QTest::newRow("Conf.ini") << 8 << QStringList{"ListBox1", "ShowText", "HistoryBtn"};  // the switch: its checked button
     }
 

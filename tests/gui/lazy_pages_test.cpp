@@ -4,9 +4,15 @@
 #include "TestSupport.h"
 #include "app/Automation.h"
 #include "app/ChangeMarkers.h"
+#include "app/ConfKeysModel.h"
+#include "app/ConfKeysView.h"
+#include "app/ConfViewSwitch.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
+#include "app/SettingsIndex.h"
+#include "app/SettingsSearch.h"
+#include "app/WindowSearch.h"
 #include "controls/NumberEdit.h"
 
 #include <QAction>
@@ -17,18 +23,21 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 std::unique_ptr<MainWindow> startWindow(const QString &folder, bool allPagesFirst)
 {
-    QDir::setCurrent(folder);
-    auto form = std::make_unique<MainWindow>(folder + "/");
+    TestSupport::WindowOptions options;
+    options.hidden();
     if (allPagesFirst)
-        form->pageControl()->buildAllPages();
-    form->start(false);
-    return form;
+        options.allPagesBeforeLoad();
+    else
+        options.pagesWhenShown();
+    return TestSupport::openWindow(folder, options);
 }
 
 QJsonObject stateOf(const MainWindow &form)
@@ -136,9 +145,59 @@ private slots:
         QVERIFY(!untouched->findChild<QWidget *>(QStringLiteral("TexQual")));
     }
 
+    // The search and the key table name every setting and its page from the
+    // pages' declarations: opening them builds no page; picking a result
+    // builds its page only.
+    void theSearchAndTheKeyTableBuildNoPage()
+    {
+        auto form = TestSupport::openWindow(TestSupport::copyExampleGame(),
+                                            TestSupport::WindowOptions().pagesWhenShown());
+        PageControl *pages = form->pageControl();
+        const auto built = [pages] {
+            QList<int> list;
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->isPageBuilt(i))
+                    list << i;
+            return list;
+        };
+        const QList<int> atStart = built();
+        QVERIFY(!atStart.contains(2));
+
+        QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+        SettingsSearch *search = form->search()->settingsSearch();
+        QVERIFY(search);
+        QTest::keyClicks(search->queryEdit(), QStringLiteral("render_opengl texqual"));
+        QVERIFY(!search->results().empty());
+        QCOMPARE(search->results().front()->name, QString("TexQual"));
+        QCOMPARE(search->results().front()->pageCaption, QString("Видео: дополнительные"));
+        QCOMPARE(built(), atStart);
+
+        openPage(*form, "TabSheet7");
+        form->findChild<QToolButton *>(QStringLiteral("ShowKeys"))->click();
+        ConfKeysModel *keys = form->confView()->keysView()->model();
+        const int row = keys->rowOf(QStringLiteral("Render_OpenGL"), QStringLiteral("TexQual"));
+        QVERIFY(row >= 0);
+        QCOMPARE(keys->index(row, ConfKeysModel::PageColumn).data().toString(), QString("Видео: дополнительные"));
+        QList<int> withConf = atStart;
+        if (!withConf.contains(8))
+            withConf << 8;
+        std::sort(withConf.begin(), withConf.end());
+        QCOMPARE(built(), withConf);
+
+        // Picking the result shows its page, built then, with the focus on it.
+        openPage(*form, "TabSheet6");
+        QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(search->queryEdit(), Qt::Key_Return);
+        QVERIFY(pages->isPageBuilt(2));
+        QTRY_COMPARE(form->focusWidget(), form->findChild<QWidget *>(QStringLiteral("TexQual")));
+        withConf << 2;
+        std::sort(withConf.begin(), withConf.end());
+        QCOMPARE(built(), withConf);
+    }
+
     void aPageBuiltAfterTheStartMarksWhatDiffersFromTheFile()
     {
-        auto form = TestSupport::openExampleWindow(false);
+        auto form = TestSupport::openWindow(TestSupport::copyExampleGame(), TestSupport::WindowOptions().pagesWhenShown());
         form->changeMarkers()->toggleAction()->setChecked(true);
         openPage(*form, "TabSheet3");
         auto *sound = form->findChild<QCheckBox *>(QStringLiteral("SoundUse"));

@@ -65,7 +65,7 @@ class SavePreviewTest : public QObject {
 
     MainWindow &open()
     {
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         return *form_;
     }
     // The example copy is the working folder while a window is open on it.

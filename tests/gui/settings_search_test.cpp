@@ -50,14 +50,14 @@ class SettingsSearchTest : public QObject {
     {
         QStringList names;
         for (const SettingEntry *e : search->results())
-            names << e->control->objectName();
+            names << e->name;
         return names;
     }
 
 private slots:
     void init()
     {
-        form_ = TestSupport::openExampleWindow();
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         QVERIFY(form_->isActiveWindow());
     }
 
@@ -167,9 +167,9 @@ private slots:
         QVERIFY(search->results().size() >= 2);
         QTest::keyClick(search->queryEdit(), Qt::Key_Down);
         QCOMPARE(search->resultList()->currentRow(), 1);
-        QWidget *second = search->results()[1]->control;
+        const QString second = search->results()[1]->name;
         QTest::keyClick(search->queryEdit(), Qt::Key_Enter);
-        QTRY_COMPARE(form_->focusWidget(), second);
+        QTRY_COMPARE(form_->focusWidget(), form_->findChild<QWidget *>(second));
     }
 
     void theListingFindsTextOnItsPage()

@@ -33,7 +33,7 @@ private slots:
     {
         QFETCH(QSize, available);
         QFETCH(bool, scrolls);
-        std::unique_ptr<MainWindow> form = TestSupport::openExampleWindow();
+        std::unique_ptr<MainWindow> form = TestSupport::openWindow(TestSupport::copyExampleGame());
         form->fitInto(available);
         QCOMPARE(form->fittedToScreen(), scrolls);
         auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("PageScroll"));

@@ -105,10 +105,7 @@ private slots:
         text.replace("1X=0 10 20 30", "1X=0 10 2x 30");
         writeFile(conf, text);
 
-        QDir::setCurrent(folder);
-        auto form = std::make_unique<MainWindow>(folder + "/");
-        form->start(false);
-        form->pageControl()->buildAllPages();
+        auto form = TestSupport::openWindow(folder, TestSupport::WindowOptions().hidden());
         QVERIFY(Dialogs::errorShown());
         edit(form.get());
         find<QPushButton>(form.get(), "SAVEBtn")->click();

@@ -104,10 +104,7 @@ class VideoPagesTest : public QObject {
     void openFolder()
     {
         form.reset();
-        QDir::setCurrent(folder);
-        form = std::make_unique<MainWindow>(folder + "/");
-        form->start(false);
-        form->pageControl()->buildAllPages();
+        form = TestSupport::openWindow(folder, TestSupport::WindowOptions().hidden());
     }
     // What the control's row writes for what it shows (into a file of its
     // own), "<none>" when it writes nothing.
