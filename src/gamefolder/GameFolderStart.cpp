@@ -1,9 +1,9 @@
-#include "app/GameFolderStart.h"
+#include "gamefolder/GameFolderStart.h"
 
 #include "app/Dialogs.h"
-#include "app/GameFolderChooser.h"
-#include "app/GameFolderSwitch.h"
-#include "app/RecentGameFolders.h"
+#include "gamefolder/GameFolderChooser.h"
+#include "gamefolder/GameFolderSwitch.h"
+#include "gamefolder/RecentGameFolders.h"
 #include "app/MainWindow.h"
 #include "core/GameFolderFinder.h"
 
