@@ -491,9 +491,13 @@ int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions
 {
     try {
         for (const AutomationAction &a : actions) {
+            if (form.ended())
+                return Dialogs::endStatus();
             runAction(form, a);
             QApplication::processEvents();
         }
+        if (form.ended())
+            return Dialogs::endStatus();
     } catch (const UsageError &e) {
         std::fprintf(stderr, "usage: %s\n", e.text.toUtf8().constData());
         return 64;

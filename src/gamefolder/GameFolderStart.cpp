@@ -81,7 +81,7 @@ QString settleGameFolder(const QString &folder, bool fromCommandLine, bool autom
             settled = GameFolderChooser::choose(installed ? GameFolderChooser::AtStartFromMenu
                                                           : GameFolderChooser::AtStart);
             if (settled.isEmpty())
-                Dialogs::endProgram();
+                return QString();
         }
         QDir::setCurrent(settled);
         settled = QDir(settled).absolutePath() + QLatin1Char('/');
