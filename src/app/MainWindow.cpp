@@ -1,31 +1,31 @@
 #include "app/MainWindow.h"
 
 #include "app/ChangeMarkers.h"
-#include "app/ConfKeyOwners.h"
-#include "app/ConfListing.h"
-#include "app/ConfViewSwitch.h"
+#include "confview/ConfKeyOwners.h"
+#include "confview/ConfListing.h"
+#include "confview/ConfViewSwitch.h"
 #include "app/Dialogs.h"
 #include "core/FileDiff.h"
 #include "core/GameFiles.h"
-#include "app/HistoryDialog.h"
+#include "history/HistoryDialog.h"
 #include "app/PageControl.h"
-#include "app/PictureBox.h"
+#include "look/PictureBox.h"
 #include "app/SaveChangeRows.h"
 #include "app/PageRegistry.h"
 #include "settings/SettingCatalogue.h"
 #include "core/UserList.h"
-#include "app/WindowSearch.h"
+#include "search/WindowSearch.h"
 #include "controls/NumberEdit.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
 #include "platform/HotKey.h"
 #include "platform/WindowFinder.h"
 #include "core/AppError.h"
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "core/HistoryStore.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 #include "core/IniNames.h"
 #include "settings/SettingsModel.h"
 
@@ -37,6 +37,7 @@
 #include <QMetaProperty>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFile>
 #include <QFileSystemWatcher>
 #include <QMenu>
 #include <QFrame>
@@ -150,7 +151,13 @@ QString MainWindow::caption()
 }
 
 MainWindow::MainWindow(const QString &gameFolder, QWidget *parent)
-    : QWidget(parent), gameFolder_(gameFolder), model_(tablesInLoadOrder())
+    : MainWindow(QFile::encodeName(gameFolder).toStdString(), parent)
+{
+}
+
+MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
+    : QWidget(parent), folder_(gameFolder), gameFolder_(QFile::decodeName(QByteArray::fromStdString(gameFolder))),
+      model_(tablesInLoadOrder())
 {
     Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("Form1"));
@@ -492,6 +499,8 @@ void MainWindow::start(bool registerHotKey)
     changeMarkers_->takeFormDefaults();
     try {
         loadSettings();
+        if (ended_)
+            return;
         changeMarkers_->takeLoadedState();
         offerInterruptedWrite();
         if (registerHotKey) {
@@ -515,7 +524,8 @@ void MainWindow::loadSettings()
     model_.startLoad();
 
     try {
-        verifyGameFolder();
+        if (!verifyGameFolder())
+            return;
 
         joystick_->loadAssignments(GameFiles::find(userFolder_ + "/", "settings.ini"));
 
@@ -594,7 +604,7 @@ bool MainWindow::confirmSave()
 // letter case), so the passes and the check use the same file.
 std::string MainWindow::confPath() const
 {
-    return confPath_.empty() ? gameFolder_.toStdString() + "conf.ini" : confPath_;
+    return confPath_.empty() ? folder_ + "conf.ini" : confPath_;
 }
 
 std::vector<MainWindow::KeyName> MainWindow::pendingKeys()
@@ -847,8 +857,10 @@ bool MainWindow::writeConf(const std::string *replacement)
         // The check after the save looks at the bytes it wrote: no read.
         if (replacement)
             reloadFromDisk();
-        else
-            verifyGameFolder(std::move(save.after));
+        else if (!verifyGameFolder(std::move(save.after)))
+            return true;
+        if (ended_)
+            return true;
         // Shows at a glance what the save wrote.
         listing_->markChangedSince(before);
         confView_->markChanges();
@@ -1013,12 +1025,13 @@ void MainWindow::reloadFromDisk()
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }
-    changeMarkers_->takeLoadedState();
+    if (!ended_)
+        changeMarkers_->takeLoadedState();
 }
 
 std::string MainWindow::historyFolder() const
 {
-    return HistoryStore::folderFor(gameFolder_.toStdString());
+    return HistoryStore::folderFor(folder_);
 }
 
 QString MainWindow::historyUnavailableText() const
@@ -1119,13 +1132,22 @@ void MainWindow::putVersionInPlace(const std::string &bytes)
     }
 }
 
-void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
+void MainWindow::endProgram()
+{
+    // Nothing else of the pass runs and nothing is written: the callers
+    // return, and main ends the program with the status.
+    ended_ = true;
+    hide();
+    QCoreApplication::exit(Dialogs::endStatus());
+}
+
+bool MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
 {
     listing_->clear();
 
     // The game folder's own conf.ini, whatever the working folder, found as
     // Windows finds it: the same file the passes read and write.
-    const std::string folder = gameFolder_.toStdString();
+    const std::string &folder = folder_;
     confPath_ = GameFiles::find(folder, "conf.ini");
     const bool readFromDisk = !written;
     if (!written) {
@@ -1143,7 +1165,8 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
             throw AppError("Unable to read " + confPath_ + ": " + std::strerror(errno));
         if (read != AtomicFile::ReadResult::Read && !loadRefused_) {
             Dialogs::warning(tr("Не найден \"Conf.ini\""));
-            Dialogs::endProgram();
+            endProgram();
+            return false;
         }
         knownExists_ = true;
         if (!loadRefused_)
@@ -1157,11 +1180,14 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
             QString when;
             if (!readFromDisk || !newestGameVersion(version, when)) {
                 Dialogs::warning(damaged);
-                Dialogs::endProgram();
+                endProgram();
+                return false;
             }
             if (!Dialogs::warningOffering(damaged, tr("Восстановить предыдущую версию…"))
-                || !restoreAtStart(*written, version, when))
-                Dialogs::endProgram();
+                || !restoreAtStart(*written, version, when)) {
+                endProgram();
+                return false;
+            }
             written = std::make_shared<const std::string>(std::move(version));
         }
         knownBytes_ = written;
@@ -1173,12 +1199,14 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
     std::string allIni;
     if (!readWholeFile(GameFiles::find(users, "all.ini"), allIni)) {
         Dialogs::warning(tr("Не найден \"all.ini\""));
-        Dialogs::endProgram();
+        endProgram();
+        return false;
     }
     const UserListResult list = readActiveUser(allIni);
     if (list.outcome != UserListResult::Found) {
         Dialogs::warning(QCoreApplication::translate("UserList", list.problem.c_str()));
-        Dialogs::endProgram();
+        endProgram();
+        return false;
     }
     activeUser_ = list.user;
 
@@ -1187,8 +1215,10 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
     if (!isFolder(userFolder_)) {
         Dialogs::message(tr("Верификация файловой стуктуры"),
                          tr("Каталога, указанного в качестве активного в Settings.ini не существует."));
-        Dialogs::endProgram();
+        endProgram();
+        return false;
     }
+    return true;
 }
 
 void MainWindow::onEscapeHotKey()

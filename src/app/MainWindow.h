@@ -1,5 +1,5 @@
 #pragma once
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "core/KeyEdits.h"
 #include "joystick/JoystickPage.h"
 #include "settings/SettingsModel.h"
@@ -27,7 +27,9 @@ class HistoryDialog;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // gameFolder ends with a path separator.
+    // gameFolder ends with a path separator. The system's bytes: a folder
+    // named in Windows-1251 works as well as any.
+    explicit MainWindow(const std::string &gameFolder, QWidget *parent = nullptr);
     explicit MainWindow(const QString &gameFolder, QWidget *parent = nullptr);
     ~MainWindow() override;  // FormDestroy
 
@@ -36,7 +38,11 @@ public:
 
     void loadSettings();
     // `written`: the bytes a save just wrote, checked instead of reading the file.
-    void verifyGameFolder(std::shared_ptr<const std::string> written = nullptr);
+    // False when the folder is not the game's: the program is to end.
+    bool verifyGameFolder(std::shared_ptr<const std::string> written = nullptr);
+    // The folder check ended the program: nothing more runs, main returns
+    // Dialogs::endStatus() (a running event loop is told to end with it).
+    bool ended() const { return ended_; }
 
     QString gameFolder() const { return gameFolder_; }
     QString activeUser() const;
@@ -136,6 +142,7 @@ private slots:
 
 private:
     void placeFurniture();
+    void endProgram();
     bool confirmSave();
     void showEscapeNote();
     void followModified();
@@ -164,7 +171,8 @@ private:
     // Puts that version in place of a damaged conf.ini found at start, after a confirmation.
     bool restoreAtStart(const std::string &damaged, const std::string &version, const QString &when);
 
-    QString gameFolder_;
+    std::string folder_;  // the game folder as the system's bytes
+    QString gameFolder_;  // the same, as text to show
     bool fitted_ = false;  // resizable, its pages scroll: see fitInto
     QLabel *markersNote_ = nullptr;  // "Ctrl+M — изменённые", made when first needed
     // conf.ini as the load or the last save saw it.
@@ -197,4 +205,5 @@ private:
     SettingsModel model_;
     QLabel *statusNote_ = nullptr;
     bool modifiedCheckDue_ = false;
+    bool ended_ = false;
 };

@@ -5,7 +5,7 @@
 #include "settings/SettingCatalogue.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -2,17 +2,17 @@
 // every value at start; a page built later must show, save and mark exactly
 // what it would have if it had been built with the window.
 #include "TestSupport.h"
-#include "app/Automation.h"
+#include "automation/Automation.h"
 #include "app/ChangeMarkers.h"
-#include "app/ConfKeysModel.h"
-#include "app/ConfKeysView.h"
-#include "app/ConfViewSwitch.h"
+#include "confview/ConfKeysModel.h"
+#include "confview/ConfKeysView.h"
+#include "confview/ConfViewSwitch.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
-#include "app/SettingsIndex.h"
-#include "app/SettingsSearch.h"
-#include "app/WindowSearch.h"
+#include "search/SettingsIndex.h"
+#include "search/SettingsSearch.h"
+#include "search/WindowSearch.h"
 #include "controls/NumberEdit.h"
 
 #include <QAction>

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class MainWindow;
+
+// Scripted use of the real window: `halvane [--game-folder DIR] [--lang en|ru] [ACTION...]`.
+// Each action works through the widgets as a user would, so the same
+// handlers run as in the window.
+struct AutomationAction {
+    enum Kind { Dump, Set, Click, Type, Key, Save, Diff, SetKey, RemoveKey };
+    Kind kind;
+    QString name;   // control name (Set, Click, Type, Key); SECTION/KEY (SetKey, RemoveKey)
+    QString value;  // VALUE, TEXT or KEY
+};
+
+struct CommandLine {
+    QString gameFolder;                    // empty: the executable's folder
+    int gameFolderArgument = 0;            // its index in the arguments: the system's bytes are argv's
+    QString language;                      // "--lang": "en", "ru"; empty: the locale's
+    std::vector<AutomationAction> actions; // empty: the window
+    QString usageError;                    // non-empty: exit 64 with it
+    bool help = false;                     // --help: print commandLineHelp(), exit 0
+    bool version = false;                  // --version: print the name and version, exit 0
+};
+
+CommandLine parseCommandLine(const QStringList &args);
+
+// The text of --help: the usage line, then every option and action, one line each.
+QString commandLineHelp();
+
+// Runs the actions on the loaded window; returns the exit status
+// (0 nothing reported, 1 an error box would have shown, 64 usage error).
+int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions);
+
+// The state of the window as one line of JSON.
+QByteArray dumpState(const MainWindow &form);

@@ -1,0 +1,114 @@
+#include "confview/ConfViewSwitch.h"
+
+#include "confview/ConfKeysModel.h"
+#include "confview/ConfKeysView.h"
+#include "confview/ConfListing.h"
+#include "app/PageControl.h"
+#include "controls/FileText.h"
+#include "confview/ListingFindBar.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTableView>
+#include <QListView>
+#include <QScrollBar>
+#include <QToolButton>
+
+ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *pages, KeyEdits &edits,
+                               std::function<std::string()> readFile)
+    : QObject(page), page_(page), listing_(listing), pages_(pages), edits_(edits), readFile_(std::move(readFile))
+{
+    text_ = new QToolButton(page);
+    text_->setText(tr("Текст"));
+    text_->setObjectName(QStringLiteral("ShowText"));
+    keys_ = new QToolButton(page);
+    keys_->setText(tr("Ключи"));
+    keys_->setObjectName(QStringLiteral("ShowKeys"));
+    auto *group = new QButtonGroup(this);
+    // Right to left from the listing's top right corner, clear of its scroll bar.
+    const QRect r = listing->geometry();
+    int right = r.right() - listing->verticalScrollBar()->sizeHint().width() - 3;
+    history_ = new QToolButton(page);
+    history_->setText(tr("История…"));
+    history_->setObjectName(QStringLiteral("HistoryBtn"));
+    history_->setToolTip(tr("Предыдущие версии \"Conf.ini\", сохранённые перед каждой записью"));
+    for (QToolButton *button : {keys_, text_, history_}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        if (button != history_) {
+            button->setCheckable(true);
+            group->addButton(button);
+        } else {
+            right -= 4;  // apart from the switch
+        }
+        button->adjustSize();
+        button->move(right - button->width() + 1, r.top() + 3);
+        right -= button->width();
+        button->raise();
+    }
+    text_->setChecked(true);
+    connect(keys_, &QToolButton::toggled, this, &ConfViewSwitch::showKeys);
+}
+
+void ConfViewSwitch::showKeys(bool on)
+{
+    if (on && !view_) {
+        view_ = new ConfKeysView(edits_, pages_, page_);
+        view_->setGeometry(listing_->geometry());
+        // The filter's row leaves room for the switch above it.
+        view_->setSwitchWidth(view_->geometry().right() - text_->geometry().left() + 4);
+        text_->raise();
+        keys_->raise();
+        // Tab goes from the switch through the filter's row to the table.
+        QWidget::setTabOrder(keys_, view_->filter());
+        QWidget::setTabOrder(view_->filter(), view_->addButton());
+        QWidget::setTabOrder(view_->addButton(), view_->removeButton());
+        QWidget::setTabOrder(view_->removeButton(), view_->table());
+        view_->setFile(readFile_());
+        markListedChanges();
+    }
+    if (keys_->isChecked() != on)
+        (on ? keys_ : text_)->setChecked(true);
+    listing_->setVisible(!on);
+    history_->setVisible(!on);  // beside the listing; the table's row needs the room
+    if (on)
+        for (ListingFindBar *bar : page_->findChildren<ListingFindBar *>())
+            bar->hide();
+    if (view_)
+        view_->setVisible(on);
+}
+
+// A table first shown after a save marks the keys of the lines the listing
+// marks.
+void ConfViewSwitch::markListedChanges()
+{
+    const auto *listing = qobject_cast<const ConfListing *>(listing_->model());
+    if (!listing || listing->changedRows().empty())
+        return;
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::string section;
+    size_t next = 0;
+    const std::vector<int> &changed = listing->changedRows();
+    for (int row = 0; row <= changed.back(); ++row) {
+        const QString line = listing->text(row).trimmed();
+        const bool isChanged = next < changed.size() && changed[next] == row;
+        next += isChanged;
+        if (line.startsWith(QLatin1Char('[')) && line.contains(QLatin1Char(']')))
+            section = toFileText(line.mid(1, line.indexOf(QLatin1Char(']')) - 1).trimmed());
+        else if (isChanged && line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char(';')))
+            keys.emplace_back(section, toFileText(line.left(line.indexOf(QLatin1Char('=')))));
+    }
+    view_->model()->markKeys(keys);
+}
+
+void ConfViewSwitch::fileRead(const std::string &bytes)
+{
+    if (view_)
+        view_->setFile(bytes);
+}
+
+void ConfViewSwitch::markChanges()
+{
+    if (view_)
+        view_->model()->markChanges();
+}

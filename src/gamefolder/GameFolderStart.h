@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+// Decides the game folder of a start. folder is the one the command line
+// gave (fromCommandLine) or the program's own folder, ending with a
+// separator. The automation mode and a program copied into the game folder
+// keep it. Otherwise, with no folder on the command line, the most recent
+// folder used before is opened when it still holds conf.ini and the last
+// start on it passed the folder check, else the game folder chooser asks
+// (cancelling it gives an empty folder: the program ends); the folder decided becomes the working
+// folder, as --game-folder does. In the window, once it
+// shows (the folder check passed) the folder is remembered and the status
+// bar gets the button that opens another folder.
+// Folders are the system's bytes.
+std::string settleGameFolder(const std::string &folder, bool fromCommandLine, bool automation);

@@ -1,0 +1,65 @@
+#include "gamefolder/GameFolderSwitch.h"
+
+#include "gamefolder/GameFolderChooser.h"
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStatusBar>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_restart;  // the program and its arguments
+
+// Runs at the very end, after the window and the application are gone.
+void restart()
+{
+    if (g_restart.empty())
+        return;
+    std::vector<char *> argv;
+    for (std::string &arg : g_restart)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    ::execv(argv[0], argv.data());
+    std::perror("halvane: cannot start again");
+}
+
+} // namespace
+
+GameFolderSwitch::GameFolderSwitch(MainWindow *form) : QToolButton(form), form_(form)
+{
+    setObjectName(QStringLiteral("GameFolderBtn"));
+    setText(tr("Папка игры…"));
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setToolTip(tr("Папка игры: %1\nОткрыть другую папку игры")
+                   .arg(QDir::toNativeSeparators(QDir::cleanPath(form->gameFolder()))));
+    connect(this, &QToolButton::clicked, this, &GameFolderSwitch::switchFolder);
+    constexpr char kStatusBar[] = "StatusBar1";   // the window's status bar
+    if (auto *status = form->findChild<QStatusBar *>(QLatin1String(kStatusBar)))
+        status->addPermanentWidget(this);
+}
+
+void GameFolderSwitch::switchFolder()
+{
+    const QString folder = GameFolderChooser::choose(GameFolderChooser::Switching, form_->gameFolder(), form_);
+    if (folder.isEmpty() || !form_->close())
+        return;
+    g_restart = {QFile::encodeName(QApplication::applicationFilePath()).toStdString(), "--game-folder",
+                 QFile::encodeName(folder).toStdString()};
+    // A language chosen on the command line stays chosen.
+    const QStringList args = QApplication::arguments();
+    const qsizetype lang = args.indexOf(QStringLiteral("--lang"));
+    if (lang >= 0 && lang + 1 < args.size())
+        g_restart.insert(g_restart.end(), {"--lang", args[lang + 1].toStdString()});
+    static const bool registered = std::atexit(restart) == 0;
+    (void)registered;
+    QApplication::quit();
+}

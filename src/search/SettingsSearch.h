@@ -1,0 +1,51 @@
+#pragma once
+#include "search/SettingsIndex.h"
+
+#include <QDialog>
+#include <vector>
+
+class PageControl;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+// Ctrl+F: finds a setting by its caption, key, section, hint or page and
+// takes the player to it. Built, with its index, when first opened; the
+// index comes from the pages' declarations, so the search builds no page
+// before the player picks a result on it.
+class SettingsSearch : public QDialog {
+    Q_OBJECT
+public:
+    SettingsSearch(QWidget *window, PageControl *pages);
+
+    // Shows the box with the last query selected, ready to type over.
+    void showSearch();
+
+    QLineEdit *queryEdit() const { return query_; }
+    QListWidget *resultList() const { return results_; }
+    const std::vector<const SettingEntry *> &results() const { return found_; }
+    const SettingsIndex &index() const { return index_; }
+
+    // Shows the result's page and gives its control the focus.
+    void pick(int row);
+    // Frames a control for a moment, so that the eye finds it.
+    static void flash(QWidget *control);
+    // Shows the page (building it when first shown), gives its control
+    // named `name` the focus and frames it, as picking a result does; the
+    // control, nullptr when the page holds none of that name.
+    static QWidget *reveal(PageControl *pages, int page, const QString &name);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void search(const QString &query);
+
+    QWidget *window_;
+    PageControl *pages_;
+    SettingsIndex index_;
+    QLineEdit *query_;
+    QListWidget *results_;
+    QLabel *count_;
+    std::vector<const SettingEntry *> found_;
+};
