@@ -14,6 +14,8 @@ packages=(
   xvfb xauth xdotool x11-utils x11-apps imagemagick desktop-file-utils
   clang libclang-rt-14-dev strace python3 time acl attr patch
   apt dpkg
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  mingw-w64-x86-64-dev wine64 dpkg-dev perl
 )
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 set -euo pipefail

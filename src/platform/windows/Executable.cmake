@@ -1,0 +1,31 @@
+# The executable's part of the Windows build (included by the top level once
+# the target halvane exists): what must sit in the program itself.
+
+# The pages are laid out for DejaVu Sans at 11 pixels: the fonts go inside
+# the program (Wine's and Windows' own fonts differ), from Debian's
+# fonts-dejavu-core; FontPin registers whatever is under :/fonts.
+set(font_folder /usr/share/fonts/truetype/dejavu)
+set(fonts DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSans-Oblique.ttf DejaVuSans-BoldOblique.ttf
+    DejaVuSansCondensed.ttf DejaVuSansCondensed-Bold.ttf DejaVuSansMono.ttf)
+set(fonts_qrc ${CMAKE_CURRENT_BINARY_DIR}/fonts.qrc)
+set(qrc_text "<RCC><qresource prefix=\"/fonts\">\n")
+foreach(font ${fonts})
+  string(APPEND qrc_text "<file alias=\"${font}\">${font_folder}/${font}</file>\n")
+endforeach()
+string(APPEND qrc_text "</qresource></RCC>\n")
+file(WRITE ${fonts_qrc} "${qrc_text}")
+
+# The manifest: UTF-8 as the process's code page (Qt's and the C library's
+# 8-bit file names are then UTF-8, as the program's own are), the system's
+# common controls and awareness of the screen's scale.
+target_sources(halvane PRIVATE ${fonts_qrc} ${CMAKE_CURRENT_LIST_DIR}/halvane.rc)
+
+# One file: the C++ runtime and the threads library inside too. A window
+# program (no console window opens beside it); automation mode writes to the
+# standard handles it is given.
+set_target_properties(halvane PROPERTIES WIN32_EXECUTABLE ON)
+target_link_options(halvane PRIVATE -static -static-libgcc -static-libstdc++)
+
+# Automation mode runs on the offscreen platform: its plugin goes in beside
+# the Windows one.
+qt_import_plugins(halvane INCLUDE Qt6::QWindowsIntegrationPlugin Qt6::QOffscreenIntegrationPlugin)
