@@ -84,7 +84,7 @@ build_qt() {
       -DFEATURE_pkg_config=OFF \
       -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF \
       -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-      -DFEATURE_openssl=OFF -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF \
+      -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF \
       -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
       -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
       -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF

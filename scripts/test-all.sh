@@ -9,16 +9,30 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 
+# Qt for Windows takes longest and is built once per machine: it builds
+# beside the Linux builds and tests, which wait on X servers a lot.
+mkdir -p "$root/build"
+echo "== Qt for Windows, in the background (log: build/windows-qt.log)"
+HALVANE_QT_ONLY=1 setsid -w nice -n 10 "$root/scripts/build-windows.sh" >"$root/build/windows-qt.log" 2>&1 &
+qt_windows=$!
+# A failure below ends the whole background build (its own process group).
+trap 'kill -- -"$qt_windows" 2>/dev/null || true' EXIT
+
 echo "== build and test"
 "$root/scripts/build.sh" "$root/build" -DHALVANE_BENCH=OFF
 echo "== packages the build uses"
 "$root/scripts/check-packages.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j2 --timeout 600
+ctest --test-dir "$root/build" --output-on-failure -j2 --timeout 600 -E windows_wine
 
 echo "== sanitizer build and test"
 "$root/scripts/build.sh" "$root/build-asan" -DHALVANE_SANITIZE=ON -DHALVANE_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j2 --timeout 900 -L 'unit|gui|e2e'
+  ctest --test-dir "$root/build-asan" --output-on-failure -j2 --timeout 900 -L 'unit|gui|e2e' -E windows_wine
+
+echo "== halvane.exe, tested under Wine"
+wait "$qt_windows" || { tail -n 40 "$root/build/windows-qt.log"; echo "the Qt build for Windows failed" >&2; exit 1; }
+"$root/scripts/build-windows.sh" "$root/build-windows"
+HALVANE_REQUIRE_WINDOWS=1 ctest --test-dir "$root/build" --output-on-failure --timeout 1800 -R windows_wine
 
 if [ -x "$root/scripts/fuzz-short.sh" ]; then
   echo "== fuzzing (short)"

@@ -3,9 +3,11 @@
 #include "platform/windows/WideText.h"
 
 #include <windows.h>
+#include <aclapi.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <io.h>
 
 namespace AtomicFile {
@@ -102,6 +104,48 @@ bool readAllFrom(HANDLE h, std::string &bytes, uint64_t maxSize)
     }
     bytes.resize(done);
     return true;
+}
+
+// The new file's security: the access list and owner it got from the folder
+// are usually the old file's too. copy=false only tells whether they are;
+// copy=true gives it the old file's. The hidden, system and archive
+// attributes are copied in either case.
+bool sameSecurity(const std::wstring &from, HANDLE to, bool copy)
+{
+    PACL dacl = nullptr;
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(from.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | OWNER_SECURITY_INFORMATION,
+                              &owner, nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS)
+        return false;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(descriptor, &control, &revision);
+    PACL newDacl = nullptr;
+    PSID newOwner = nullptr;
+    PSECURITY_DESCRIPTOR newDescriptor = nullptr;
+    bool same = !(control & SE_DACL_PROTECTED) && dacl && owner
+        && GetSecurityInfo(to, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | OWNER_SECURITY_INFORMATION, &newOwner,
+                           nullptr, &newDacl, nullptr, &newDescriptor) == ERROR_SUCCESS
+        && newDacl && newOwner && EqualSid(newOwner, owner) && newDacl->AclSize == dacl->AclSize
+        && std::memcmp(newDacl, dacl, dacl->AclSize) == 0;
+    LocalFree(newDescriptor);
+    if (!same && copy) {
+        const SECURITY_INFORMATION which = DACL_SECURITY_INFORMATION | OWNER_SECURITY_INFORMATION
+            | ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
+                                             : UNPROTECTED_DACL_SECURITY_INFORMATION);
+        same = SetSecurityInfo(to, SE_FILE_OBJECT, which, owner, nullptr, dacl, nullptr) == ERROR_SUCCESS;
+    }
+    LocalFree(descriptor);
+    const DWORD attributes = GetFileAttributesW(from.c_str());
+    if (same && attributes != INVALID_FILE_ATTRIBUTES) {
+        FILE_BASIC_INFO basic{};
+        basic.FileAttributes = (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+                                              | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED))
+            | FILE_ATTRIBUTE_NORMAL;
+        SetFileInformationByHandle(to, FileBasicInfo, &basic, sizeof basic);
+    }
+    return same;
 }
 
 std::wstring temporaryPrefix(const std::string &targetName)
@@ -302,15 +346,26 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
     const std::wstring temporary = WideText::path(folder) + L"\\" + temporaryPrefix(nameOf(path))
         + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
     // Not shared: no other save's clean-up can delete it while it is written.
-    HANDLE h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // WRITE_DAC and WRITE_OWNER: the old file's security is copied onto it.
+    HANDLE h = CreateFileW(temporary.c_str(), GENERIC_WRITE | WRITE_DAC | WRITE_OWNER, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return mayRewrite ? rewriteInPlace(target, bytes, options) : ReplaceResult::Failed;
-    const bool written = writeAll(h, bytes) && FlushFileBuffers(h);
-    CloseHandle(h);
     const auto discard = [&](ReplaceResult result) {
         DeleteFileW(temporary.c_str());
         return result;
     };
+    // A file with an access list or owner of its own is written in place,
+    // where its old bytes are kept, so it keeps them exactly (under Wine an
+    // access list set anew would also change the file's mode); otherwise the
+    // new file is given them, or nothing is written.
+    if (existed && !sameSecurity(target, h, !mayRewrite)) {
+        CloseHandle(h);
+        discard(ReplaceResult::Failed);
+        return mayRewrite ? rewriteInPlace(target, bytes, options) : ReplaceResult::Failed;
+    }
+    const bool written = writeAll(h, bytes) && FlushFileBuffers(h);
+    CloseHandle(h);
     if (!written)
         return discard(ReplaceResult::Failed);
     if (options.unchanged && !options.unchanged())
@@ -322,23 +377,20 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
             return discard(ReplaceResult::InUse);
         if (probe != INVALID_HANDLE_VALUE)
             CloseHandle(probe);
-        // ReplaceFileW gives the new file the old one's security descriptor,
-        // attributes and creation time; on failure the old file stays.
-        if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-            return ReplaceResult::Replaced;
-        // Held open by a program that does not let it be renamed (most
-        // programs open files that way): written in place, its old bytes
-        // kept by the caller.
-        const DWORD error = GetLastError();
-        DeleteFileW(temporary.c_str());
-        if (mayRewrite && (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED
-                           || error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT))
-            return rewriteInPlace(target, bytes, options);
-        return ReplaceResult::Failed;
     }
-    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return discard(ReplaceResult::Failed);
-    return ReplaceResult::Replaced;
+    // One step, returning once the new name is on disk. (ReplaceFileW would
+    // copy the security itself, but where the old file cannot be removed it
+    // may leave a backup of it beside conf.ini under a name of its own.)
+    if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return ReplaceResult::Replaced;
+    // Held open by a program that does not let it be replaced (most programs
+    // open files that way on Windows): written in place, its old bytes kept
+    // by the caller.
+    const DWORD error = GetLastError();
+    discard(ReplaceResult::Failed);
+    if (mayRewrite && (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED))
+        return rewriteInPlace(target, bytes, options);
+    return ReplaceResult::Failed;
 }
 
 bool replace(const std::string &path, const std::string &bytes)
