@@ -1,7 +1,7 @@
 // The save pass's cost on the INI store: load, ~160 reads, ~160 writes, free.
 // Compared with reading and writing the file's bytes once, and with the same
 // work done through SimpleIni.
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "core/IniFile.h"
 
 #define SI_NO_CONVERSION  // the files are Windows-1251 bytes, kept as they are

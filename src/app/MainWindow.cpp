@@ -20,7 +20,7 @@
 #include "platform/HotKey.h"
 #include "platform/WindowFinder.h"
 #include "core/AppError.h"
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "core/HistoryStore.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"

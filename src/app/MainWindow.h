@@ -1,5 +1,5 @@
 #pragma once
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "core/KeyEdits.h"
 #include "joystick/JoystickPage.h"
 #include "settings/SettingsModel.h"

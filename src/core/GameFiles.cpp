@@ -4,10 +4,9 @@
 #include "core/UserList.h"
 #include "core/Cp1251.h"
 #include "core/IntegerText.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <sys/stat.h>
 #include <vector>
 
 namespace GameFiles {
@@ -17,15 +16,10 @@ namespace {
 std::vector<std::string> sortedNames(const std::string &folder)
 {
     std::vector<std::string> names;
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
-        return names;
-    while (const dirent *entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    closedir(dir);
+    FileSystem::listFolder(folder, [&](const std::string &name, bool) {
+        names.push_back(name);
+        return true;
+    });
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -73,17 +67,11 @@ bool inCodePage(const std::string &name)
     return isValidUtf8(name) && cp1251::toUtf8(cp1251::fromUtf8(name)) == name;
 }
 
-bool exists(const std::string &path)
-{
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
-}
-
 } // namespace
 
 std::string find(const std::string &folder, const std::string &name)
 {
-    if (exists(folder + name))
+    if (FileSystem::exists(folder + name))
         return folder + name;
     const std::vector<std::string> names = sortedNames(folder);
     const std::string wanted = foldCase(name);
@@ -98,7 +86,7 @@ std::string findUserFolder(const std::string &usersFolder, const std::string &us
     if (userName.empty() || isUnsafeUserName(userName))
         return std::string();
     for (const std::string &exact : {cp1251::toUtf8(userName), userName})
-        if (exists(usersFolder + exact))
+        if (FileSystem::exists(usersFolder + exact))
             return usersFolder + exact;
     const std::vector<std::string> names = sortedNames(usersFolder);
     // A name in UTF-8 is compared in the code page; any other name as raw bytes.

@@ -1,23 +1,17 @@
 #include "core/GameFolderCheck.h"
 
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "core/GameFiles.h"
 #include "core/UserList.h"
+#include "platform/FileSystem.h"
 
 #include <exception>
-#include <sys/stat.h>
 
 namespace GameFolderCheck {
 
 namespace {
 // A header is in the first lines; a larger file is the window's to judge.
 constexpr uint64_t kMaxChecked = 64ull * 1024 * 1024;
-
-bool isFolder(const std::string &path)
-{
-    struct stat st;
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 } // namespace
 
 Result check(const std::string &folder)
@@ -48,7 +42,7 @@ Result check(const std::string &folder)
     }
     if (list.outcome != UserListResult::Found)
         return {Problem::DamagedAllIni, list.problem};
-    if (!isFolder(GameFiles::findUserFolder(users, list.user)))
+    if (!FileSystem::isFolder(GameFiles::findUserFolder(users, list.user)))
         return {Problem::NoUserFolder, {}};
     return {};
 }

@@ -5,13 +5,10 @@
 #include <climits>
 #include <cstdlib>
 #include <deque>
-#include <dirent.h>
-#include <cerrno>
-#include <fcntl.h>
 #include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
+
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -26,17 +23,8 @@ bool sameNameAnyCase(const std::string &a, const char *b)
     return i == a.size() && !b[i];
 }
 
-bool isRegularFile(const std::string &path)
-{
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string canonical(const std::string &path)
-{
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
-}
+using FileSystem::canonical;
+using FileSystem::isRegularFile;
 
 // The tokens of a VDF text, one at a time: quoted strings (escapes \" and
 // \\ taken), bare words and the braces; // comments are skipped. One at a
@@ -79,31 +67,6 @@ bool nextVdfToken(const std::string &s, std::size_t &i, VdfToken &token)
         }
     }
     return false;
-}
-
-// A regular file's first bytes, at most maxSize. Opened without waiting, so
-// that a FIFO or a device in its place cannot stall the look; anything but a
-// regular file reads as nothing.
-std::string readRegularFile(const std::string &path, std::size_t maxSize)
-{
-    std::string text;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return text;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        char buffer[4096];
-        while (text.size() < maxSize) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(fd);
-    return text;
 }
 
 bool allDigits(const std::string &s)
@@ -149,17 +112,11 @@ bool GameFolderFinder::holdsConfIni(const std::string &folder)
     const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + '/';
     if (isRegularFile(base + "conf.ini"))
         return true;
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
-        return false;
     bool found = false;
-    while (const dirent *e = ::readdir(dir)) {
-        if (sameNameAnyCase(e->d_name, "conf.ini") && isRegularFile(base + e->d_name)) {
-            found = true;
-            break;
-        }
-    }
-    ::closedir(dir);
+    FileSystem::listFolder(folder, [&](const std::string &name, bool) {
+        found = sameNameAnyCase(name, "conf.ini") && isRegularFile(base + name);
+        return !found;
+    });
     return found;
 }
 
@@ -175,24 +132,15 @@ bool GameFolderFinder::listFolder(const std::string &folder, Entries &entries)
     entries.clear();
     if (!budgetLeft())
         return false;
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
-        return false;
-    while (const dirent *e = ::readdir(dir)) {
+    const bool listed = FileSystem::listFolder(folder, [&](const std::string &name, bool realFolder) {
         ++entriesRead_;
         if (!budgetLeft())
-            break;
-        const std::string name = e->d_name;
-        if (name == "." || name == "..")
-            continue;
-        bool realFolder = e->d_type == DT_DIR;
-        if (e->d_type == DT_UNKNOWN) {
-            struct stat st;
-            realFolder = ::lstat((folder + '/' + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        }
+            return false;
         entries.emplace_back(name, realFolder);
-    }
-    ::closedir(dir);
+        return true;
+    });
+    if (!listed)
+        return false;
     std::sort(entries.begin(), entries.end());
     return !stopped_;
 }
@@ -218,10 +166,10 @@ bool GameFolderFinder::isGameFolder(const std::string &folder, const Entries &en
 
 bool GameFolderFinder::firstVisit(const std::string &folder)
 {
-    struct stat st;
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    uint64_t device = 0, node = 0;
+    if (!FileSystem::folderIdentity(folder, device, node))
         return false;
-    const std::pair<unsigned long long, unsigned long long> id(st.st_dev, st.st_ino);
+    const std::pair<unsigned long long, unsigned long long> id(device, node);
     if (std::find(visited_.begin(), visited_.end(), id) != visited_.end())
         return false;
     visited_.push_back(id);
@@ -292,7 +240,7 @@ void GameFolderFinder::searchSteamRoot(const std::string &root, std::vector<std:
     };
     add(root);  // older Steam does not list its own folder
     // The file names a few folders; a huge one is not Steam's.
-    const std::string text = readRegularFile(root + "/steamapps/libraryfolders.vdf", 1u << 20);
+    const std::string text = FileSystem::readStart(root + "/steamapps/libraryfolders.vdf", 1u << 20);
     if (text.empty() || !budgetLeft())
         return;
     for (const std::string &path : libraryPaths(text))

@@ -1,38 +1,19 @@
 #include "core/HistoryStore.h"
 
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
+#include "platform/PrivateFiles.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr char kSuffix[] = ".ini";
 // The record of a write in place under way, beside the versions.
 constexpr char kInPlaceRecord[] = "write-in-place";
-
-bool syncFolder(const std::string &folder)
-{
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = dir >= 0 && fsync(dir) == 0;
-    if (dir >= 0)
-        close(dir);
-    return synced;
-}
-
-std::string parentOf(const std::string &path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
-}
 
 uint64_t hashOf(const std::string &bytes)
 {
@@ -85,12 +66,8 @@ bool parseName(const std::string &name, int64_t &ns, uint64_t &order)
 
 std::string HistoryStore::folderFor(const std::string &gameFolder)
 {
-    std::string base;
-    if (const char *state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/')
-        base = state;
-    else if (const char *home = std::getenv("HOME"); home && home[0] == '/')
-        base = std::string(home) + "/.local/state";
-    else
+    const std::string base = PrivateFiles::userStateFolder();
+    if (base.empty())
         return std::string();
     std::string path = gameFolder;
     while (path.size() > 1 && path.back() == '/')
@@ -115,47 +92,9 @@ HistoryStore::HistoryStore(std::string folder, size_t limit, uint64_t maxBytes)
 {
 }
 
-// Makes the folder (and those above it) and checks that it and the one
-// above are the user's alone: real folders, not links another user planted,
-// of the user's own, writable by nobody else.
 bool HistoryStore::makeFolder()
 {
-    if (folder_.empty() || folder_[0] != '/')
-        return false;
-    // Whose the folders are: this process's, or, for root, the owner of the
-    // nearest folder above that exists (the player whose home it is).
-    ownerUid_ = unsigned(geteuid());
-    ownerGid_ = unsigned(getegid());
-    giveOwner_ = false;
-    if (ownerUid_ == 0) {
-        struct stat st;
-        std::string above = folder_;
-        while (stat(above.c_str(), &st) != 0 && above != "/")
-            above = parentOf(above);
-        if (st.st_uid != 0) {
-            ownerUid_ = unsigned(st.st_uid);
-            ownerGid_ = unsigned(st.st_gid);
-            giveOwner_ = true;
-        }
-    }
-    for (size_t slash = folder_.find('/', 1);; slash = folder_.find('/', slash + 1)) {
-        const std::string part = folder_.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) == 0) {
-            if (giveOwner_ && chown(part.c_str(), ownerUid_, ownerGid_) != 0)
-                return false;
-        } else if (errno != EEXIST) {
-            return false;
-        }
-        if (slash == std::string::npos)
-            break;
-    }
-    for (const std::string &part : {folder_, parentOf(folder_)}) {
-        struct stat st;
-        if (lstat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ownerUid_
-            || (st.st_mode & 022) != 0)
-            return false;
-    }
-    return true;
+    return PrivateFiles::makeFolder(folder_, owner_);
 }
 
 bool HistoryStore::usable()
@@ -177,20 +116,17 @@ bool HistoryStore::keep(const std::string &bytes, bool flush)
     const uint64_t order = before.empty() ? 1 : std::min<uint64_t>(before.front().order + 1, 9000000000000000000ull);
     char stem[80];
     std::snprintf(stem, sizeof stem, "%020lld-%d-%llu", static_cast<long long>(std::max<int64_t>(now, 0)),
-                  int(getpid()), static_cast<unsigned long long>(order));
+                  int(PrivateFiles::processId()), static_cast<unsigned long long>(order));
     const std::string name = folder_ + "/" + stem + kSuffix;
     const std::string partial = folder_ + "/" + stem + ".part";
-    const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (!PrivateFiles::writeFile(partial, bytes, owner_, true, flush))
         return false;
-    const bool written = AtomicFile::writeAllAt(fd, bytes) && (!giveOwner_ || fchown(fd, ownerUid_, ownerGid_) == 0)
-        && (!flush || fsync(fd) == 0);
-    if (close(fd) != 0 || !written || rename(partial.c_str(), name.c_str()) != 0) {
-        unlink(partial.c_str());
+    if (!PrivateFiles::rename(partial, name)) {
+        PrivateFiles::remove(partial);
         return false;
     }
     kept_ = name;
-    const bool synced = !flush || syncFolder(folder_);
+    const bool synced = !flush || PrivateFiles::flushFolder(folder_);
     // The oldest go first, beyond the count or the total size; the one just
     // kept stays in any case.
     const std::vector<Version> all = versions();
@@ -209,7 +145,7 @@ bool HistoryStore::keep(const std::string &bytes, bool flush)
             total += v.size;
             ++count;
         } else {
-            unlink(v.path.c_str());
+            PrivateFiles::remove(v.path);
         }
     }
     return synced;
@@ -217,12 +153,7 @@ bool HistoryStore::keep(const std::string &bytes, bool flush)
 
 bool HistoryStore::flush()
 {
-    const int fd = kept_.empty() ? -1 : open(kept_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = fsync(fd) == 0;
-    close(fd);
-    return synced && syncFolder(folder_);
+    return !kept_.empty() && PrivateFiles::flushFile(kept_) && PrivateFiles::flushFolder(folder_);
 }
 
 bool HistoryStore::markWriteInPlace(const std::string &newBytes)
@@ -234,22 +165,19 @@ bool HistoryStore::markWriteInPlace(const std::string &newBytes)
                   static_cast<unsigned long long>(hashOf(newBytes)));
     const std::string record = folder_ + "/" + kInPlaceRecord;
     const std::string partial = record + ".part";
-    const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (!PrivateFiles::writeFile(partial, line + kept_.substr(kept_.rfind('/') + 1) + "\n", owner_, false, true))
         return false;
-    const bool written = AtomicFile::writeAllAt(fd, line + kept_.substr(kept_.rfind('/') + 1) + "\n")
-        && (!giveOwner_ || fchown(fd, ownerUid_, ownerGid_) == 0) && fsync(fd) == 0;
-    if (close(fd) != 0 || !written || rename(partial.c_str(), record.c_str()) != 0) {
-        unlink(partial.c_str());
+    if (!PrivateFiles::rename(partial, record)) {
+        PrivateFiles::remove(partial);
         return false;
     }
-    return syncFolder(folder_);
+    return PrivateFiles::flushFolder(folder_);
 }
 
 void HistoryStore::clearWriteInPlace()
 {
-    if (unlink((folder_ + "/" + kInPlaceRecord).c_str()) == 0)
-        syncFolder(folder_);
+    if (PrivateFiles::remove(folder_ + "/" + kInPlaceRecord))
+        PrivateFiles::flushFolder(folder_);
 }
 
 bool HistoryStore::interruptedWrite(const std::string &current, Version &before)
@@ -280,21 +208,15 @@ bool HistoryStore::interruptedWrite(const std::string &current, Version &before)
 std::vector<HistoryStore::Version> HistoryStore::versions() const
 {
     std::vector<Version> out;
-    DIR *dir = folder_.empty() ? nullptr : opendir(folder_.c_str());
-    if (!dir)
+    if (folder_.empty())
         return out;
-    while (const dirent *entry = readdir(dir)) {
+    FileSystem::listFolder(folder_, [&](const std::string &name, bool) {
         Version v;
-        if (!parseName(entry->d_name, v.keptAtNs, v.order))
-            continue;
-        v.path = folder_ + "/" + entry->d_name;
-        struct stat st;
-        if (lstat(v.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        v.size = uint64_t(st.st_size);
-        out.push_back(std::move(v));
-    }
-    closedir(dir);
+        v.path = folder_ + "/" + name;
+        if (parseName(name, v.keptAtNs, v.order) && FileSystem::regularFileSize(v.path, v.size))
+            out.push_back(std::move(v));
+        return true;
+    });
     std::sort(out.begin(), out.end(), [](const Version &a, const Version &b) {
         return a.order != b.order ? a.order > b.order : a.path > b.path;
     });

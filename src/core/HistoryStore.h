@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PrivateFiles.h"
+
 // Earlier versions of one game folder's conf.ini, one file each, in a folder
 // of the user's state folder: $XDG_STATE_HOME/halvane/history/<game folder>/
 // (~/.local/state when XDG_STATE_HOME is not set). A save keeps the bytes it
@@ -62,6 +64,5 @@ private:
     size_t limit_;
     uint64_t maxBytes_;
     std::string kept_;  // the path of the version keep() wrote last
-    unsigned ownerUid_ = 0, ownerGid_ = 0;
-    bool giveOwner_ = false;  // root keeping versions in another user's folder
+    PrivateFiles::Owner owner_;  // root keeps versions in another user's folder as theirs
 };

@@ -1,7 +1,7 @@
 #include "core/IniFile.h"
 
 #include "core/AppError.h"
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "core/IniDocument.h"
 #include "core/IntegerText.h"
 

@@ -1,42 +1,13 @@
 #include "core/LocalAddress.h"
 
-#include <arpa/inet.h>
 #include <future>
-#include <ifaddrs.h>
 #include <memory>
-#include <net/if.h>
-#include <netdb.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
 // The look-up runs on the window's thread, so it must not hang the window.
 const std::chrono::milliseconds kLookupTimeout{3000};
-
-// Every IPv4 address of `host`, in the resolver's order.
-std::vector<std::string> resolveIPv4(const std::string &host)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM; // one entry per address, not one per socket type
-    addrinfo *found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found)
-        return {};
-    std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> list(found, freeaddrinfo);
-    std::vector<std::string> addresses;
-    for (const addrinfo *entry = found; entry; entry = entry->ai_next) {
-        if (entry->ai_family != AF_INET || !entry->ai_addr)
-            continue;
-        char text[INET_ADDRSTRLEN] = {};
-        const auto *address = reinterpret_cast<const sockaddr_in *>(entry->ai_addr);
-        if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text))
-            addresses.emplace_back(text);
-    }
-    return addresses;
-}
 
 // The host name's addresses, or none when it does not resolve within `timeout`.
 std::vector<std::string> resolveWithin(const std::string &host, std::chrono::milliseconds timeout)
@@ -51,7 +22,7 @@ std::vector<std::string> resolveWithin(const std::string &host, std::chrono::mil
         std::future<std::vector<std::string>> result = promise->get_future();
         std::thread([host, promise] {
             try {
-                promise->set_value(resolveIPv4(host));
+                promise->set_value(NetworkAddresses::resolveIPv4(host));
             } catch (...) {
                 promise->set_value({});
             }
@@ -64,25 +35,6 @@ std::vector<std::string> resolveWithin(const std::string &host, std::chrono::mil
     }
 }
 
-std::vector<InterfaceAddress> interfaceAddresses()
-{
-    std::vector<InterfaceAddress> out;
-    ifaddrs *first = nullptr;
-    if (getifaddrs(&first) != 0 || !first)
-        return out;
-    std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
-    for (const ifaddrs *entry = first; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET)
-            continue;
-        char text[INET_ADDRSTRLEN] = {};
-        const auto *address = reinterpret_cast<const sockaddr_in *>(entry->ifa_addr);
-        if (!inet_ntop(AF_INET, &address->sin_addr, text, sizeof text))
-            continue;
-        out.push_back({text, (entry->ifa_flags & IFF_UP) != 0, (entry->ifa_flags & IFF_LOOPBACK) != 0});
-    }
-    return out;
-}
-
 } // namespace
 
 std::string ipv4AddressOf(const std::string &host, std::chrono::milliseconds timeout)
@@ -93,8 +45,22 @@ std::string ipv4AddressOf(const std::string &host, std::chrono::milliseconds tim
 
 bool isLoopbackAddress(const std::string &address)
 {
-    in_addr parsed{};
-    return inet_pton(AF_INET, address.c_str(), &parsed) == 1 && (ntohl(parsed.s_addr) >> 24) == 127;
+    // Four decimal parts of 0..255 (no leading zeros), the first 127.
+    int parts = 0, first = -1;
+    size_t i = 0;
+    while (parts < 4) {
+        const size_t start = i;
+        int value = 0;
+        while (i < address.size() && address[i] >= '0' && address[i] <= '9' && i - start < 3)
+            value = value * 10 + (address[i++] - '0');
+        if (i == start || value > 255 || (address[start] == '0' && i - start > 1))
+            return false;
+        if (parts++ == 0)
+            first = value;
+        if (parts < 4 && (i >= address.size() || address[i++] != '.'))
+            return false;
+    }
+    return i == address.size() && first == 127;
 }
 
 std::string pickLocalAddress(const std::vector<std::string> &resolved, const std::vector<InterfaceAddress> &interfaces)
@@ -112,11 +78,10 @@ std::string pickLocalAddress(const std::vector<std::string> &resolved, const std
 std::string localAddress()
 {
     try {
-        char name[128] = {};
         std::vector<std::string> resolved;
-        if (gethostname(name, sizeof name - 1) == 0)
+        if (const std::string name = NetworkAddresses::hostName(); !name.empty())
             resolved = resolveWithin(name, kLookupTimeout);
-        return pickLocalAddress(resolved, interfaceAddresses());
+        return pickLocalAddress(resolved, NetworkAddresses::interfaceAddresses());
     } catch (...) {
         return {};
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/NetworkAddresses.h"
+
 // The machine's own IPv4 address as dotted decimal ("192.168.1.5"): the
 // first address its host name resolves to that is not a loopback address,
 // else the first IPv4 address of a network interface that is up and not
@@ -14,13 +16,6 @@ std::string localAddress();
 // The first IPv4 address of `host`, or "" when it does not resolve within
 // `timeout` or at all.
 std::string ipv4AddressOf(const std::string &host, std::chrono::milliseconds timeout);
-
-// One IPv4 address of a network interface, as getifaddrs lists it.
-struct InterfaceAddress {
-    std::string address;  // dotted decimal
-    bool up = false;
-    bool loopback = false;
-};
 
 // The choice localAddress makes, given the addresses the host name
 // resolves to (in the resolver's order) and the interfaces' addresses.

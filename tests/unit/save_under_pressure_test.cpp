@@ -2,7 +2,7 @@
 // place or replaced, a file with two names, a kill midway through a write in
 // place, a history that cannot be kept, versions named later than the clock,
 // a history over its size. One row a case; each row says what went wrong.
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "core/HistoryStore.h"
 #include "TempFolder.h"
 

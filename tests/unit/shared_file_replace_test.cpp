@@ -2,7 +2,7 @@
 // and attributes, a check just before the replacement can stop it, a write
 // in place is used where no new file can be made, a file-size limit is a
 // reported failure, and saves running at once never fail each other.
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

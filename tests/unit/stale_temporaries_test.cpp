@@ -1,6 +1,6 @@
 // A save killed before its rename leaves its temporary file beside conf.ini;
 // the next save removes it, and only files that are surely such leftovers.
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "core/IniFile.h"
 #include "TempFolder.h"
 

@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-// Reading and safely replacing a whole file (POSIX).
+// Reading and safely replacing a whole file. Paths are the system's bytes
+// (UTF-8 on Windows).
 namespace AtomicFile {
 
 enum class ReadResult { Read, Missing, Unreadable, Failed, TooLarge };

@@ -3,7 +3,7 @@
 #include "core/LineDiff.h"
 #include "core/ListingLines.h"
 #include "app/MainWindow.h"
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileText.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "platform/XcbConnection.h"
+#include "platform/posix/XcbConnection.h"
 
 #include <QGuiApplication>
 
