@@ -107,5 +107,5 @@ echo "== halvane.exe"
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DHALVANE_TESTS=OFF -DHALVANE_BENCH=OFF "$@"
-cmake --build "$build" -j"$(nproc)" --target halvane
-ls -l "$build/halvane.exe"
+cmake --build "$build" -j"$(nproc)" --target halvane file_holder
+ls -l "$build/halvane.exe" "$build/file_holder.exe"
