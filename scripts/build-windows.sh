@@ -50,8 +50,9 @@ fetch_qt_source() {
   [ "$unpacked" = "$cache/src/qt6-base-$qt_version" ] || mv "$unpacked" "$cache/src/qt6-base-$qt_version"
 }
 
+# Rewritten only when it changes: the Qt build depends on it.
 write_toolchain() {
-  cat > "$cache/mingw-w64-toolchain.cmake" <<'EOF'
+  cat > "$cache/mingw-w64-toolchain.cmake.new" <<'EOF'
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -63,11 +64,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 EOF
+  if cmp -s "$cache/mingw-w64-toolchain.cmake.new" "$cache/mingw-w64-toolchain.cmake"; then
+    rm "$cache/mingw-w64-toolchain.cmake.new"
+  else
+    mv "$cache/mingw-w64-toolchain.cmake.new" "$cache/mingw-w64-toolchain.cmake"
+  fi
 }
 
 build_qt() {
-  local started qt_build="$cache/qt-build-$qt_version"
-  started=$(date +%s)
+  local qt_build="$cache/qt-build-$qt_version"
+  # The first start counts: a build cut short and taken up again is one build.
+  [ -f "$cache/qt-build-started" ] || date +%s > "$cache/qt-build-started"
   fetch_qt_source
   write_toolchain
   # Static, Widgets only. OpenGL stays: the Windows platform plugin of 6.4
@@ -92,8 +99,8 @@ build_qt() {
   nice -n 10 cmake --build "$qt_build" -j"$(nproc)"
   rm -rf "$qt"
   cmake --install "$qt_build"
-  echo "$(( $(date +%s) - started ))" > "$qt/.halvane-build-seconds"
-  rm -rf "$qt_build" "$cache/src" "$cache/apt"
+  echo "$(( $(date +%s) - $(cat "$cache/qt-build-started") ))" > "$qt/.halvane-build-seconds"
+  rm -rf "$qt_build" "$cache/src" "$cache/apt" "$cache/qt-build-started"
 }
 
 if [ ! -f "$qt/.halvane-build-seconds" ]; then
