@@ -35,16 +35,16 @@ def windows_path(path):
     return "Z:" + path
 
 
+def missing():
+    """Why the test cannot run here, or None."""
+    absent = [what for what, there in ((EXE or "HALVANE_WINDOWS_EXE", EXE and os.path.isfile(EXE)),
+                                       (HOLDER, os.path.isfile(HOLDER)), (WINE, os.access(WINE, os.X_OK)))
+              if not there]
+    return "no " + ", ".join(absent) + " (bash scripts/build-windows.sh builds halvane.exe)" if absent else None
+
+
 def setUpModule():
     global _work, _env, _xvfb
-    missing = [what for what, there in ((EXE or "HALVANE_WINDOWS_EXE", EXE and os.path.isfile(EXE)),
-                                        (HOLDER, os.path.isfile(HOLDER)), (WINE, os.access(WINE, os.X_OK)))
-               if not there]
-    if missing:
-        reason = "no " + ", ".join(missing) + " (bash scripts/build-windows.sh builds halvane.exe)"
-        if REQUIRED:
-            raise RuntimeError(reason)
-        raise unittest.SkipTest(reason)
     _work = tempfile.mkdtemp(prefix="halvane-wine.")
     # An X server of our own: Wine makes its windows there, and the window
     # test shows the program on it.
@@ -198,10 +198,55 @@ class WindowsProgramTest(e2e.TestCase):
                     run_linux(reference, ["--set", "FullScreen=0", "--save"])
                     self.check("conf.ini", e2e.read_bytes(conf), e2e.read_bytes(os.path.join(reference, "conf.ini")))
 
-    def test_escape_hot_key(self):
-        self.skipTest("Wine takes RegisterHotKey but its X11 driver never delivers WM_HOTKEY "
-                      "(it grabs no key on the X server), so a key sent with xdotool cannot reach the program")
+    def test_window_and_escape(self):
+        # The first page as the Linux program shows it, then halvane.exe
+        # copied into the game folder as players do: the same size (the
+        # pages are laid out in pixels for the font it carries), both kept
+        # under the build folder to look at. Escape, Wine's hot key while
+        # its window has the keyboard, ends it.
+        shots = os.path.join(os.environ.get("HALVANE_BUILD_DIR", _work), "windows-shots")
+        os.makedirs(shots, exist_ok=True)
+        sizes = {}
+        for name in ("linux", "windows"):
+            folder = os.path.join(tempfile.mkdtemp(dir=_work), "game")
+            sample(folder)
+            if name == "linux":
+                command = [e2e.BIN, "--game-folder", folder]
+                env = dict(os.environ, DISPLAY=_env["DISPLAY"], QT_QPA_PLATFORM="xcb",
+                           XDG_STATE_HOME=os.path.join(_work, "linux-state"))
+            else:
+                shutil.copy(EXE, os.path.join(folder, "halvane.exe"))
+                command, env = [WINE, "halvane.exe"], _env
+            program = subprocess.Popen(command, cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            try:
+                window = self.wait_for_window(env)
+                time.sleep(2)
+                shot = os.path.join(shots, f"first-page-{name}.png")
+                subprocess.run(["import", "-window", window, shot], env=env, check=True, timeout=60)
+                sizes[name] = subprocess.run(["identify", "-format", "%wx%h", shot], capture_output=True,
+                                             text=True, check=True).stdout
+                if name == "windows":
+                    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "Escape"], env=env,
+                                   timeout=30)
+                    self.check("exit status after Escape", program.wait(timeout=30), 0)
+            finally:
+                if program.poll() is None:
+                    program.kill()
+                    program.wait()
+        self.check("the window's size", sizes["windows"], sizes["linux"])
 
+    def wait_for_window(self, env):
+        for _ in range(300):
+            found = subprocess.run(["xdotool", "search", "--name", "^Halvane"], env=env, capture_output=True,
+                                   text=True).stdout.split()
+            if found:
+                return found[0]
+            time.sleep(0.2)
+        self.fail("the window did not appear")
 
 if __name__ == "__main__":
+    if missing():
+        print(("FAIL: " if REQUIRED else "skipped: ") + missing())
+        raise SystemExit(1 if REQUIRED else e2e.SKIPPED)
     e2e.main()
