@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Draws the window's decorative pictures (our own art: sky, clouds and a
-# simple aircraft silhouette) into src/app/pictures/, and the desktop icon
+# simple aircraft silhouette) into src/look/pictures/, and the desktop icon
 # into packaging/icons/. Needs ImageMagick.
 # Run again after changing a picture; the results are committed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-out="$root/src/app/pictures"
+out="$root/src/look/pictures"
 mkdir -p "$out"
 # PNGs without date chunks: an unchanged drawing gives unchanged files.
 png_plain=(-depth 8 -strip -define png:exclude-chunk=date,time)

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 bool g_automation = false;
@@ -174,12 +173,9 @@ void beep()
     QApplication::beep();
 }
 
-void endProgram()
+int endStatus()
 {
-    // At once: nothing else of the pass runs and nothing is written.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    _exit(g_automation ? 2 : 0);
+    return g_automation ? 2 : 0;
 }
 
 } // namespace Dialogs

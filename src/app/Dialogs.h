@@ -62,8 +62,8 @@ void beep();
 // True once an error box was shown (automation's exit status 1).
 bool errorShown();
 
-// Ends the program at once: exit code 0 in the window; in automation mode
-// the verification's end gives status 2.
-[[noreturn]] void endProgram();
+// The exit status when the folder check ends the program: 0 in the window;
+// in automation mode 2.
+int endStatus();
 
 } // namespace Dialogs

@@ -1,19 +1,19 @@
 #include "app/MainWindow.h"
 
 #include "app/ChangeMarkers.h"
-#include "app/ConfKeyOwners.h"
-#include "app/ConfListing.h"
-#include "app/ConfViewSwitch.h"
+#include "confview/ConfKeyOwners.h"
+#include "confview/ConfListing.h"
+#include "confview/ConfViewSwitch.h"
 #include "app/Dialogs.h"
 #include "core/FileDiff.h"
 #include "core/GameFiles.h"
-#include "app/HistoryDialog.h"
+#include "history/HistoryDialog.h"
 #include "app/PageControl.h"
-#include "app/PictureBox.h"
+#include "look/PictureBox.h"
 #include "app/SaveChangeRows.h"
-#include "app/SettingsIndex.h"
+#include "search/SettingsIndex.h"
 #include "core/UserList.h"
-#include "app/WindowSearch.h"
+#include "search/WindowSearch.h"
 #include "controls/NumberEdit.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
@@ -24,7 +24,7 @@
 #include "core/HistoryStore.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 #include "core/IniNames.h"
 #include "settings/SettingsModel.h"
 
@@ -513,6 +513,8 @@ void MainWindow::start(bool registerHotKey)
     changeMarkers_->takeFormDefaults();
     try {
         loadSettings();
+        if (ended_)
+            return;
         changeMarkers_->takeLoadedState();
         offerInterruptedWrite();
         if (registerHotKey) {
@@ -536,7 +538,8 @@ void MainWindow::loadSettings()
     model_.startLoad();
 
     try {
-        verifyGameFolder();
+        if (!verifyGameFolder())
+            return;
 
         joystick_->loadAssignments(GameFiles::find(userFolder_ + "/", "settings.ini"));
 
@@ -870,8 +873,10 @@ bool MainWindow::writeConf(const std::string *replacement)
         // The check after the save looks at the bytes it wrote: no read.
         if (replacement)
             reloadFromDisk();
-        else
-            verifyGameFolder(std::move(save.after));
+        else if (!verifyGameFolder(std::move(save.after)))
+            return true;
+        if (ended_)
+            return true;
         // Shows at a glance what the save wrote.
         listing_->markChangedSince(before);
         confView_->markChanges();
@@ -1036,7 +1041,8 @@ void MainWindow::reloadFromDisk()
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }
-    changeMarkers_->takeLoadedState();
+    if (!ended_)
+        changeMarkers_->takeLoadedState();
 }
 
 std::string MainWindow::historyFolder() const
@@ -1142,7 +1148,16 @@ void MainWindow::putVersionInPlace(const std::string &bytes)
     }
 }
 
-void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
+void MainWindow::endProgram()
+{
+    // Nothing else of the pass runs and nothing is written: the callers
+    // return, and main ends the program with the status.
+    ended_ = true;
+    hide();
+    QCoreApplication::exit(Dialogs::endStatus());
+}
+
+bool MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
 {
     listing_->clear();
 
@@ -1166,7 +1181,8 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
             throw AppError("Unable to read " + confPath_ + ": " + std::strerror(errno));
         if (read != AtomicFile::ReadResult::Read && !loadRefused_) {
             Dialogs::warning(tr("Не найден \"Conf.ini\""));
-            Dialogs::endProgram();
+            endProgram();
+            return false;
         }
         knownExists_ = true;
         if (!loadRefused_)
@@ -1180,11 +1196,14 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
             QString when;
             if (!readFromDisk || !newestGameVersion(version, when)) {
                 Dialogs::warning(damaged);
-                Dialogs::endProgram();
+                endProgram();
+                return false;
             }
             if (!Dialogs::warningOffering(damaged, tr("Восстановить предыдущую версию…"))
-                || !restoreAtStart(*written, version, when))
-                Dialogs::endProgram();
+                || !restoreAtStart(*written, version, when)) {
+                endProgram();
+                return false;
+            }
             written = std::make_shared<const std::string>(std::move(version));
         }
         knownBytes_ = written;
@@ -1196,12 +1215,14 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
     std::string allIni;
     if (!readWholeFile(GameFiles::find(users, "all.ini"), allIni)) {
         Dialogs::warning(tr("Не найден \"all.ini\""));
-        Dialogs::endProgram();
+        endProgram();
+        return false;
     }
     const UserListResult list = readActiveUser(allIni);
     if (list.outcome != UserListResult::Found) {
         Dialogs::warning(QCoreApplication::translate("UserList", list.problem.c_str()));
-        Dialogs::endProgram();
+        endProgram();
+        return false;
     }
     activeUser_ = list.user;
 
@@ -1210,8 +1231,10 @@ void MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
     if (!isFolder(userFolder_)) {
         Dialogs::message(tr("Верификация файловой стуктуры"),
                          tr("Каталога, указанного в качестве активного в Settings.ini не существует."));
-        Dialogs::endProgram();
+        endProgram();
+        return false;
     }
+    return true;
 }
 
 void MainWindow::onEscapeHotKey()

@@ -36,7 +36,11 @@ public:
 
     void loadSettings();
     // `written`: the bytes a save just wrote, checked instead of reading the file.
-    void verifyGameFolder(std::shared_ptr<const std::string> written = nullptr);
+    // False when the folder is not the game's: the program is to end.
+    bool verifyGameFolder(std::shared_ptr<const std::string> written = nullptr);
+    // The folder check ended the program: nothing more runs, main returns
+    // Dialogs::endStatus() (a running event loop is told to end with it).
+    bool ended() const { return ended_; }
 
     QString gameFolder() const { return gameFolder_; }
     QString activeUser() const;
@@ -136,6 +140,7 @@ private slots:
 
 private:
     void placeFurniture();
+    void endProgram();
     bool confirmSave();
     void showEscapeNote();
     void followModified();
@@ -197,4 +202,5 @@ private:
     SettingsModel model_;
     QLabel *statusNote_ = nullptr;
     bool modifiedCheckDue_ = false;
+    bool ended_ = false;
 };

@@ -1,7 +1,7 @@
 #include "app/SaveChangeRows.h"
 
 #include "core/FileDiff.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include <QCoreApplication>
 #include <QStringList>

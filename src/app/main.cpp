@@ -1,13 +1,13 @@
-#include "app/Automation.h"
+#include "automation/Automation.h"
 #include "app/Dialogs.h"
-#include "app/FontPin.h"
-#include "app/GameFolderStart.h"
-#include "app/HintTiming.h"
-#include "app/QtTranslation.h"
-#include "app/StylePictures.h"
+#include "look/FontPin.h"
+#include "gamefolder/GameFolderStart.h"
+#include "look/HintTiming.h"
+#include "look/QtTranslation.h"
+#include "look/StylePictures.h"
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
-#include "app/Translation.h"
+#include "look/Translation.h"
 #include "platform/PlatformChoice.h"
 
 #include <QApplication>
@@ -109,12 +109,17 @@ int main(int argc, char **argv)
         gameFolder = executableFolder();
     }
     gameFolder = settleGameFolder(gameFolder, !cl.gameFolder.isEmpty(), automation);
+    if (gameFolder.isEmpty())
+        return Dialogs::endStatus();  // the chooser was cancelled
 
     MainWindow form(gameFolder);
     // The automation reads and sets controls by name on every page.
     if (automation)
         form.pageControl()->buildAllPages();
     form.start(!automation);
+    // The folder check ends the program when the folder is not the game's.
+    if (form.ended())
+        return Dialogs::endStatus();
     if (automation) {
         form.show();
         form.activateWindow();
@@ -122,5 +127,5 @@ int main(int argc, char **argv)
     }
     form.show();
     app.exec();
-    return 0;
+    return form.ended() ? Dialogs::endStatus() : 0;
 }

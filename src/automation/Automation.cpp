@@ -1,7 +1,7 @@
-#include "app/Automation.h"
+#include "automation/Automation.h"
 
-#include "app/ConfKeyOwners.h"
-#include "app/ConfListing.h"
+#include "confview/ConfKeyOwners.h"
+#include "confview/ConfListing.h"
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
@@ -9,7 +9,7 @@
 #include "app/ControlKinds.h"
 #include "core/IniFile.h"
 #include "core/KeyEdits.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -491,9 +491,13 @@ int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions
 {
     try {
         for (const AutomationAction &a : actions) {
+            if (form.ended())
+                return Dialogs::endStatus();
             runAction(form, a);
             QApplication::processEvents();
         }
+        if (form.ended())
+            return Dialogs::endStatus();
     } catch (const UsageError &e) {
         std::fprintf(stderr, "usage: %s\n", e.text.toUtf8().constData());
         return 64;

@@ -1,4 +1,4 @@
-#include "app/ConfKeyOwners.h"
+#include "confview/ConfKeyOwners.h"
 
 #include "core/AxisSlot.h"
 #include "core/IniNames.h"

@@ -1,9 +1,9 @@
-#include "app/ConfKeysModel.h"
+#include "confview/ConfKeysModel.h"
 
-#include "app/ConfKeyOwners.h"
+#include "confview/ConfKeyOwners.h"
 #include "core/IniNames.h"
 #include "core/KeyEdits.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include <QBrush>
 #include <QColor>

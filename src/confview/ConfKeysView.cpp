@@ -1,9 +1,9 @@
-#include "app/ConfKeysView.h"
+#include "confview/ConfKeysView.h"
 
-#include "app/ConfKeysModel.h"
+#include "confview/ConfKeysModel.h"
 #include "app/Dialogs.h"
 #include "app/PageControl.h"
-#include "app/SettingsSearch.h"
+#include "search/SettingsSearch.h"
 #include "joystick/JoystickPage.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/ConfListing.h"
+#include "confview/ConfListing.h"
 
 #include "settings/BindingRow.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,11 +1,11 @@
-#include "app/ConfViewSwitch.h"
+#include "confview/ConfViewSwitch.h"
 
-#include "app/ConfKeysModel.h"
-#include "app/ConfKeysView.h"
-#include "app/ConfListing.h"
+#include "confview/ConfKeysModel.h"
+#include "confview/ConfKeysView.h"
+#include "confview/ConfListing.h"
 #include "app/PageControl.h"
-#include "platform/FileText.h"
-#include "app/ListingFindBar.h"
+#include "controls/FileText.h"
+#include "confview/ListingFindBar.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

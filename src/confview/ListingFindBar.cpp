@@ -1,6 +1,6 @@
-#include "app/ListingFindBar.h"
+#include "confview/ListingFindBar.h"
 
-#include "app/ConfListing.h"
+#include "confview/ConfListing.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

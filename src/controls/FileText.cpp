@@ -1,4 +1,4 @@
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include "core/Cp1251.h"
 

@@ -1,6 +1,6 @@
 #include "controls/FileTextValidator.h"
 
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 bool FileTextValidator::fits(const QString &text)
 {

@@ -1,6 +1,6 @@
-#include "app/GameFolderChooser.h"
+#include "gamefolder/GameFolderChooser.h"
 
-#include "app/RecentGameFolders.h"
+#include "gamefolder/RecentGameFolders.h"
 #include "app/Dialogs.h"
 #include "core/GameFolderCheck.h"
 #include "core/GameFolderFinder.h"

@@ -1,9 +1,9 @@
-#include "app/GameFolderStart.h"
+#include "gamefolder/GameFolderStart.h"
 
 #include "app/Dialogs.h"
-#include "app/GameFolderChooser.h"
-#include "app/GameFolderSwitch.h"
-#include "app/RecentGameFolders.h"
+#include "gamefolder/GameFolderChooser.h"
+#include "gamefolder/GameFolderSwitch.h"
+#include "gamefolder/RecentGameFolders.h"
 #include "app/MainWindow.h"
 #include "core/GameFolderFinder.h"
 
@@ -81,7 +81,7 @@ QString settleGameFolder(const QString &folder, bool fromCommandLine, bool autom
             settled = GameFolderChooser::choose(installed ? GameFolderChooser::AtStartFromMenu
                                                           : GameFolderChooser::AtStart);
             if (settled.isEmpty())
-                Dialogs::endProgram();
+                return QString();
         }
         QDir::setCurrent(settled);
         settled = QDir(settled).absolutePath() + QLatin1Char('/');

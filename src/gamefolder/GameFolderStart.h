@@ -7,7 +7,7 @@
 // keep it. Otherwise, with no folder on the command line, the most recent
 // folder used before is opened when it still holds conf.ini and the last
 // start on it passed the folder check, else the game folder chooser asks
-// (cancelling it ends the program); the folder decided becomes the working
+// (cancelling it gives an empty folder: the program ends); the folder decided becomes the working
 // folder, as --game-folder does. In the window, once it
 // shows (the folder check passed) the folder is remembered and the status
 // bar gets the button that opens another folder.

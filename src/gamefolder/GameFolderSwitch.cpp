@@ -1,6 +1,6 @@
-#include "app/GameFolderSwitch.h"
+#include "gamefolder/GameFolderSwitch.h"
 
-#include "app/GameFolderChooser.h"
+#include "gamefolder/GameFolderChooser.h"
 #include "app/MainWindow.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/RecentGameFolders.h"
+#include "gamefolder/RecentGameFolders.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,10 +1,10 @@
-#include "app/HistoryDialog.h"
+#include "history/HistoryDialog.h"
 
 #include "core/LineDiff.h"
 #include "core/ListingLines.h"
 #include "app/MainWindow.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>

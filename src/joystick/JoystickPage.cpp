@@ -12,7 +12,7 @@
 #include "core/AppError.h"
 #include "settings/BindingRow.h"
 #include "core/IniFile.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/FontPin.h"
+#include "look/FontPin.h"
 
 #include <QApplication>
 #include <QDir>

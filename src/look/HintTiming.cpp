@@ -1,4 +1,4 @@
-#include "app/HintTiming.h"
+#include "look/HintTiming.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/PictureBox.h"
+#include "look/PictureBox.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "app/QtTranslation.h"
+#include "look/QtTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

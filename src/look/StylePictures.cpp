@@ -1,6 +1,6 @@
-#include "app/StylePictures.h"
+#include "look/StylePictures.h"
 
-#include "app/PictureBox.h"
+#include "look/PictureBox.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/Translation.h"
+#include "look/Translation.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -4,7 +4,7 @@
 #include "core/LocalAddress.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

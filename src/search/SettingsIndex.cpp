@@ -1,4 +1,4 @@
-#include "app/SettingsIndex.h"
+#include "search/SettingsIndex.h"
 
 #include "app/PageControl.h"
 #include "pages/Pages.h"

@@ -1,4 +1,4 @@
-#include "app/SettingsSearch.h"
+#include "search/SettingsSearch.h"
 
 #include "app/PageControl.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SettingsIndex.h"
+#include "search/SettingsIndex.h"
 
 #include <QDialog>
 #include <vector>

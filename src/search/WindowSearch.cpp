@@ -1,8 +1,8 @@
-#include "app/WindowSearch.h"
+#include "search/WindowSearch.h"
 
-#include "app/ListingFindBar.h"
+#include "confview/ListingFindBar.h"
 #include "app/PageControl.h"
-#include "app/SettingsSearch.h"
+#include "search/SettingsSearch.h"
 
 #include <QAction>
 #include <QLineEdit>

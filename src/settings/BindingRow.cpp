@@ -1,7 +1,7 @@
 #include "settings/BindingRow.h"
 
 #include "core/IniFile.h"
-#include "platform/FileText.h"
+#include "controls/FileText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

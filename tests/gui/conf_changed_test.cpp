@@ -3,9 +3,9 @@
 // automation's answer, the dry run, the status-bar notes, and the earlier
 // versions with their restore.
 #include "TestSupport.h"
-#include "app/ConfListing.h"
+#include "confview/ConfListing.h"
 #include "app/Dialogs.h"
-#include "app/HistoryDialog.h"
+#include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
 #include "joystick/JoystickPage.h"

@@ -2,7 +2,7 @@
 // faster: they must look and answer the same as if they had been built at once.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "app/PictureBox.h"
+#include "look/PictureBox.h"
 #include "pages/DropDownList.h"
 #include "pages/PageBuilder.h"
 

@@ -3,9 +3,9 @@
 // Qt's Russian texts. The window keeps its layout's font, stays readable,
 // and its lists show every item.
 #include "TestSupport.h"
-#include "app/FontPin.h"
+#include "look/FontPin.h"
 #include "app/PageControl.h"
-#include "app/QtTranslation.h"
+#include "look/QtTranslation.h"
 #include "app/MainWindow.h"
 #include "controls/NumberEdit.h"
 #include "controls/ReadableColour.h"

@@ -1,8 +1,8 @@
 // The automation dump's contract: every named control of the window is in its
 // "controls", whatever widget class shows it.
 #include "TestSupport.h"
-#include "app/Automation.h"
-#include "app/ConfListing.h"
+#include "automation/Automation.h"
+#include "confview/ConfListing.h"
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
 

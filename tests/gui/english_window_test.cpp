@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "app/PageControl.h"
 #include "app/MainWindow.h"
-#include "app/Translation.h"
+#include "look/Translation.h"
 
 #include <QAbstractButton>
 #include <QAction>

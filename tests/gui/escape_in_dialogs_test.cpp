@@ -2,8 +2,8 @@
 // Escape (its Cancel), and the window with its changes stays.
 #include "TestSupport.h"
 #include "app/Dialogs.h"
-#include "app/GameFolderChooser.h"
-#include "app/HistoryDialog.h"
+#include "gamefolder/GameFolderChooser.h"
+#include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
 
 #include <QApplication>

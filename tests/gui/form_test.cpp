@@ -1,7 +1,7 @@
 // The main window: its frame, and the save's confirmation answered No.
 #include "TestSupport.h"
 #include "app/PageControl.h"
-#include "app/ConfListing.h"
+#include "confview/ConfListing.h"
 #include "app/MainWindow.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The game folder chooser's list and what it picks in advance, and the
 // remembered folders behind it.
-#include "app/GameFolderChooser.h"
-#include "app/RecentGameFolders.h"
+#include "gamefolder/GameFolderChooser.h"
+#include "gamefolder/RecentGameFolders.h"
 #include "core/GameFolderFinder.h"
 #include "TestSupport.h"
 

@@ -3,7 +3,7 @@
 // changes the status bar points to the marks (Ctrl+M), which stay off.
 #include "TestSupport.h"
 #include "app/ChangeMarkers.h"
-#include "app/HistoryDialog.h"
+#include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 // the control), edited in place, added and removed otherwise; the edits wait
 // for "Записать", count as unsaved changes and are marked after the save.
 #include "TestSupport.h"
-#include "app/ConfKeyOwners.h"
-#include "app/ConfListing.h"
-#include "app/ConfKeysModel.h"
-#include "app/ConfKeysView.h"
-#include "app/ConfViewSwitch.h"
+#include "confview/ConfKeyOwners.h"
+#include "confview/ConfListing.h"
+#include "confview/ConfKeysModel.h"
+#include "confview/ConfKeysView.h"
+#include "confview/ConfViewSwitch.h"
 #include "app/MainWindow.h"
 #include "joystick/JoystickPage.h"
 #include "app/PageControl.h"

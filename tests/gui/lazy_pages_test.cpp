@@ -2,7 +2,7 @@
 // every value at start; a page built later must show, save and mark exactly
 // what it would have if it had been built with the window.
 #include "TestSupport.h"
-#include "app/Automation.h"
+#include "automation/Automation.h"
 #include "app/ChangeMarkers.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"

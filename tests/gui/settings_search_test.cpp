@@ -1,12 +1,12 @@
 // Ctrl+F over the window: the search over every setting (a table of
 // queries), picking a result, and the find bar of the "Conf.ini" listing.
 #include "TestSupport.h"
-#include "app/ConfListing.h"
-#include "app/ListingFindBar.h"
+#include "confview/ConfListing.h"
+#include "confview/ListingFindBar.h"
 #include "app/PageControl.h"
-#include "app/SettingsSearch.h"
+#include "search/SettingsSearch.h"
 #include "app/MainWindow.h"
-#include "app/WindowSearch.h"
+#include "search/WindowSearch.h"
 #include "app/ControlKinds.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // where keys the player sets go, and a save that is answered No.
 #include "TestSupport.h"
 #include "app/Dialogs.h"
-#include "app/ConfListing.h"
+#include "confview/ConfListing.h"
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
 #include "core/IniFile.h"

@@ -1,6 +1,6 @@
 #include "platform/HotKey.h"
 
-#include "platform/posix/XcbConnection.h"
+#include "XcbConnection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

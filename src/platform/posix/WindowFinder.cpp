@@ -1,6 +1,6 @@
 #include "platform/WindowFinder.h"
 
-#include "platform/posix/XcbConnection.h"
+#include "XcbConnection.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/posix/XcbConnection.h"
+#include "XcbConnection.h"
 
 #include <QGuiApplication>
 

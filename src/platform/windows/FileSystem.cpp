@@ -1,6 +1,6 @@
 #include "platform/FileSystem.h"
 
-#include "platform/windows/WideText.h"
+#include "WideText.h"
 
 #include <windows.h>
 

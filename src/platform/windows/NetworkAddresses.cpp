@@ -1,6 +1,6 @@
 #include "platform/NetworkAddresses.h"
 
-#include "platform/windows/WideText.h"
+#include "WideText.h"
 
 #include <winsock2.h>
 #include <ws2tcpip.h>

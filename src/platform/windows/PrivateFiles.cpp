@@ -1,6 +1,6 @@
 #include "platform/PrivateFiles.h"
 
-#include "platform/windows/WideText.h"
+#include "WideText.h"
 
 #include <algorithm>
 #include <windows.h>

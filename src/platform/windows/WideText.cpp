@@ -1,4 +1,4 @@
-#include "platform/windows/WideText.h"
+#include "WideText.h"
 
 #include <windows.h>
 
