@@ -9,6 +9,7 @@
 #include "app/PageControl.h"
 #include "look/Translation.h"
 #include "platform/PlatformChoice.h"
+#include "platform/StandardStreams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,7 @@ QString executableFolder()
 
 int main(int argc, char **argv)
 {
+    StandardStreams::attachParentConsole();
     const CommandLine cl = parseCommandLine(rawArguments(argc, argv));
     if (cl.help) {
         std::fputs(commandLineHelp().toUtf8().constData(), stdout);
