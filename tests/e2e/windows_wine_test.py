@@ -155,8 +155,12 @@ class WindowsProgramTest(e2e.TestCase):
         windows = run_windows(windows_dir, actions)
         # Paths in the output name the folder each program ran on.
         normalised = [text.replace(linux_dir, "GAME") for text in linux[1:]]
-        windows_normalised = [text.replace(windows_path(windows_dir), "GAME").replace(windows_dir, "GAME")
-                              for text in windows[1:]]
+        # halvane.exe may name it Z:/..., Z:\\... (in JSON, Z:\\\\...) or /...
+        native = windows_path(windows_dir).replace("/", "\\")
+        windows_forms = (native.replace("\\", "\\\\"), native, windows_path(windows_dir), windows_dir)
+        windows_normalised = list(windows[1:])
+        for form in windows_forms:
+            windows_normalised = [text.replace(form, "GAME") for text in windows_normalised]
         self.check("exit status", windows[0], linux[0])
         self.check("standard output", windows_normalised[0], normalised[0])
         self.check("standard error", windows_normalised[1], normalised[1])

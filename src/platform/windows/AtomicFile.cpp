@@ -313,9 +313,12 @@ bool canReplace(const std::string &path, bool inPlace)
             return false;
         const HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE)
+        // Another program holding it now says nothing of the right to
+        // write it: replace() looks at that when the time comes.
+        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_SHARING_VIOLATION)
             return false;
-        CloseHandle(h);
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
         if (inPlace)
             return true;
     } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
