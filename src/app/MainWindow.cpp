@@ -36,6 +36,7 @@
 #include <QMetaProperty>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFile>
 #include <QFileSystemWatcher>
 #include <QMenu>
 #include <QFrame>
@@ -171,7 +172,13 @@ QString MainWindow::caption()
 }
 
 MainWindow::MainWindow(const QString &gameFolder, QWidget *parent)
-    : QWidget(parent), gameFolder_(gameFolder), model_(tablesInLoadOrder())
+    : MainWindow(QFile::encodeName(gameFolder).toStdString(), parent)
+{
+}
+
+MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
+    : QWidget(parent), folder_(gameFolder), gameFolder_(QFile::decodeName(QByteArray::fromStdString(gameFolder))),
+      model_(tablesInLoadOrder())
 {
     Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("Form1"));
@@ -620,7 +627,7 @@ bool MainWindow::confirmSave()
 // letter case), so the passes and the check use the same file.
 std::string MainWindow::confPath() const
 {
-    return confPath_.empty() ? gameFolder_.toStdString() + "conf.ini" : confPath_;
+    return confPath_.empty() ? folder_ + "conf.ini" : confPath_;
 }
 
 std::vector<MainWindow::KeyName> MainWindow::pendingKeys()
@@ -1047,7 +1054,7 @@ void MainWindow::reloadFromDisk()
 
 std::string MainWindow::historyFolder() const
 {
-    return HistoryStore::folderFor(gameFolder_.toStdString());
+    return HistoryStore::folderFor(folder_);
 }
 
 QString MainWindow::historyUnavailableText() const
@@ -1163,7 +1170,7 @@ bool MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
 
     // The game folder's own conf.ini, whatever the working folder, found as
     // Windows finds it: the same file the passes read and write.
-    const std::string folder = gameFolder_.toStdString();
+    const std::string &folder = folder_;
     confPath_ = GameFiles::find(folder, "conf.ini");
     const bool readFromDisk = !written;
     if (!written) {

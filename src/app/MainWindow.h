@@ -27,7 +27,9 @@ class HistoryDialog;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // gameFolder ends with a path separator.
+    // gameFolder ends with a path separator. The system's bytes: a folder
+    // named in Windows-1251 works as well as any.
+    explicit MainWindow(const std::string &gameFolder, QWidget *parent = nullptr);
     explicit MainWindow(const QString &gameFolder, QWidget *parent = nullptr);
     ~MainWindow() override;  // FormDestroy
 
@@ -169,7 +171,8 @@ private:
     // Puts that version in place of a damaged conf.ini found at start, after a confirmation.
     bool restoreAtStart(const std::string &damaged, const std::string &version, const QString &when);
 
-    QString gameFolder_;
+    std::string folder_;  // the game folder as the system's bytes
+    QString gameFolder_;  // the same, as text to show
     bool fitted_ = false;  // resizable, its pages scroll: see fitInto
     QLabel *markersNote_ = nullptr;  // "Ctrl+M — изменённые", made when first needed
     // conf.ini as the load or the last save saw it.

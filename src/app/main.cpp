@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
 #include "look/Translation.h"
+#include "platform/FileSystem.h"
 #include "platform/PlatformChoice.h"
 #include "platform/StandardStreams.h"
 
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <climits>
+#include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,13 +32,28 @@ QStringList rawArguments(int argc, char **argv)
     return args;
 }
 
-// The folder of the running executable, ending with a separator.
-QString executableFolder()
+// The folder of the running executable, ending with a separator, as the
+// system's bytes: a folder unpacked from a Windows archive may be named in
+// Windows-1251, which no QString can carry.
+std::string executableFolder()
 {
-    QString path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    if (path.isEmpty())
-        path = QCoreApplication::applicationFilePath();
-    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+    std::string path = FileSystem::executablePath();
+    if (path.empty())
+        path = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+// The folder the command line names, absolute and clean, without a
+// trailing separator.
+std::string absoluteFolder(const std::string &given)
+{
+    std::error_code error;
+    std::string path = std::filesystem::absolute(std::filesystem::path(given), error).lexically_normal().string();
+    if (error)
+        path = given;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
 }
 
 } // namespace
@@ -92,26 +110,28 @@ int main(int argc, char **argv)
         installTranslation(language);
     Dialogs::setAutomation(automation);
 
-    QString gameFolder;
+    // The game folder travels as the system's bytes; only what is shown is decoded.
+    std::string gameFolder;
     if (!cl.gameFolder.isEmpty()) {
-        const QFileInfo dir(cl.gameFolder);
+        const std::string dir = absoluteFolder(argv[cl.gameFolderArgument]);
         // Past the system's limit the folder check cannot open its files by their paths.
-        if (QFile::encodeName(dir.absoluteFilePath() + QStringLiteral("/Users/all.ini")).size() >= PATH_MAX) {
+        if (dir.size() + std::strlen("/Users/all.ini") >= PATH_MAX) {
             std::fprintf(stderr, "usage: --game-folder %s: the path is longer than the system allows (%d bytes)\n",
                          cl.gameFolder.toUtf8().constData(), PATH_MAX);
             return 64;
         }
-        if (!dir.isDir()) {
+        if (!FileSystem::isFolder(dir)) {
             std::fprintf(stderr, "usage: --game-folder %s is no folder\n", cl.gameFolder.toUtf8().constData());
             return 64;
         }
-        gameFolder = dir.absoluteFilePath() + QLatin1Char('/');
-        QDir::setCurrent(gameFolder);
+        gameFolder = dir == "/" ? dir : dir + '/';
+        std::error_code error;
+        std::filesystem::current_path(gameFolder, error);
     } else {
         gameFolder = executableFolder();
     }
     gameFolder = settleGameFolder(gameFolder, !cl.gameFolder.isEmpty(), automation);
-    if (gameFolder.isEmpty())
+    if (gameFolder.empty())
         return Dialogs::endStatus();  // the chooser was cancelled
 
     MainWindow form(gameFolder);

@@ -426,6 +426,7 @@ CommandLine parseCommandLine(const QStringList &args)
         }
         if (a == "--game-folder") {
             cl.gameFolder = needValue(i, a);
+            cl.gameFolderArgument = i;
         } else if (a == "--lang") {
             cl.language = needValue(i, a);
             if (cl.usageError.isEmpty() && cl.language != "en" && cl.language != "ru")

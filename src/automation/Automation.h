@@ -17,6 +17,7 @@ struct AutomationAction {
 
 struct CommandLine {
     QString gameFolder;                    // empty: the executable's folder
+    int gameFolderArgument = 0;            // its index in the arguments: the system's bytes are argv's
     QString language;                      // "--lang": "en", "ru"; empty: the locale's
     std::vector<AutomationAction> actions; // empty: the window
     QString usageError;                    // non-empty: exit 64 with it

@@ -59,15 +59,19 @@ private:
 
 } // namespace
 
-QString settleGameFolder(const QString &folder, bool fromCommandLine, bool automation)
+std::string settleGameFolder(const std::string &folder, bool fromCommandLine, bool automation)
 {
     if (automation)
         return folder;
-    QString settled = folder;
+    QString settled;
     QString remembered;
     if (fromCommandLine) {
-        remembered = folder;
-    } else if (!holdsConfIni(folder)) {
+        // A name no QString can carry (Windows-1251 bytes) is not remembered:
+        // its decoded text would name another folder.
+        remembered = QFile::decodeName(QByteArray::fromStdString(folder));
+        if (QFile::encodeName(remembered).toStdString() != folder)
+            remembered.clear();
+    } else if (!GameFolderFinder::holdsConfIni(folder)) {
         const QString last = RecentGameFolders::lastPassed();
         if (!last.isEmpty() && holdsConfIni(last)) {
             settled = last;
@@ -77,16 +81,17 @@ QString settleGameFolder(const QString &folder, bool fromCommandLine, bool autom
         } else {
             // An installed program (in a "bin" folder) was started from a
             // menu: nobody expects a game folder beside it.
-            const bool installed = QDir(folder).dirName() == QLatin1String("bin");
+            const bool installed = QDir(QFile::decodeName(QByteArray::fromStdString(folder))).dirName() == QLatin1String("bin");
             settled = GameFolderChooser::choose(installed ? GameFolderChooser::AtStartFromMenu
                                                           : GameFolderChooser::AtStart);
             if (settled.isEmpty())
-                return QString();
+                return std::string();
         }
         QDir::setCurrent(settled);
         settled = QDir(settled).absolutePath() + QLatin1Char('/');
         remembered = settled;
     }
     qApp->installEventFilter(new FirstShow(remembered));
-    return settled;
+    // The folder of the start itself keeps the system's bytes.
+    return settled.isEmpty() ? folder : QFile::encodeName(settled).toStdString();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <QString>
+#include <string>
 
 // Decides the game folder of a start. folder is the one the command line
 // gave (fromCommandLine) or the program's own folder, ending with a
@@ -11,4 +11,5 @@
 // folder, as --game-folder does. In the window, once it
 // shows (the folder check passed) the folder is remembered and the status
 // bar gets the button that opens another folder.
-QString settleGameFolder(const QString &folder, bool fromCommandLine, bool automation);
+// Folders are the system's bytes.
+std::string settleGameFolder(const std::string &folder, bool fromCommandLine, bool automation);

@@ -30,6 +30,10 @@ bool folderIdentity(const std::string &path, uint64_t &device, uint64_t &node);
 // a regular file reads as nothing.
 std::string readStart(const std::string &path, std::size_t maxSize);
 
+// The running program's own file, links resolved; empty when the system
+// does not tell.
+std::string executablePath();
+
 // The size of a regular file that is no symbolic link; false for anything else.
 bool regularFileSize(const std::string &path, uint64_t &size);
 

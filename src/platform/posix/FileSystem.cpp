@@ -87,6 +87,16 @@ std::string readStart(const std::string &path, std::size_t maxSize)
     return text;
 }
 
+std::string executablePath()
+{
+    std::string path(PATH_MAX, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", &path[0], path.size());
+    if (n <= 0 || size_t(n) >= path.size())
+        return std::string();
+    path.resize(size_t(n));
+    return path;
+}
+
 bool regularFileSize(const std::string &path, uint64_t &size)
 {
     struct stat st;
