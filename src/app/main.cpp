@@ -48,7 +48,9 @@ std::string executableFolder()
 std::string absoluteFolder(const std::string &given)
 {
     std::error_code error;
-    std::string path = std::filesystem::absolute(std::filesystem::path(given), error).lexically_normal().string();
+    // '/' between folders on every system, as the rest of the program has it.
+    std::string path =
+        std::filesystem::absolute(std::filesystem::path(given), error).lexically_normal().generic_string();
     if (error)
         path = given;
     while (path.size() > 1 && path.back() == '/')

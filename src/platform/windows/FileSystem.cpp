@@ -115,6 +115,21 @@ std::string readStart(const std::string &path, std::size_t maxSize)
     return text;
 }
 
+std::string executablePath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (n == 0)
+            return std::string();
+        if (n < path.size()) {
+            path.resize(n);
+            return WideText::portablePath(path);
+        }
+        path.resize(path.size() * 2);  // cut short: a longer path than MAX_PATH
+    }
+}
+
 bool regularFileSize(const std::string &path, uint64_t &size)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
