@@ -111,8 +111,10 @@ echo "build-windows: Qt for Windows in $qt (built in $(cat "$qt/.halvane-build-s
 [ "${HALVANE_QT_ONLY:-0}" = 1 ] && exit 0
 
 echo "== halvane.exe"
+# The texts are compiled by the host's Qt Linguist: Qt for Windows has none.
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-  -DHALVANE_TESTS=OFF -DHALVANE_BENCH=OFF "$@"
+  -DHALVANE_TESTS=OFF -DHALVANE_BENCH=OFF \
+  -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools "$@"
 cmake --build "$build" -j"$(nproc)" --target halvane file_holder
 ls -l "$build/halvane.exe" "$build/file_holder.exe"

@@ -1,6 +1,9 @@
 # The executable's part of the Windows build (included by the top level once
 # the target halvane exists): what must sit in the program itself.
 
+# The manifest goes in through a resource script.
+enable_language(RC)
+
 # The pages are laid out for DejaVu Sans at 11 pixels: the fonts go inside
 # the program (Wine's and Windows' own fonts differ), from Debian's
 # fonts-dejavu-core; FontPin registers whatever is under :/fonts.
