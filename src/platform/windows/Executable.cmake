@@ -5,9 +5,8 @@
 enable_language(RC)
 
 # What the program carries inside. The pages are laid out for DejaVu Sans at
-# 11 pixels: the fonts go inside
-# the program (Wine's and Windows' own fonts differ), from Debian's
-# fonts-dejavu-core; FontPin registers whatever is under :/fonts.
+# 11 pixels: the fonts go inside (Wine's and Windows' own fonts differ), from
+# Debian's fonts-dejavu-core; FontPin registers whatever is under :/fonts.
 set(font_folder /usr/share/fonts/truetype/dejavu)
 set(fonts DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSans-Oblique.ttf DejaVuSans-BoldOblique.ttf
     DejaVuSansCondensed.ttf DejaVuSansCondensed-Bold.ttf DejaVuSansMono.ttf)
