@@ -82,7 +82,9 @@ bool writeAll(HANDLE h, const std::string &bytes)
     return SetEndOfFile(h) != 0;
 }
 
-bool readAllFrom(HANDLE h, std::string &bytes, uint64_t maxSize)
+// False when the file cannot be read to its end, or (tooLarge) holds more
+// than maxSize bytes by then.
+bool readAllFrom(HANDLE h, std::string &bytes, uint64_t maxSize, bool *tooLarge = nullptr)
 {
     LARGE_INTEGER size{}, start{};
     if (!GetFileSizeEx(h, &size) || !SetFilePointerEx(h, start, nullptr, FILE_BEGIN))
@@ -99,8 +101,11 @@ bool readAllFrom(HANDLE h, std::string &bytes, uint64_t maxSize)
         if (n == 0)
             break;
         done += n;
-        if (uint64_t(done) > maxSize)
+        if (uint64_t(done) > maxSize) {
+            if (tooLarge)
+                *tooLarge = true;
             return false;
+        }
     }
     bytes.resize(done);
     return true;
@@ -269,16 +274,19 @@ ReadResult readAll(const std::string &path, std::string &bytes, FileStamp *stamp
     // Not while another program writes it (the game saves section by
     // section): up to five seconds' wait, then read as it is.
     HANDLE h = INVALID_HANDLE_VALUE;
+    DWORD error = 0;
     for (int waited = 0; waited < 5000; waited += 50) {
         h = openAgainstWriters(name, GENERIC_READ);
-        if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION)
+        error = h == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+        if (error != ERROR_SHARING_VIOLATION)
             break;
         Sleep(50);
     }
-    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION)
+    if (error == ERROR_SHARING_VIOLATION) {
         h = CreateFileW(name.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        error = h == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+    }
     if (h == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadResult::Missing
                                                                               : ReadResult::Unreadable;
     }
@@ -293,10 +301,10 @@ ReadResult readAll(const std::string &path, std::string &bytes, FileStamp *stamp
     }
     if (stamp)
         *stamp = s;
-    const bool read = readAllFrom(h, bytes, maxSize);
+    bool tooLarge = false;
+    const bool read = readAllFrom(h, bytes, maxSize, &tooLarge);
     CloseHandle(h);
     if (!read) {
-        const bool tooLarge = bytes.size() > maxSize;
         bytes.clear();
         return tooLarge ? ReadResult::TooLarge : ReadResult::Failed;
     }
