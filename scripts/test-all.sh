@@ -29,11 +29,6 @@ echo "== sanitizer build and test"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j2 --timeout 900 -L 'unit|gui|e2e' -E windows_wine
 
-echo "== halvane.exe, tested under Wine"
-wait "$qt_windows" || { tail -n 40 "$root/build/windows-qt.log"; echo "the Qt build for Windows failed" >&2; exit 1; }
-"$root/scripts/build-windows.sh" "$root/build-windows"
-HALVANE_REQUIRE_WINDOWS=1 ctest --test-dir "$root/build" --output-on-failure --timeout 1800 -R windows_wine
-
 if [ -x "$root/scripts/fuzz-short.sh" ]; then
   echo "== fuzzing (short)"
   "$root/scripts/fuzz-short.sh" "${HALVANE_FUZZ_SECONDS:-30}"
@@ -42,3 +37,9 @@ fi
 if [ -x "$root/scripts/reliability-figures.sh" ]; then
   "$root/scripts/reliability-figures.sh" "$root/build" "$root/build-asan"
 fi
+
+# Last, so that the fuzzing above overlaps the Qt build too.
+echo "== halvane.exe, tested under Wine"
+wait "$qt_windows" || { tail -n 40 "$root/build/windows-qt.log"; echo "the Qt build for Windows failed" >&2; exit 1; }
+"$root/scripts/build-windows.sh" "$root/build-windows"
+HALVANE_REQUIRE_WINDOWS=1 ctest --test-dir "$root/build" --output-on-failure --timeout 1800 -R windows_wine
