@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit, widget and
 # end-to-end tests, the same again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of every fuzz target. It checks
+# UndefinedBehaviorSanitizer, a short run of every fuzz target, and the Windows
+# program (scripts/build-windows.sh) against the Linux one under Wine. It checks
 # that the install list brings every package the build uses, and changes no
 # tracked file: figures go under build/ (scripts/update-figures.sh copies them
 # into the README on purpose).
