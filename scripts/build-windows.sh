@@ -27,6 +27,10 @@ qt_version="${debian_version%%+*}"
 qt_version="${qt_version%%-*}"
 qt="$cache/qt-$qt_version-mingw-static"
 mkdir -p "$cache"
+# One Qt build at a time: a second run (another checkout's test command)
+# waits for the first and then finds its result.
+exec 9>"$cache/qt-$qt_version.lock"
+flock 9
 
 fetch_qt_source() {
   local apt_dir="$cache/apt" list
