@@ -112,6 +112,7 @@ if [ ! -f "$qt/.halvane-build-seconds" ]; then
   build_qt
 fi
 echo "build-windows: Qt for Windows in $qt (built in $(cat "$qt/.halvane-build-seconds") s)"
+flock -u 9
 [ "${HALVANE_QT_ONLY:-0}" = 1 ] && exit 0
 
 echo "== halvane.exe"
