@@ -268,7 +268,9 @@ GameFolderFinder::Place GameFolderFinder::placeOf(const std::string &folder, con
         return Place::Bottles;
     if (!home.empty() && folder.rfind(home + "/Games/", 0) == 0)
         return Place::Lutris;
-    return folder.find("/drive_c/") != std::string::npos ? Place::Wine : Place::Drive;
+    // A Windows drive's path (C:/...) is a folder installed on Windows itself.
+    const bool onDrive = folder.size() > 2 && std::isalpha(static_cast<unsigned char>(folder[0])) && folder[1] == ':';
+    return onDrive ? Place::Drive : Place::Wine;
 }
 
 std::vector<std::string> GameFolderFinder::find()
