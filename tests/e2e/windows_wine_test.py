@@ -63,9 +63,11 @@ def setUpModule():
                 # installers would ask.
                 WINEDLLOVERRIDES="mscoree=;mshtml=", WINEARCH="win64", LC_ALL="C.UTF-8")
     _env.pop("QT_QPA_PLATFORM", None)
+    # One server for every run (it puts itself in the background): each
+    # start of a program is then quick.
+    os.makedirs(_env["WINEPREFIX"])
+    subprocess.run([WINESERVER, "--persistent=60"], env=_env, capture_output=True, timeout=60, check=True)
     subprocess.run([WINE, "wineboot", "--init"], env=_env, capture_output=True, timeout=300, check=True)
-    # One server for every run: each start of a program is then quick.
-    subprocess.Popen([WINESERVER, "--persistent=60"], env=_env)
 
 
 def tearDownModule():
