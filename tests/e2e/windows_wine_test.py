@@ -45,6 +45,8 @@ def missing():
 
 def setUpModule():
     global _work, _env, _xvfb
+    # Run even when the set-up fails halfway: no server is left behind.
+    unittest.addModuleCleanup(clean_up)
     _work = tempfile.mkdtemp(prefix="halvane-wine.")
     # An X server of our own: Wine makes its windows there, and the window
     # test shows the program on it.
@@ -66,11 +68,14 @@ def setUpModule():
     # One server for every run (it puts itself in the background): each
     # start of a program is then quick.
     os.makedirs(_env["WINEPREFIX"])
-    subprocess.run([WINESERVER, "--persistent=60"], env=_env, capture_output=True, timeout=60, check=True)
-    subprocess.run([WINE, "wineboot", "--init"], env=_env, capture_output=True, timeout=300, check=True)
+    subprocess.run([WINESERVER, "--persistent=60"], env=_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   timeout=60, check=True)
+    # Not captured: Wine's services it starts keep what they were given.
+    subprocess.run([WINE, "wineboot", "--init"], env=_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   timeout=300, check=True)
 
 
-def tearDownModule():
+def clean_up():
     if _env:
         subprocess.run([WINESERVER, "--kill"], env=_env, capture_output=True, timeout=60)
     if _xvfb:
