@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, running and testing Halvane
-# needs. The list below is the only one: scripts/check-packages.sh sources this
+# needs (with --windows, also those of the Windows program). The lists below
+# are the only ones: scripts/check-packages.sh sources this
 # file to read it (sourced, it only defines `packages`). Real package names
 # only: a virtual one never shows as installed, so every run would call
 # apt-get.
@@ -15,8 +16,16 @@ packages=(
   clang libclang-rt-14-dev strace python3 time acl attr patch
   apt dpkg
 )
+# The Windows program (scripts/build-windows.sh, which asks for them with
+# --windows): the cross compiler, Wine to test it, and what fetching and
+# building Qt's source takes.
+windows_packages=(
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  mingw-w64-x86-64-dev wine64 dpkg-dev perl
+)
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 set -euo pipefail
+[ "${1:-}" = --windows ] && packages+=("${windows_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

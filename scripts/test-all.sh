@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit, widget and
 # end-to-end tests, the same again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of every fuzz target. It checks
+# UndefinedBehaviorSanitizer, and a short run of every fuzz target; with
+# HALVANE_WINDOWS=1 also the Windows program (scripts/build-windows.sh) against
+# the Linux one under Wine (not yet by default: see the README). It checks
 # that the install list brings every package the build uses, and changes no
 # tracked file: figures go under build/ (scripts/update-figures.sh copies them
 # into the README on purpose).
@@ -9,16 +11,28 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 
+windows="${HALVANE_WINDOWS:-0}"
+if [ "$windows" = 1 ]; then
+  # Qt for Windows takes longest and is built once per machine: it builds
+  # beside the Linux builds and tests, which wait on X servers a lot.
+  mkdir -p "$root/build"
+  echo "== Qt for Windows, in the background (log: build/windows-qt.log)"
+  HALVANE_QT_ONLY=1 setsid -w nice -n 10 "$root/scripts/build-windows.sh" >"$root/build/windows-qt.log" 2>&1 &
+  qt_windows=$!
+  # A failure below ends the whole background build (its own process group).
+  trap 'kill -- -"$qt_windows" 2>/dev/null || true' EXIT
+fi
+
 echo "== build and test"
 "$root/scripts/build.sh" "$root/build" -DHALVANE_BENCH=OFF
 echo "== packages the build uses"
 "$root/scripts/check-packages.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j2 --timeout 600
+ctest --test-dir "$root/build" --output-on-failure -j2 --timeout 600 -E windows_wine
 
 echo "== sanitizer build and test"
 "$root/scripts/build.sh" "$root/build-asan" -DHALVANE_SANITIZE=ON -DHALVANE_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j2 --timeout 900 -L 'unit|gui|e2e'
+  ctest --test-dir "$root/build-asan" --output-on-failure -j2 --timeout 900 -L 'unit|gui|e2e' -E windows_wine
 
 if [ -x "$root/scripts/fuzz-short.sh" ]; then
   echo "== fuzzing (short)"
@@ -27,4 +41,12 @@ fi
 
 if [ -x "$root/scripts/reliability-figures.sh" ]; then
   "$root/scripts/reliability-figures.sh" "$root/build" "$root/build-asan"
+fi
+
+# Last, so that the fuzzing above overlaps the Qt build too.
+if [ "$windows" = 1 ]; then
+  echo "== halvane.exe, tested under Wine"
+  wait "$qt_windows" || { tail -n 40 "$root/build/windows-qt.log"; echo "the Qt build for Windows failed" >&2; exit 1; }
+  "$root/scripts/build-windows.sh" "$root/build-windows"
+  HALVANE_REQUIRE_WINDOWS=1 ctest --test-dir "$root/build" --output-on-failure --timeout 1800 -R windows_wine
 fi

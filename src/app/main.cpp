@@ -10,6 +10,7 @@
 #include "look/Translation.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformChoice.h"
+#include "platform/StandardStreams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +48,9 @@ std::string executableFolder()
 std::string absoluteFolder(const std::string &given)
 {
     std::error_code error;
-    std::string path = std::filesystem::absolute(std::filesystem::path(given), error).lexically_normal().string();
+    // '/' between folders on every system, as the rest of the program has it.
+    std::string path =
+        std::filesystem::absolute(std::filesystem::path(given), error).lexically_normal().generic_string();
     if (error)
         path = given;
     while (path.size() > 1 && path.back() == '/')
@@ -59,6 +62,7 @@ std::string absoluteFolder(const std::string &given)
 
 int main(int argc, char **argv)
 {
+    StandardStreams::attachParentConsole();
     const CommandLine cl = parseCommandLine(rawArguments(argc, argv));
     if (cl.help) {
         std::fputs(commandLineHelp().toUtf8().constData(), stdout);

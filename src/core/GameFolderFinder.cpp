@@ -185,11 +185,15 @@ void GameFolderFinder::checkCandidate(const std::string &folder)
 
 void GameFolderFinder::searchPrefix(const std::string &prefix)
 {
+    searchDrive(prefix + "/drive_c");
+}
+
+void GameFolderFinder::searchDrive(const std::string &drive)
+{
     // Breadth first, so that a bound cuts off the deepest folders; links
     // inside drive_c are not followed (Wine links the user's own folders
     // there, and the root as well in some prefixes).
     std::deque<std::pair<std::string, int>> queue;
-    const std::string drive = prefix + "/drive_c";
     if (firstVisit(drive))
         queue.emplace_back(drive, 0);
     Entries entries;
@@ -243,9 +247,15 @@ void GameFolderFinder::searchSteamRoot(const std::string &root, std::vector<std:
     const std::string text = FileSystem::readStart(root + "/steamapps/libraryfolders.vdf", 1u << 20);
     if (text.empty() || !budgetLeft())
         return;
-    for (const std::string &path : libraryPaths(text))
-        if (!path.empty() && path.front() == '/')
+    for (std::string path : libraryPaths(text)) {
+        // Steam on Windows writes C:\\Games\\SteamLibrary.
+        const bool drivePath = path.size() > 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':'
+            && (path[2] == '\\' || path[2] == '/');
+        if (drivePath)
+            std::replace(path.begin(), path.end(), '\\', '/');
+        if (drivePath || (!path.empty() && path.front() == '/'))
             add(path);
+    }
 }
 
 GameFolderFinder::Place GameFolderFinder::placeOf(const std::string &folder, const std::string &home)
@@ -258,7 +268,9 @@ GameFolderFinder::Place GameFolderFinder::placeOf(const std::string &folder, con
         return Place::Bottles;
     if (!home.empty() && folder.rfind(home + "/Games/", 0) == 0)
         return Place::Lutris;
-    return Place::Wine;
+    // A Windows drive's path (C:/...) is a folder installed on Windows itself.
+    const bool onDrive = folder.size() > 2 && std::isalpha(static_cast<unsigned char>(folder[0])) && folder[1] == ':';
+    return onDrive ? Place::Drive : Place::Wine;
 }
 
 std::vector<std::string> GameFolderFinder::find()
@@ -274,6 +286,8 @@ std::vector<std::string> GameFolderFinder::find()
     const std::string &home = places_.home;
 
     std::vector<std::string> libraries;
+    for (const std::string &root : places_.steamRoots)
+        searchSteamRoot(root, libraries);
     searchSteamRoot(home + "/.steam/steam", libraries);
     searchSteamRoot(home + "/.local/share/Steam", libraries);
     searchSteamRoot(home + "/.var/app/com.valvesoftware.Steam/.local/share/Steam", libraries);  // Flatpak
@@ -294,6 +308,8 @@ std::vector<std::string> GameFolderFinder::find()
     searchChildren(home + "/Games", true);                                            // Lutris
     searchChildren(home + "/.local/share/bottles/bottles", true);                     // Bottles
     searchChildren(home + "/.var/app/com.usebottles.bottles/data/bottles/bottles", true);  // Bottles, Flatpak
+    for (const std::string &drive : places_.drives)
+        searchDrive(drive);
 
     std::vector<std::string> unique;
     for (const std::string &folder : found_)

@@ -17,6 +17,12 @@ public:
     struct Places {
         std::string home;        // $HOME
         std::string winePrefix;  // $WINEPREFIX, empty when unset
+        // Steam folders the system records (Windows: the registry's
+        // SteamPath), searched first with the libraries they list.
+        std::vector<std::string> steamRoots = {};
+        // Drives where players install games by hand (Windows: the fixed
+        // drives, "C:"), searched as a Wine prefix's drive_c is.
+        std::vector<std::string> drives = {};
     };
     struct Limits {
         std::size_t maxEntries = 50000;                // folder entries read in all
@@ -37,7 +43,7 @@ public:
     const std::vector<std::string> &steamLibraries() const { return libraries_; }
 
     // Where a folder that find() returned was found, told by its path.
-    enum class Place { Steam, Proton, Wine, Lutris, Bottles };
+    enum class Place { Steam, Proton, Wine, Lutris, Bottles, Drive };
     static Place placeOf(const std::string &folder, const std::string &home);
 
     // The library folders that a libraryfolders.vdf names: the "path" values
@@ -54,6 +60,7 @@ private:
     bool firstVisit(const std::string &folder);
     void checkCandidate(const std::string &folder);
     void searchPrefix(const std::string &prefix);
+    void searchDrive(const std::string &drive);
     void searchChildren(const std::string &folder, bool asPrefixes);
     void searchSteamRoot(const std::string &root, std::vector<std::string> &libraries);
 

@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "core/GameFolderCheck.h"
 #include "core/GameFolderFinder.h"
+#include "platform/GamePlaces.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -128,7 +129,7 @@ void GameFolderChooser::addSection(const QString &heading, const QStringList &fo
     bold.setBold(true);
     title->setFont(bold);
     title->setFlags(Qt::ItemIsEnabled);  // a heading: not to be picked
-    static const char *const kPlaces[] = {"Steam", "Proton", "Wine", "Lutris", "Bottles"};
+    static const char *const kPlaces[] = {"Steam", "Proton", "Wine", "Lutris", "Bottles", "Windows"};
     const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
     for (const QString &folder : folders) {
         // The path first (typing it selects the item); a long one loses its
@@ -219,7 +220,8 @@ QString GameFolderChooser::choose(Purpose purpose, const QString &current, QWidg
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     GameFolderFinder finder({QFile::encodeName(QDir::homePath()).toStdString(),
-                             QFile::encodeName(qEnvironmentVariable("WINEPREFIX")).toStdString()});
+                             QFile::encodeName(qEnvironmentVariable("WINEPREFIX")).toStdString(),
+                             GamePlaces::steamRoots(), GamePlaces::installDrives()});
     QStringList found;
     for (const std::string &path : finder.find()) {
         const QString folder = QFile::decodeName(QByteArray::fromStdString(path));

@@ -1,7 +1,9 @@
 #include "look/FontPin.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFontDatabase>
 
 QFont FontPin::layoutFont()
 {
@@ -30,6 +32,11 @@ bool FontPin::eventFilter(QObject *watched, QEvent *event)
 
 void FontPin::install(QApplication &app)
 {
+    // A build that carries its fonts (the Windows one: the system's fonts
+    // differ) has them under :/fonts; elsewhere the system's are used.
+    const QDir carried(QStringLiteral(":/fonts"));
+    for (const QString &name : carried.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(carried.filePath(name));
     if (!app.findChild<FontPin *>(QString(), Qt::FindDirectChildrenOnly))
         new FontPin(app);
     QApplication::setFont(layoutFont());

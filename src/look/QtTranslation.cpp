@@ -7,7 +7,10 @@
 void installQtTranslation(QCoreApplication &app)
 {
     auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // A build that carries Qt's texts (the Windows one) has them inside;
+    // elsewhere they come with the system's Qt.
+    if (translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/qt-translations"))
+        || translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;

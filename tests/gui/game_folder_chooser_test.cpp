@@ -111,6 +111,8 @@ private slots:
         QTest::newRow("Steam library elsewhere") << "/mnt/games/steamapps/common/IL2" << int(Place::Steam);
         QTest::newRow("Proton") << "/h/.steam/steam/steamapps/compatdata/15320/pfx/drive_c/IL2" << int(Place::Proton);
         QTest::newRow("Wine") << "/h/.wine/drive_c/Games/IL2" << int(Place::Wine);
+        QTest::newRow("a Windows drive") << "C:/Program Files (x86)/Ubisoft/IL2" << int(Place::Drive);
+        QTest::newRow("Steam on Windows") << "D:/SteamLibrary/steamapps/common/IL2" << int(Place::Steam);
         QTest::newRow("Lutris") << "/h/Games/il2/drive_c/IL2" << int(Place::Lutris);
         QTest::newRow("Bottles") << "/h/.local/share/bottles/bottles/il2/drive_c/IL2" << int(Place::Bottles);
         QTest::newRow("Bottles, Flatpak")

@@ -252,3 +252,26 @@ INSTANTIATE_TEST_SUITE_P(
                                      writeFile(vdf, "\"libraryfolders\"\n" + std::string(1000000, '{'));
                                  }}),
     [](const ::testing::TestParamInfo<HostileVdf> &info) { return std::string(info.param.name); });
+
+// Steam and hand-made installs where Windows keeps them: the registry's Steam
+// folder with the libraries its list names, and the fixed drives, searched
+// as a Wine prefix's drive_c is. Steam on Windows writes its libraries as
+// "C:\\Games\\lib".
+TEST(GameFolderFinder, WindowsSteamRootsAndDrives)
+{
+    TempFolder temp;
+    const std::string root = temp.file("");
+    for (const char *game : {"Steam/steamapps/common/FromSteam", "lib/steamapps/common/FromLibrary",
+                             "drive/Program Files (x86)/Ubisoft/IL-2", "drive/windows/Game"})
+        makeGame(root + game);
+    writeFile(root + "Steam/steamapps/libraryfolders.vdf",
+              "\"libraryfolders\" { \"1\" { \"path\" \"" + root + "lib\" } \"2\" { \"path\" \"C:\\\\no\\\\lib\" } }");
+    GameFolderFinder::Places places{root + "home", {}};
+    places.steamRoots = {root + "Steam"};
+    places.drives = {root + "drive"};
+    GameFolderFinder finder(places);
+    EXPECT_EQ(finder.find(), (std::vector<std::string>{root + "Steam/steamapps/common/FromSteam",
+                                                       root + "lib/steamapps/common/FromLibrary",
+                                                       root + "drive/Program Files (x86)/Ubisoft/IL-2"}));
+    EXPECT_EQ(finder.steamLibraries(), (std::vector<std::string>{root + "Steam", root + "lib"}));
+}

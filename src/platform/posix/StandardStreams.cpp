@@ -1,0 +1,7 @@
+#include "platform/StandardStreams.h"
+
+namespace StandardStreams {
+
+void attachParentConsole() {}
+
+} // namespace StandardStreams
