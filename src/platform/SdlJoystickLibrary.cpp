@@ -1,17 +1,14 @@
 #include "platform/SdlJoystickLibrary.h"
 
+#include "SdlLibraryFile.h"
+
 #include <QtGlobal>
-#include <windows.h>
 
 namespace {
 
-// SDL2.dll beside the program or on the system's search path (the game's
-// folder often has one); without it the device list is empty.
-constexpr wchar_t kLibrary[] = L"SDL2.dll";
-
-template <class F> bool resolve(HMODULE library, F &function, const char *name)
+template <class F> bool resolve(void *library, F &function, const char *name)
 {
-    function = reinterpret_cast<F>(reinterpret_cast<void *>(GetProcAddress(library, name)));
+    function = reinterpret_cast<F>(SdlLibraryFile::symbol(library, name));
     if (!function)
         qWarning("the joystick library has no %s", name);
     return function != nullptr;
@@ -19,11 +16,9 @@ template <class F> bool resolve(HMODULE library, F &function, const char *name)
 
 SdlJoystickLibrary *load()
 {
-    const HMODULE library = LoadLibraryW(kLibrary);
-    if (!library) {
-        qWarning("joysticks are not read: SDL2.dll not found (error %lu)", GetLastError());
+    void *library = SdlLibraryFile::open();
+    if (!library)
         return nullptr;
-    }
     static SdlJoystickLibrary sdl;
     decltype(&SDL_SetHint) setHint = nullptr;
     decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
