@@ -75,39 +75,51 @@ EOF
   fi
 }
 
+# Static, Widgets only. OpenGL stays: the Windows platform plugin of 6.4
+# does not compile without it. The tablet events need wintab.h, which the
+# +dfsg source leaves out. Direct2D is a second copy of the Windows platform
+# plugin that the program never loads. Everything is taken from Qt's own
+# copies, never from the host (pkg-config would offer Linux libraries).
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_pkg_config=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+)
+# A cached Qt built with other options is built again.
+qt_options_stamp="$(printf '%s\n' "${qt_options[@]}")"
+
 build_qt() {
   local qt_build="$cache/qt-build-$qt_version"
   # The first start counts: a build cut short and taken up again is one build.
   [ -f "$cache/qt-build-started" ] || date +%s > "$cache/qt-build-started"
   fetch_qt_source
   write_toolchain
-  # Static, Widgets only. OpenGL stays: the Windows platform plugin of 6.4
-  # does not compile without it. The tablet events need wintab.h, which the
-  # +dfsg source leaves out. Everything is taken from Qt's own copies, never
-  # from the host (pkg-config would offer Linux libraries).
+  # A build cut short is taken up again only with the same options.
+  [ "$(cat "$qt_build/.halvane-qt-options" 2>/dev/null)" = "$qt_options_stamp" ] || rm -rf "$qt_build"
   if [ ! -f "$qt_build/build.ninja" ]; then
     cmake -S "$cache/src/qt6-base-$qt_version" -B "$qt_build" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$cache/mingw-w64-toolchain.cmake" \
-      -DCMAKE_INSTALL_PREFIX="$qt" -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-      -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-      -DFEATURE_pkg_config=OFF \
-      -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF \
-      -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-      -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF \
-      -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-      -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
-      -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+      -DCMAKE_INSTALL_PREFIX="$qt" "${qt_options[@]}"
+    printf '%s\n' "$qt_options_stamp" > "$qt_build/.halvane-qt-options"
   fi
   nice -n 10 cmake --build "$qt_build" -j"$(nproc)"
   rm -rf "$qt"
   cmake --install "$qt_build"
+  printf '%s\n' "$qt_options_stamp" > "$qt/.halvane-qt-options"
   echo "$(( $(date +%s) - $(cat "$cache/qt-build-started") ))" > "$qt/.halvane-build-seconds"
   rm -rf "$qt_build" "$cache/src" "$cache/apt" "$cache/qt-build-started"
 }
 
-if [ ! -f "$qt/.halvane-build-seconds" ]; then
+if [ ! -f "$qt/.halvane-build-seconds" ] ||
+   [ "$(cat "$qt/.halvane-qt-options" 2>/dev/null)" != "$qt_options_stamp" ]; then
   echo "== Qt $qt_version for Windows (once per machine, into $qt)"
   build_qt
 fi

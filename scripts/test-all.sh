@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit, widget and
 # end-to-end tests, the same again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of every fuzz target; with
-# HALVANE_WINDOWS=1 also the Windows program (scripts/build-windows.sh) against
-# the Linux one under Wine (not yet by default: see the README). It checks
+# UndefinedBehaviorSanitizer, a short run of every fuzz target, and the
+# Windows program (scripts/build-windows.sh) against the Linux one under Wine
+# (HALVANE_WINDOWS=0 leaves the Windows program out). It checks
 # that the install list brings every package the build uses, and changes no
 # tracked file: figures go under build/ (scripts/update-figures.sh copies them
 # into the README on purpose).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh"
+windows="${HALVANE_WINDOWS:-1}"
+if [ "$windows" = 1 ]; then "$root/scripts/install-deps.sh" --windows; else "$root/scripts/install-deps.sh"; fi
 
-windows="${HALVANE_WINDOWS:-0}"
 if [ "$windows" = 1 ]; then
   # Qt for Windows takes longest and is built once per machine: it builds
   # beside the Linux builds and tests, which wait on X servers a lot.
