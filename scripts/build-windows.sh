@@ -77,9 +77,10 @@ EOF
 
 # Static, Widgets only. OpenGL stays: the Windows platform plugin of 6.4
 # does not compile without it. The tablet events need wintab.h, which the
-# +dfsg source leaves out. Direct2D is a second copy of the Windows platform
-# plugin that the program never loads. Everything is taken from Qt's own
-# copies, never from the host (pkg-config would offer Linux libraries).
+# +dfsg source leaves out. Direct2D stays too: without it the Windows
+# platform plugin misses its DirectWrite font database at link time.
+# Everything is taken from Qt's own copies, never from the host (pkg-config
+# would offer Linux libraries).
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
@@ -88,7 +89,7 @@ qt_options=(
   -DFEATURE_pkg_config=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-  -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
