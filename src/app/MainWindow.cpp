@@ -11,6 +11,7 @@
 #include "app/PageControl.h"
 #include "look/PictureBox.h"
 #include "app/SaveChangeRows.h"
+#include "app/WindowChanges.h"
 #include "app/PageRegistry.h"
 #include "settings/SettingCatalogue.h"
 #include "core/UserList.h"
@@ -66,10 +67,7 @@
 namespace {
 
 const char kForumUrl[] = "http://forum.skywings.example/";
-
-// Larger than any real conf.ini by far; reading more would only risk the
-// player's memory.
-constexpr uint64_t kMaxConfSize = 64ull * 1024 * 1024;
+const int kStatusPanelWidths[2] = {230, 250};
 
 AppError tooLarge(const std::string &path)
 {
@@ -100,49 +98,6 @@ bool isFolder(const std::string &path)
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Runs the passes in the order of `rank`: `section` for a key table, `curves`
-// for [rts_joystick].
-void runPasses(int SectionPass::*rank, const std::function<void(const SectionTable &)> &section,
-               const std::function<void()> &curves)
-{
-    std::vector<const SectionPass *> passes;
-    for (const SectionPass &p : sectionPasses())
-        passes.push_back(&p);
-    std::sort(passes.begin(), passes.end(),
-              [rank](const SectionPass *a, const SectionPass *b) { return a->*rank < b->*rank; });
-    for (const SectionPass *pass : passes) {
-        if (pass->table)
-            section(pass->table());
-        else
-            curves();
-    }
-}
-
-std::vector<const SectionTable *> tablesInLoadOrder()
-{
-    std::vector<const SectionTable *> tables;
-    runPasses(
-        &SectionPass::loadRank, [&](const SectionTable &table) { tables.push_back(&table); }, [] {});
-    return tables;
-}
-
-bool sameKey(const MainWindow::KeyName &a, const MainWindow::KeyName &b)
-{
-    return IniNames::same(a.first, b.first) && IniNames::same(a.second, b.second);
-}
-
-bool listsKey(const std::vector<MainWindow::KeyName> &keys, const MainWindow::KeyName &key)
-{
-    return std::any_of(keys.begin(), keys.end(), [&](const MainWindow::KeyName &k) { return sameKey(k, key); });
-}
-
-// The key a row writes (a Special row names the one its functions handle).
-MainWindow::KeyName keyOfRow(const SettingsModel::Row &row)
-{
-    const std::string &key = row.row->keyWritten.empty() ? row.row->keyRead : row.row->keyWritten;
-    return {row.table->section, key};
-}
-
 } // namespace
 
 QString MainWindow::caption()
@@ -157,7 +112,7 @@ MainWindow::MainWindow(const QString &gameFolder, QWidget *parent)
 
 MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     : QWidget(parent), folder_(gameFolder), gameFolder_(QFile::decodeName(QByteArray::fromStdString(gameFolder))),
-      model_(tablesInLoadOrder())
+      model_(tablesInLoadOrder()), session_(folder_ + "conf.ini", folder_)
 {
     Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("Form1"));
@@ -221,6 +176,7 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     // The page's model (assignments, curves) is there from the start: the
     // load fills it whether or not the controls exist.
     joystick_ = new JoystickPage(joystick);
+    changes_ = std::make_unique<WindowChanges>(model_, this, *joystick_, keyEdits_);
     auto *joystickLayout = new QVBoxLayout(joystick);
     joystickLayout->setContentsMargins(0, 0, 0, 0);
     joystickLayout->addWidget(joystick_);
@@ -254,7 +210,7 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     });
     // The table shows the bytes the listing shows: no read of its own.
     confView_ = new ConfViewSwitch(conf, listBox, pageControl_, keyEdits_,
-                                   [this] { return knownBytes_ ? *knownBytes_ : std::string(); });
+                                   [this] { return session_.knownBytes() ? *session_.knownBytes() : std::string(); });
     connect(confView_->historyButton(), &QToolButton::clicked, this, &MainWindow::showHistory);
 
     saveButton_ = new QPushButton(tr("Записать"), this);
@@ -271,10 +227,9 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setGeometry(0, 568, 602, 19);
     status->setSizeGripEnabled(false);
-    const int widths[2] = {230, 250};
     for (int i = 0; i < 2; ++i) {
         statusPanels_[i] = new QLabel(status);
-        statusPanels_[i]->setFixedWidth(widths[i]);
+        statusPanels_[i]->setFixedWidth(kStatusPanelWidths[i]);
         statusPanels_[i]->setFrameShape(QFrame::Panel);
         statusPanels_[i]->setFrameShadow(QFrame::Sunken);
         status->addWidget(statusPanels_[i]);
@@ -520,6 +475,12 @@ void MainWindow::loadSettings()
 {
     statusPanels_[0]->setText(tr(" Halvane версия 2.55A (21 июля 2006г)"));
     statusPanels_[1]->setText(tr(" Контролируемых параметров: 124[+-]31"));
+    // A panel grows only where its text would be cut (another system's
+    // style and font rendering, a translation).
+    for (QLabel *panel : statusPanels_) {
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth();
+        panel->setFixedWidth(std::max(kStatusPanelWidths[panel == statusPanels_[1]], needed));
+    }
     keyEdits_.clear();
     model_.startLoad();
 
@@ -531,7 +492,7 @@ void MainWindow::loadSettings()
 
         // The folder check read conf.ini: the passes use the same bytes.
         const std::string path = confPath();
-        if (loadRefused_)
+        if (session_.loadRefused())
             throw tooLarge(path);
         if (!watcher_ && !Dialogs::automation()) {
             // Tells the player when another program (the game) changes the file.
@@ -545,8 +506,8 @@ void MainWindow::loadSettings()
 
         // The model takes the file's values; the controls built so far show
         // them, the others when their page is built.
-        IniFile ini(path, knownBytes_);
-        runPasses(
+        IniFile ini(path, session_.knownBytes());
+        runSectionPasses(
             &SectionPass::loadRank, [&](const SectionTable &table) { model_.loadSection(table, ini); },
             [&] { joystick_->loadCurves(ini); });
     } catch (...) {
@@ -604,114 +565,52 @@ bool MainWindow::confirmSave()
 // letter case), so the passes and the check use the same file.
 std::string MainWindow::confPath() const
 {
-    return confPath_.empty() ? folder_ + "conf.ini" : confPath_;
+    return session_.path();
 }
 
 std::vector<MainWindow::KeyName> MainWindow::pendingKeys()
 {
-    std::vector<KeyName> keys;
-    for (const SettingsModel::Row *row : model_.changedRows(this))
-        if (!keyOfRow(*row).second.empty())
-            keys.push_back(keyOfRow(*row));
-    for (const std::string &key : joystick_->changedKeys())
-        keys.emplace_back(JoystickCurves::Section, key);
-    for (const KeyEdits::Edit &edit : keyEdits_.edits())
-        keys.emplace_back(edit.section, edit.key);
-    return keys;
+    return changes_->pendingKeys();
 }
 
 bool MainWindow::hasPendingChanges()
 {
-    return !keyEdits_.empty() || model_.anyChanged(this) || !joystick_->changedKeys().empty();
+    return changes_->any();
+}
+
+QString MainWindow::failureText(const ConfSession::Failure &failure)
+{
+    const QString path = QString::fromStdString(failure.path());
+    switch (failure.kind()) {
+    case ConfSession::Failure::Kind::TooLarge:
+        return QString::fromStdString(tooLarge(failure.path()).what());
+    case ConfSession::Failure::Kind::InUse:
+        return tr("\"Conf.ini\" открыт для записи другой программой (игра сохраняет настройки?): "
+                  "ничего не записано. Повторите запись позже");
+    case ConfSession::Failure::Kind::NotAsWritten:
+        return tr("\"Conf.ini\" записан другой программой одновременно с этой записью: в нем не "
+                  "то, что записано. Версия до записи сохранена (\"Предыдущие версии…\" на "
+                  "странице \"Conf.ini\")");
+    case ConfSession::Failure::Kind::Unreadable:
+    case ConfSession::Failure::Kind::WriteFailed:
+        break;
+    }
+    return QString::fromUtf8(failure.what());
 }
 
 MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement,
                                                  const std::vector<KeyName> &takeFromFile)
 {
-    ComposedSave out;
-    const std::string path = confPath();
-    if (loadRefused_)
-        throw tooLarge(path);
-    // A file someone else wrote an instant ago may be the game halfway through its save.
-    if (AtomicFile::stampOf(path) != knownStamp_)
-        AtomicFile::waitUntilQuiet(path);
-    std::string bytes;
-    errno = 0;
-    switch (AtomicFile::readAll(path, bytes, &out.stamp, kMaxConfSize)) {
-    case AtomicFile::ReadResult::Read:
-        break;
-    case AtomicFile::ReadResult::Missing:
-        out.missing = true;
-        break;
-    case AtomicFile::ReadResult::TooLarge:
-        throw tooLarge(path);
-    default:
-        throw AppError("Unable to write to " + path);
-    }
-    const bool asKnown = knownBytes_ && bytes == *knownBytes_;
-    out.changedSinceLoad = out.missing == knownExists_ || !asKnown;
-    // The file as it was loaded is held already (the listing shows it): the
-    // copy just read goes, so a save holds the old bytes once.
-    if (asKnown)
-        out.before = knownBytes_;
-    else
-        out.before = std::make_shared<const std::string>(std::move(bytes));
-    std::string().swap(bytes);
-    out.gameFile = GameFiles::hasGameHeader(*out.before);
-    if (replacement) {
-        out.after = std::make_shared<const std::string>(*replacement);
-        return out;
-    }
-    // The rows the player changed go onto the file as it is now; a page
-    // never built has none.
-    out.takenFromFile = takeFromFile;
-    const auto taken = [&](const SettingsModel::Row &row) { return listsKey(takeFromFile, keyOfRow(row)); };
-    std::vector<std::string> curvesTaken;
-    for (const KeyName &key : takeFromFile)
-        if (IniNames::same(key.first, JoystickCurves::Section))
-            curvesTaken.push_back(key.second);
-    IniFile ini(path, out.before);
     try {
-        runPasses(
-            &SectionPass::saveRank,
-            [&](const SectionTable &table) { model_.save(table, this, ini, out.rowsWritten, taken); },
-            [&] { out.curvesWritten = joystick_->saveCurves(ini, curvesTaken); });
-    } catch (const std::exception &e) {
-        // What was written before the failing row is still saved.
-        out.rowError = QString::fromUtf8(e.what());
+        return session_.compose(changes_.get(), replacement, takeFromFile);
+    } catch (const ConfSession::Failure &failure) {
+        throw AppError(failureText(failure).toStdString());
     }
-    // The single keys' edits follow the rows; a failed row keeps them for the next save.
-    if (out.rowError.isEmpty()) {
-        try {
-            KeyEdits edits = keyEdits_;
-            for (const KeyName &key : takeFromFile)
-                edits.drop(key.first, key.second);
-            edits.apply(ini);
-        } catch (const std::exception &e) {
-            out.rowError = QString::fromUtf8(e.what());
-        }
-    }
-    ini.takeContent(out.before, out.after);
-    return out;
 }
 
 std::vector<MainWindow::Conflict> MainWindow::conflictsOf(const ComposedSave &save)
 {
-    std::vector<Conflict> conflicts;
-    if (!save.changedSinceLoad || !knownBytes_)
-        return conflicts;
-    IniFile known(std::string(), knownBytes_), disk(std::string(), save.before), mine(std::string(), save.after);
-    for (const KeyName &key : pendingKeys()) {
-        if (listsKey(save.takenFromFile, key))
-            continue;
-        const std::optional<std::string> was = known.readEntry(key.first, key.second),
-                                         now = disk.readEntry(key.first, key.second),
-                                         wanted = mine.readEntry(key.first, key.second);
-        // Changed on disk, and to something else than the player's value.
-        if (was != now && wanted != now)
-            conflicts.push_back(Conflict{key, now, wanted});
-    }
-    return conflicts;
+    return session_.conflictsOf(save, pendingKeys());
 }
 
 namespace {
@@ -727,153 +626,96 @@ QString conflictLine(const MainWindow::Conflict &c)
 
 } // namespace
 
+ConfSession::Questions::OnChanged MainWindow::changedBeforeRestore(bool deleted)
+{
+    const QString text = deleted ? tr("Файл \"Conf.ini\" удален другой программой после загрузки.")
+                                 : tr("Файл \"Conf.ini\" изменен другой программой после загрузки.");
+    switch (Dialogs::askChanged(text
+                                + tr(" Перечитать его (изменения в окне будут потеряны), "
+                                     "записать поверх или отменить запись?"))) {
+    case Dialogs::ChangedAnswer::Reload:
+        return OnChanged::Reload;
+    case Dialogs::ChangedAnswer::Overwrite:
+        return OnChanged::Overwrite;
+    case Dialogs::ChangedAnswer::Cancel:
+        break;
+    }
+    return OnChanged::Cancel;
+}
+
+ConfSession::Questions::OnConflict MainWindow::conflicts(const std::vector<Conflict> &conflicts)
+{
+    QStringList lines;
+    for (const Conflict &c : conflicts)
+        lines << conflictLine(c);
+    const QString text = tr("Другая программа изменила в \"Conf.ini\" и те параметры, "
+                            "что изменены в окне:")
+        + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
+        + QLatin1Char('\n') + tr("Взять значения из файла, оставить свои или отменить запись?");
+    switch (Dialogs::askConflict(text)) {
+    case Dialogs::ConflictAnswer::TakeFile:
+        return OnConflict::TakeFile;
+    case Dialogs::ConflictAnswer::KeepMine:
+        return OnConflict::KeepMine;
+    case Dialogs::ConflictAnswer::Cancel:
+        break;
+    }
+    return OnConflict::Cancel;
+}
+
+void MainWindow::historyUnavailable()
+{
+    // The window's confirmation has said so already; the automation says it here.
+    if (Dialogs::automation())
+        Dialogs::warning(historyUnavailableText());
+}
+
 bool MainWindow::writeConf(const std::string *replacement)
 {
-    const std::string path = confPath();
     // The dry run the confirmation showed is what gets written, unless the
     // file changed since (then it is read and composed again).
-    std::unique_ptr<ComposedSave> preview = std::move(preview_);
-    std::vector<KeyName> takeFromFile;
-    bool othersKept = false;
-    for (int rounds = 0;;) {
-        ComposedSave save;
-        if (preview && !replacement && AtomicFile::stampOf(path) == preview->stamp)
-            save = std::move(*preview);
-        else
-            save = composeSave(replacement, takeFromFile);
-        preview.reset();
-        // Nothing to build on: the player's changes alone are no conf.ini the
-        // game could start with (a restore brings a whole file).
-        if (save.missing && !replacement) {
-            Dialogs::error(tr("Файл \"Conf.ini\" удален другой программой после загрузки. Ничего не записано"));
-            return false;
-        }
-        if (save.changedSinceLoad && replacement) {
-            const QString text = save.missing ? tr("Файл \"Conf.ini\" удален другой программой после загрузки.")
-                                              : tr("Файл \"Conf.ini\" изменен другой программой после загрузки.");
-            switch (Dialogs::askChanged(text
-                                        + tr(" Перечитать его (изменения в окне будут потеряны), "
-                                             "записать поверх или отменить запись?"))) {
-            case Dialogs::ChangedAnswer::Reload:
-                reloadFromDisk();
-                return false;
-            case Dialogs::ChangedAnswer::Cancel:
-                return false;
-            case Dialogs::ChangedAnswer::Overwrite:
-                break;
-            }
-        } else if (save.changedSinceLoad) {
-            // Another program's changes stay; only a key both changed is asked
-            // about. After a load that could not read the file there is no
-            // "since" to speak of.
-            othersKept = knownBytes_ != nullptr;
-            const std::vector<Conflict> conflicts = conflictsOf(save);
-            if (!conflicts.empty()) {
-                QStringList lines;
-                for (const Conflict &c : conflicts)
-                    lines << conflictLine(c);
-                const QString text = tr("Другая программа изменила в \"Conf.ini\" и те параметры, "
-                                        "что изменены в окне:")
-                    + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
-                    + QLatin1Char('\n') + tr("Взять значения из файла, оставить свои или отменить запись?");
-                switch (Dialogs::askConflict(text)) {
-                case Dialogs::ConflictAnswer::TakeFile:
-                    for (const Conflict &c : conflicts)
-                        takeFromFile.push_back(c.key);
-                    continue;  // composed again without them
-                case Dialogs::ConflictAnswer::Cancel:
-                    return false;
-                case Dialogs::ConflictAnswer::KeepMine:
-                    break;
-                }
-            }
-        }
-        // Never built on a half-written or foreign file: the game could not start with the result.
-        // A restore needs only the version to be a game file: it is the way back from a damaged one.
-        if (replacement ? !GameFiles::hasGameHeader(*save.after) : !save.gameFile) {
-            Dialogs::error(tr("\"Conf.ini\" поврежден или не содержит данных. Ничего не записано"));
-            return false;
-        }
-        if (*save.after == *save.before) {
-            AtomicFile::removeLeftovers(path);
-        } else {
-            // The old bytes are kept first: they are the way back, and what
-            // makes a write in place safe where no new file can be made.
-            HistoryStore history(historyFolder());
-            const bool kept = history.keep(*save.before, false);
-            // Without the old bytes kept there is no way back and no write in place.
-            if (!kept && Dialogs::automation())
-                Dialogs::warning(historyUnavailableText());
-            AtomicFile::ReplaceOptions options;
-            options.keptOldBytes = kept ? save.before.get() : nullptr;
-            // A write in place is recorded beside the kept version until it is
-            // over: a start after a kill midway offers that version.
-            options.flushKeptCopy = [&] { return history.flush() && history.markWriteInPlace(*save.after); };
-            options.inPlaceOver = [&history] { history.clearWriteInPlace(); };
-            options.unchanged = [&] { return AtomicFile::stampOf(path) == save.stamp; };
-            const AtomicFile::ReplaceResult result = AtomicFile::replace(path, *save.after, options);
-            // Someone wrote the file while the save ran (before it, or into
-            // the file it replaced, whose bytes are back in place): the next
-            // round reads it again (and asks, if a key the player changed
-            // changed there too).
-            if ((result == AtomicFile::ReplaceResult::Changed || result == AtomicFile::ReplaceResult::WrittenMeanwhile)
-                && ++rounds < 10)
-                continue;
-            if (result == AtomicFile::ReplaceResult::InUse)
-                throw AppError(tr("\"Conf.ini\" открыт для записи другой программой (игра сохраняет настройки?): "
-                                  "ничего не записано. Повторите запись позже")
-                                   .toStdString());
-            if (result == AtomicFile::ReplaceResult::NotAsWritten)
-                throw AppError(tr("\"Conf.ini\" записан другой программой одновременно с этой записью: в нем не "
-                                  "то, что записано. Версия до записи сохранена (\"Предыдущие версии…\" на "
-                                  "странице \"Conf.ini\")")
-                                   .toStdString());
-            if (result != AtomicFile::ReplaceResult::Replaced)
-                throw AppError("Unable to write to " + path);
-        }
-        const int linesWritten = int(FileDiff::changes(*save.before, *save.after).size());
-        if (!replacement) {
-            // The window now shows what the file holds: the rows written,
-            // the file's values the player chose, and what others changed.
-            IniFile now(std::string(), save.after);
-            std::set<const SettingsModel::Row *> written(save.rowsWritten.begin(), save.rowsWritten.end());
-            std::set<const SettingsModel::Row *> taken;
-            for (const SettingsModel::Row &row : model_.rows())
-                if (listsKey(save.takenFromFile, keyOfRow(row)))
-                    taken.insert(&row);
-            model_.saved(now, this, written, taken);
-            joystick_->saved(save.curvesWritten);
-            for (const KeyName &key : save.takenFromFile)
-                if (IniNames::same(key.first, JoystickCurves::Section))
-                    joystick_->takeFromFile(now, key.second);
-        }
-        if (save.rowError.isEmpty())
-            keyEdits_.clear();
-        knownBytes_ = save.after;
-        knownExists_ = true;
-        knownStamp_ = AtomicFile::stampOf(path);
-        checkFileOnDisk();
-        const ListingLines before(std::move(save.before));
-        // The check after the save looks at the bytes it wrote: no read.
-        if (replacement)
-            reloadFromDisk();
-        else if (!verifyGameFolder(std::move(save.after)))
-            return true;
-        if (ended_)
-            return true;
-        // Shows at a glance what the save wrote.
-        listing_->markChangedSince(before);
-        confView_->markChanges();
-        changeMarkers_->takeLoadedState();
-        QString note = tr("Записано строк: %1.").arg(linesWritten);
-        if (othersKept && !replacement)
-            note += QLatin1Char(' ') + tr("Изменения другой программы в \"Conf.ini\" сохранены.");
-        showStatusNote(note);
-        setWindowModified(hasPendingChanges());
-        if (!save.rowError.isEmpty())
-            throw AppError(save.rowError.toStdString());
-        return true;
+    ConfSession::SaveResult save;
+    try {
+        save = session_.save(changes_.get(), replacement, *this, std::move(preview_));
+    } catch (const ConfSession::Failure &failure) {
+        throw AppError(failureText(failure).toStdString());
     }
+    switch (save.outcome) {
+    case ConfSession::Outcome::Deleted:
+        Dialogs::error(tr("Файл \"Conf.ini\" удален другой программой после загрузки. Ничего не записано"));
+        return false;
+    case ConfSession::Outcome::NotAGameFile:
+        Dialogs::error(tr("\"Conf.ini\" поврежден или не содержит данных. Ничего не записано"));
+        return false;
+    case ConfSession::Outcome::ReloadWanted:
+        reloadFromDisk();
+        return false;
+    case ConfSession::Outcome::Cancelled:
+        return false;
+    case ConfSession::Outcome::Written:
+        break;
+    }
+    checkFileOnDisk();
+    const ListingLines before(std::move(save.before));
+    // The check after the save looks at the bytes it wrote: no read.
+    if (replacement)
+        reloadFromDisk();
+    else if (!verifyGameFolder(std::move(save.after)))
+        return true;
+    if (ended_)
+        return true;
+    // Shows at a glance what the save wrote.
+    listing_->markChangedSince(before);
+    confView_->markChanges();
+    changeMarkers_->takeLoadedState();
+    QString note = tr("Записано строк: %1.").arg(save.linesWritten);
+    if (save.othersKept && !replacement)
+        note += QLatin1Char(' ') + tr("Изменения другой программы в \"Conf.ini\" сохранены.");
+    showStatusNote(note);
+    setWindowModified(hasPendingChanges());
+    if (!save.rowError.empty())
+        throw AppError(save.rowError);
+    return true;
 }
 
 std::string MainWindow::pendingDiff()
@@ -883,8 +725,8 @@ std::string MainWindow::pendingDiff()
     try {
         const ComposedSave save = composeSave();
         // A save that would fail (a read-only conf.ini) is no empty change.
-        if (!save.rowError.isEmpty()) {
-            Dialogs::error(save.rowError);
+        if (!save.rowError.empty()) {
+            Dialogs::error(QString::fromUtf8(save.rowError.c_str()));
             return std::string();
         }
         return FileDiff::unified(*save.before, *save.after, "conf.ini");
@@ -956,9 +798,7 @@ void MainWindow::checkFileOnDisk()
     const std::string path = confPath();
     if (watcher_ && !watcher_->files().contains(QString::fromStdString(path)))
         watcher_->addPath(QString::fromStdString(path));  // a rename over it ends the old watch
-    const AtomicFile::FileStamp now = AtomicFile::stampOf(path);
-    const bool changed = now.exists != knownStamp_.exists || now.inode != knownStamp_.inode
-        || now.size != knownStamp_.size || now.modifiedNs != knownStamp_.modifiedNs;
+    const bool changed = session_.changedOnDisk();
     if (changed && !changedNote_) {
         changedNote_ = addStatusNote("ChangedOnDisk", tr("Conf.ini изменен"),
                                      tr("Файл \"Conf.ini\" изменен на диске другой программой. "
@@ -1031,7 +871,7 @@ void MainWindow::reloadFromDisk()
 
 std::string MainWindow::historyFolder() const
 {
-    return HistoryStore::folderFor(folder_);
+    return session_.historyFolder();
 }
 
 QString MainWindow::historyUnavailableText() const
@@ -1045,59 +885,41 @@ QString MainWindow::historyUnavailableText() const
         .arg(QString::fromStdString(folder));
 }
 
-bool MainWindow::newestGameVersion(std::string &bytes, QString &when) const
+namespace {
+
+QString keptAtText(int64_t keptAtNs)
 {
-    for (const HistoryStore::Version &v : HistoryStore(historyFolder()).versions()) {
-        if (HistoryStore::read(v, bytes) && GameFiles::hasGameHeader(bytes)) {
-            when = QDateTime::fromMSecsSinceEpoch(v.keptAtNs / 1000000)
-                       .toLocalTime()
-                       .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-            return true;
-        }
-    }
-    return false;
+    return QDateTime::fromMSecsSinceEpoch(keptAtNs / 1000000).toLocalTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
+
+} // namespace
 
 bool MainWindow::restoreAtStart(const std::string &damaged, const std::string &version, const QString &when)
 {
     if (!Dialogs::confirm(tr("Восстановить \"Conf.ini\" в версии от %1?").arg(when), QStringLiteral("Halvane")))
         return false;
-    // The damaged bytes are kept too: the restore can be undone.
-    HistoryStore history(historyFolder());
-    const bool kept = history.keep(damaged, false);
-    AtomicFile::ReplaceOptions options;
-    options.keptOldBytes = kept ? &damaged : nullptr;
-    options.flushKeptCopy = [&] { return history.flush() && history.markWriteInPlace(version); };
-    options.inPlaceOver = [&history] { history.clearWriteInPlace(); };
-    const AtomicFile::FileStamp read = knownStamp_;
-    options.unchanged = [&] { return AtomicFile::stampOf(confPath_) == read; };
-    if (AtomicFile::replace(confPath_, version, options) != AtomicFile::ReplaceResult::Replaced) {
-        Dialogs::error(QString::fromStdString("Unable to write to " + confPath_));
+    if (!session_.restoreDamaged(damaged, version)) {
+        Dialogs::error(QString::fromStdString("Unable to write to " + confPath()));
         return false;
     }
-    knownStamp_ = AtomicFile::stampOf(confPath_);
     return true;
 }
 
 void MainWindow::offerInterruptedWrite()
 {
-    HistoryStore history(historyFolder());
-    HistoryStore::Version before;
     std::string bytes;
-    if (!knownBytes_ || !history.interruptedWrite(*knownBytes_, before) || !HistoryStore::read(before, bytes))
+    int64_t keptAtNs = 0;
+    // The automation mode only says so: the choice is the player's (the record stays).
+    if (!session_.interruptedWrite(bytes, keptAtNs, !Dialogs::automation()))
         return;
-    const QString when = QDateTime::fromMSecsSinceEpoch(before.keptAtNs / 1000000)
-                             .toLocalTime()
-                             .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     const QString text = tr("Последняя запись \"Conf.ini\" была прервана: файл может быть неполным.");
-    // The automation mode only says so: the choice is the player's.
     if (Dialogs::automation()) {
         Dialogs::warning(text);
         return;
     }
-    history.clearWriteInPlace();
     if (!Dialogs::confirm(text + QLatin1Char(' ')
-                              + tr("Восстановить версию от %1, сохраненную перед этой записью?").arg(when),
+                              + tr("Восстановить версию от %1, сохраненную перед этой записью?")
+                                    .arg(keptAtText(keptAtNs)),
                           QStringLiteral("Halvane")))
         return;
     putVersionInPlace(bytes);
@@ -1148,49 +970,34 @@ bool MainWindow::verifyGameFolder(std::shared_ptr<const std::string> written)
     // The game folder's own conf.ini, whatever the working folder, found as
     // Windows finds it: the same file the passes read and write.
     const std::string &folder = folder_;
-    confPath_ = GameFiles::find(folder, "conf.ini");
+    session_.setPath(GameFiles::find(folder, "conf.ini"));
     const bool readFromDisk = !written;
-    if (!written) {
-        // The one read of the load: the listing, the passes and the check
-        // for changes before a save share these bytes.
-        knownBytes_.reset();
-        std::string conf;
-        AtomicFile::waitUntilQuiet(confPath_);
-        errno = 0;
-        const AtomicFile::ReadResult read = AtomicFile::readAll(confPath_, conf, &knownStamp_, kMaxConfSize);
-        loadRefused_ = read == AtomicFile::ReadResult::TooLarge;
-        // A file that is there but cannot be read is an error, not a page of
-        // defaults (something that is no file at all is no conf.ini).
-        if (read == AtomicFile::ReadResult::Failed || (read == AtomicFile::ReadResult::Unreadable && errno != 0))
-            throw AppError("Unable to read " + confPath_ + ": " + std::strerror(errno));
-        if (read != AtomicFile::ReadResult::Read && !loadRefused_) {
-            Dialogs::warning(tr("Не найден \"Conf.ini\""));
-            endProgram();
-            return false;
-        }
-        knownExists_ = true;
-        if (!loadRefused_)
-            written = std::make_shared<const std::string>(std::move(conf));
+    // The one read of the load: the listing, the passes and the check for
+    // changes before a save share these bytes.
+    if (!written && session_.readForLoad(written) == ConfSession::LoadRead::Missing) {
+        Dialogs::warning(tr("Не найден \"Conf.ini\""));
+        endProgram();
+        return false;
     }
     if (written) {
         if (!GameFiles::hasGameHeader(*written)) {
             const QString damaged = tr("\"Conf.ini\" поврежден или не содержит данных.");
             // Read at start from a folder whose history keeps a game file: the way back is offered.
             std::string version;
-            QString when;
-            if (!readFromDisk || !newestGameVersion(version, when)) {
+            int64_t keptAtNs = 0;
+            if (!readFromDisk || !session_.newestGameVersion(version, keptAtNs)) {
                 Dialogs::warning(damaged);
                 endProgram();
                 return false;
             }
             if (!Dialogs::warningOffering(damaged, tr("Восстановить предыдущую версию…"))
-                || !restoreAtStart(*written, version, when)) {
+                || !restoreAtStart(*written, version, keptAtText(keptAtNs))) {
                 endProgram();
                 return false;
             }
             written = std::make_shared<const std::string>(std::move(version));
         }
-        knownBytes_ = written;
+        session_.setKnown(written);
         confView_->fileRead(*written);
         listing_->setLines(ListingLines(std::move(written)));
     }
@@ -1257,9 +1064,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     // Reached only when the window itself has the focus: the way out while
     // the hot key is not registered.
     if (event->key() == Qt::Key_Escape) {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        _exit(0);
+        qApp->quit();  // as the hot key does in its own window
+        return;
     }
     QWidget::keyPressEvent(event);
 }

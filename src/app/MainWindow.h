@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/AtomicFile.h"
+#include "core/ConfSession.h"
 #include "core/KeyEdits.h"
 #include "joystick/JoystickPage.h"
 #include "settings/SettingsModel.h"
@@ -21,10 +21,12 @@ class ChangeMarkers;
 class WindowSearch;
 class QFileSystemWatcher;
 class HistoryDialog;
+class WindowChanges;
 
 // The one window: nine pages, the save button and the status bar. It runs the
-// load pass when it is created and the save pass on "Записать".
-class MainWindow : public QWidget {
+// load pass when it is created and the save pass on "Записать"; the file's
+// life is its ConfSession's, the window shows and asks.
+class MainWindow : public QWidget, private ConfSession::Questions {
     Q_OBJECT
 public:
     // gameFolder ends with a path separator. The system's bytes: a folder
@@ -70,19 +72,8 @@ public:
     // nothing is written. `replacement`, when given, is the new content
     // instead of the window's settings (a restore of an earlier version).
     // A key is named by its section and its name.
-    using KeyName = std::pair<std::string, std::string>;
-    struct ComposedSave {
-        std::shared_ptr<const std::string> before;  // conf.ini as read now
-        std::shared_ptr<const std::string> after;   // as the save would leave it
-        AtomicFile::FileStamp stamp;   // of the file as read
-        bool missing = false;
-        bool gameFile = false;         // `before` is a game file a save may build on
-        bool changedSinceLoad = false; // differs from what the load (or the last save) saw
-        QString rowError;              // a row that failed: the rows before it are in `after`
-        std::vector<const SettingsModel::Row *> rowsWritten;
-        JoystickPage::Written curvesWritten;
-        std::vector<KeyName> takenFromFile;  // the player's changes left out for the file's values
-    };
+    using KeyName = ConfSession::KeyName;
+    using ComposedSave = ConfSession::Composed;
     // Applies the player's changes, except those of the keys in
     // `takeFromFile`, to conf.ini as it is on disk now.
     ComposedSave composeSave(const std::string *replacement = nullptr,
@@ -93,10 +84,7 @@ public:
     bool hasPendingChanges();
     // The key the player changed that another program changed too since
     // the load: both values.
-    struct Conflict {
-        KeyName key;
-        std::optional<std::string> onDisk, mine;  // none: no such entry
-    };
+    using Conflict = ConfSession::Conflict;
     std::vector<Conflict> conflictsOf(const ComposedSave &save);
     const SettingsModel &settingsModel() const { return model_; }
     // The status bar's note of the last save or of a Ctrl+S with nothing to save.
@@ -160,14 +148,17 @@ private:
     // Writes conf.ini from the window (or `replacement`); false when nothing
     // was written (cancelled, reloaded).
     bool writeConf(const std::string *replacement);
+    // What the player is told when the file cannot be read or written.
+    static QString failureText(const ConfSession::Failure &failure);
+    OnChanged changedBeforeRestore(bool deleted) override;
+    OnConflict conflicts(const std::vector<Conflict> &conflicts) override;
+    void historyUnavailable() override;
     void checkFileOnDisk();
     void reloadFromDisk();
     // What the save says when it cannot keep the version it replaces.
     QString historyUnavailableText() const;
     // A write in place that a kill cut short: offers the version before it.
     void offerInterruptedWrite();
-    // The newest earlier version that is a game file, and when it was kept.
-    bool newestGameVersion(std::string &bytes, QString &when) const;
     // Puts that version in place of a damaged conf.ini found at start, after a confirmation.
     bool restoreAtStart(const std::string &damaged, const std::string &version, const QString &when);
 
@@ -175,18 +166,12 @@ private:
     QString gameFolder_;  // the same, as text to show
     bool fitted_ = false;  // resizable, its pages scroll: see fitInto
     QLabel *markersNote_ = nullptr;  // "Ctrl+M — изменённые", made when first needed
-    // conf.ini as the load or the last save saw it.
-    AtomicFile::FileStamp knownStamp_;
-    std::shared_ptr<const std::string> knownBytes_;  // shared with the listing
-    bool knownExists_ = false;
     // The dry run behind the confirmation the player is answering.
     std::unique_ptr<ComposedSave> preview_;
-    bool loadRefused_ = false;  // too large: never written
     QFileSystemWatcher *watcher_ = nullptr;
     QLabel *changedNote_ = nullptr;
     HistoryDialog *history_ = nullptr;
     std::string activeUser_;  // Windows-1251 bytes from all.ini
-    std::string confPath_;    // the game folder's conf.ini, as found by the check
     std::string userFolder_;  // the active user's folder, as found by the check
     PageControl *pageControl_ = nullptr;
     ConfListing *listing_ = nullptr;
@@ -203,6 +188,8 @@ private:
     QWidget *networkSheet_ = nullptr;
     bool started_ = false;      // start() has run: pages built later get the load's values
     SettingsModel model_;
+    ConfSession session_;  // conf.ini's life: read, compose, keep, replace
+    std::unique_ptr<WindowChanges> changes_;
     QLabel *statusNote_ = nullptr;
     bool modifiedCheckDue_ = false;
     bool ended_ = false;

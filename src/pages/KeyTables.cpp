@@ -1,5 +1,7 @@
 #include "pages/Pages.h"
 
+#include <algorithm>
+
 const std::vector<SectionPass> &sectionPasses()
 {
     // In the order of the pages. The load's and the save's orders differ only
@@ -22,5 +24,29 @@ const std::vector<const SectionTable *> &keyTables()
                 list.push_back(&pass.table());
         return list;
     }();
+    return tables;
+}
+
+void runSectionPasses(int SectionPass::*rank, const std::function<void(const SectionTable &)> &section,
+                      const std::function<void()> &curves)
+{
+    std::vector<const SectionPass *> passes;
+    for (const SectionPass &p : sectionPasses())
+        passes.push_back(&p);
+    std::sort(passes.begin(), passes.end(),
+              [rank](const SectionPass *a, const SectionPass *b) { return a->*rank < b->*rank; });
+    for (const SectionPass *pass : passes) {
+        if (pass->table)
+            section(pass->table());
+        else
+            curves();
+    }
+}
+
+std::vector<const SectionTable *> tablesInLoadOrder()
+{
+    std::vector<const SectionTable *> tables;
+    runSectionPasses(
+        &SectionPass::loadRank, [&](const SectionTable &table) { tables.push_back(&table); }, [] {});
     return tables;
 }

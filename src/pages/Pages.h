@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <vector>
 #include "settings/BindingRow.h"
 
 class QWidget;
@@ -42,6 +44,12 @@ struct SectionPass {
     int saveRank;
 };
 const std::vector<SectionPass> &sectionPasses();
+// Runs the passes in the order of `rank` (&SectionPass::loadRank or
+// saveRank): `section` for a key table, `curves` for [rts_joystick].
+void runSectionPasses(int SectionPass::*rank, const std::function<void(const SectionTable &)> &section,
+                      const std::function<void()> &curves);
+// The tables in the load's order: the settings model's rows follow it.
+std::vector<const SectionTable *> tablesInLoadOrder();
 // The seven tables, in the order of the pages: what the key table's owners
 // and the search go through.
 const std::vector<const SectionTable *> &keyTables();

@@ -1,0 +1,28 @@
+#pragma once
+#include "core/ConfSession.h"
+#include "core/KeyEdits.h"
+#include "joystick/JoystickPage.h"
+#include "settings/SettingsModel.h"
+
+class QWidget;
+
+// The player's changes as the window holds them: the pages' rows, the
+// joystick page's curves and the edits of single keys, written in the save's
+// order of sections, the single keys last.
+class WindowChanges : public ConfSession::Changes {
+public:
+    WindowChanges(SettingsModel &model, QWidget *window, JoystickPage &joystick, KeyEdits &keyEdits);
+
+    std::vector<ConfSession::KeyName> pendingKeys() override;
+    bool any();
+    void applyTo(IniFile &ini, const std::vector<ConfSession::KeyName> &takeFromFile,
+                 std::shared_ptr<Applied> &applied) override;
+    void saved(IniFile &now, const Applied *applied, const std::vector<ConfSession::KeyName> &takenFromFile,
+               bool complete) override;
+
+private:
+    SettingsModel &model_;
+    QWidget *window_;
+    JoystickPage &joystick_;
+    KeyEdits &keyEdits_;
+};
