@@ -478,7 +478,10 @@ void MainWindow::loadSettings()
     // A panel grows only where its text would be cut (another system's
     // style and font rendering, a translation).
     for (QLabel *panel : statusPanels_) {
-        const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth();
+        // A framed label sets its text in by half an "x" (its default indent).
+        const QFontMetrics metrics = panel->fontMetrics();
+        const int needed = metrics.horizontalAdvance(panel->text()) + 2 * panel->frameWidth()
+            + metrics.horizontalAdvance(QLatin1Char('x')) / 2 + 1;
         panel->setFixedWidth(std::max(kStatusPanelWidths[panel == statusPanels_[1]], needed));
     }
     keyEdits_.clear();
