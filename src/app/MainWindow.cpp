@@ -129,26 +129,32 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
     pageControl_->setGeometry(0, 0, 601, 537);
 
-    QWidget *video = addPage("TabSheet6", tr("Видео: общие"));
-    QWidget *render = addPage("TabSheet1", tr("Видео: основные"));
-    QWidget *quality = addPage("TabSheet2", tr("Видео: дополнительные"));
-    QWidget *sound = addPage("TabSheet3", tr("Звук"));
-    QWidget *game = addPage("TabSheet5", tr("Общие"));
-    QWidget *dgen = addPage("TabSheet4", QStringLiteral("DGen"));
-    QWidget *joystick = addPage("TabSheet9", tr("Джойстики"));
-    QWidget *network = addPage("TabSheet8", tr("Сеть"));
-    QWidget *conf = addPage("TabSheet7", QStringLiteral("Conf.ini"));
+    // The tabs in the registry's order.
+    const std::vector<PageEntry> &pages = PageRegistry::pages();
+    std::vector<QWidget *> sheets;
+    for (size_t i = 0; i < pages.size(); ++i)
+        sheets.push_back(addPage(pages[i].sheet, PageRegistry::caption(int(i))));
+    const auto sheet = [&](const char *name) {
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (qstrcmp(pages[i].sheet, name) == 0)
+                return sheets[i];
+        qFatal("no page %s", name);
+        return static_cast<QWidget *>(nullptr);
+    };
     pageControl_->setTabHighlighted(1, true);
 
-    constexpr char kBannerImage[] = "Image3";   // the forum banner on the first video page
-    addPicture(video, "Panel5", kBannerImage, QRect(8, 208, 577, 281), QStringLiteral(":/pictures/banner.jpg"));
-    banner_ = findChild<QLabel *>(QLatin1String(kBannerImage));
+    // The first page shows at start: it is built at once. Its picture, the
+    // forum banner, is a link.
+    QWidget *video = sheets.front();
+    const PagePicture &banner = pages.front().picture;
+    addPicture(video, banner.panel, banner.image, banner.geometry, QString::fromLatin1(banner.resource));
+    banner_ = findChild<QLabel *>(QLatin1String(banner.image));
     banner_->setToolTip(tr("Заходите на авиафорум forum.skywings.example!"));
     banner_->installEventFilter(this);
 
-    buildVideoGeneralPage(video);
-    // The banner is a link: it takes the focus last on its page and opens on
-    // Enter or Space as on a click.
+    pages.front().build(video);
+    // The banner takes the focus last on its page and opens on Enter or
+    // Space as on a click.
     banner_->setFocusPolicy(Qt::TabFocus);
     banner_->setAccessibleName(banner_->toolTip());
     QWidget::setTabOrder(video->findChild<QWidget *>(QStringLiteral("Use3Renders")), banner_);
@@ -159,20 +165,20 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     const auto later = [this](QWidget *page, std::function<void()> build) {
         pageControl_->setPageBuilder(pageControl_->indexOf(page), std::move(build));
     };
-    later(render, [render] { buildVideoMainPage(render); });
-    later(quality, [this, quality] {
-        addPicture(quality, "Panel1", "Image2", QRect(322, 290, 228, 169), QStringLiteral(":/pictures/clouds.jpg"));
-        buildVideoExtraPage(quality);
-    });
-    later(sound, [sound] { buildSoundPage(sound); });
-    later(game, [this, game] {
-        addPicture(game, "Panel2", "Image5", QRect(8, 328, 574, 149), QStringLiteral(":/pictures/horizon.jpg"));
-        buildGamePage(game);
-    });
-    later(dgen, [this, dgen] {
-        addPicture(dgen, "Panel4", "Image1", QRect(312, 64, 272, 423), QStringLiteral(":/pictures/climb.jpg"));
-        buildDGenPage(dgen);
-    });
+    for (size_t i = 1; i < pages.size(); ++i) {
+        const PageEntry &entry = pages[i];
+        QWidget *page = sheets[i];
+        if (!entry.build)
+            continue;
+        later(page, [this, page, &entry] {
+            if (entry.picture.panel)
+                addPicture(page, entry.picture.panel, entry.picture.image, entry.picture.geometry,
+                           QString::fromLatin1(entry.picture.resource));
+            entry.build(page);
+        });
+    }
+    QWidget *joystick = sheet("TabSheet9");
+    QWidget *conf = sheet("TabSheet7");
     // The page's model (assignments, curves) is there from the start: the
     // load fills it whether or not the controls exist.
     joystick_ = new JoystickPage(joystick);
@@ -182,12 +188,7 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     joystickLayout->addWidget(joystick_);
     joystickSheet_ = joystick;
     later(joystick, [this] { joystick_->buildControls(); });
-    networkSheet_ = network;
-    later(network, [this, network] {
-        addPicture(network, "Panel3", "Image4", QRect(64, 192, 481, 297),
-                   QStringLiteral(":/pictures/formation.jpg"));
-        buildNetworkPage(network);
-    });
+    networkSheet_ = sheet("TabSheet8");
     connect(pageControl_, &PageControl::pageBuilt, this, &MainWindow::onPageBuilt);
 
     listing_ = new ConfListing(this);
