@@ -1,6 +1,7 @@
 #include "pages/CaptionFitter.h"
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/SectionRows.h"
 #include "settings/SettingCatalogue.h"
 
 #include <QCoreApplication>
@@ -23,14 +24,16 @@ namespace {
 const PageBuilder::CheckBoxDef kChecks[] = {
     {"NoBadWeather",
      QT_TRANSLATE_NOOP("DGenPage", "В течение кампании не будут появляться миссии с плохими погодными условиями"), 0,
-     QT_TRANSLATE_NOOP("DGenPage", "NoBadWeather - запрещает грозы, дождь, снег, сильный туман.")},
+     QT_TRANSLATE_NOOP("DGenPage", "NoBadWeather - запрещает грозы, дождь, снег, сильный туман."), Key::Presence()},
     {"NoAirfieldHighlight",
      QT_TRANSLATE_NOOP("DGenPage", "Без зенитной артиллерии (и подсветки) на неиспользуемых в миссии аэродромах."), 16,
      QT_TRANSLATE_NOOP(
          "DGenPage",
          "NoAirfieldHighlight - не задействованные аэродромы не будут иметь зениток, что убирает их подсветку на "
-         "карте.")},
-    {"UseParachutes", QT_TRANSLATE_NOOP("DGenPage", "Японские пилоты берут в полёт парашют."), 32, "UseParachutes"},
+         "карте."),
+     Key::Presence()},
+    {"UseParachutes", QT_TRANSLATE_NOOP("DGenPage", "Японские пилоты берут в полёт парашют."), 32, "UseParachutes",
+     Key::Presence()},
 };
 
 // A track bar whose position the label above it shows after a fixed prefix.
@@ -235,31 +238,28 @@ void describeDGenPage(SettingCatalogue &catalogue)
         catalogue.add(l.name, page.text(l.caption), page.text(l.hint), QPoint(8, l.y), page.texts(l.items));
 }
 
-// Load and save go through the keys in the same order.
+// Load and save go through the keys in the same order: the check boxes', then
+// the rows of the bars and lists.
 const SectionTable &dgenSection()
 {
     static const SectionTable table{
         "DGen",
-        {
-            Bind::Presence("NoBadWeather"),
-            Bind::Presence("NoAirfieldHighlight"),
-            Bind::Presence("UseParachutes"),
-            Bind::Position("MissionDistance", 40),
-            labelRow(kMissionDistance),
-            Bind::Index("RandomFlights", 0, 1),
-            Bind::Position("MaxFLAK", 5),
-            labelRow(kMaxFLAK),
-            Bind::Keyword("AirIntensity", {"Low", "Medium", "High"}, "Medium"),
-            Bind::Keyword("GroundIntensity", {"Low", "Medium", "High"}, "Medium"),
-            Bind::Index("Maxbomberskill", 0, 1),
-            Bind::Keyword("CampaignMissions", {"Easy", "Normal", "Hard"},
-                          "Normal"),
-            Bind::Keyword("CampaignAI", {"Easy", "Normal", "Hard"}, "Normal"),
-            Bind::Keyword("CampaignLength",
-                          {"VeryShort", "Short", "Medium", "Long", "VeryLong"}, "VeryLong"),
-            Bind::Index("SlowFire", 1, 1),  // item "1" is value 1
-            Bind::ItemText("PromotionRate", "1.0"),
-        },
+        SectionRows()
+            .addTable(kChecks)
+            .addRow(Bind::Position("MissionDistance", 40))
+            .addRow(labelRow(kMissionDistance))
+            .addRow(Bind::Index("RandomFlights", 0, 1))
+            .addRow(Bind::Position("MaxFLAK", 5))
+            .addRow(labelRow(kMaxFLAK))
+            .addRow(Bind::Keyword("AirIntensity", {"Low", "Medium", "High"}, "Medium"))
+            .addRow(Bind::Keyword("GroundIntensity", {"Low", "Medium", "High"}, "Medium"))
+            .addRow(Bind::Index("Maxbomberskill", 0, 1))
+            .addRow(Bind::Keyword("CampaignMissions", {"Easy", "Normal", "Hard"}, "Normal"))
+            .addRow(Bind::Keyword("CampaignAI", {"Easy", "Normal", "Hard"}, "Normal"))
+            .addRow(Bind::Keyword("CampaignLength", {"VeryShort", "Short", "Medium", "Long", "VeryLong"}, "VeryLong"))
+            .addRow(Bind::Index("SlowFire", 1, 1))  // item "1" is value 1
+            .addRow(Bind::ItemText("PromotionRate", "1.0"))
+            .rows(),
         {},
     };
     return table;

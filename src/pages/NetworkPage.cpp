@@ -1,6 +1,7 @@
 #include "controls/NumberEdit.h"
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/SectionRows.h"
 #include "settings/SettingCatalogue.h"
 #include "core/LocalAddress.h"
 #include "core/IntegerText.h"
@@ -112,15 +113,15 @@ const PageBuilder::ListDef &speedList()
 const PageBuilder::CheckBoxDef kChecks[] = {
     {"SkinDownload",
      QT_TRANSLATE_NOOP("NetworkPage", "Подгружать скины других игроков. Не рекомендуется на соединениях ниже xDSL."),
-     48, "SkinDownload"},
+     48, "SkinDownload", Key::Flag(false)},
     {"checkServerTimeSpeed",
      QT_TRANSLATE_NOOP("NetworkPage",
                        "Проверка синхронности протекания времени со стороны сервера. Защита от Спидхака."),
-     64, "checkServerTimeSpeed"},
+     64, "checkServerTimeSpeed", Key::Flag("CheckServerTimeSpeed", true)},
     {"checkClientTimeSpeed",
      QT_TRANSLATE_NOOP("NetworkPage",
                        "Проверка синхронности протекания времени со стороны клиента. Защита от Спидхака."),
-     80, "checkClientTimeSpeed"},
+     80, "checkClientTimeSpeed", Key::Flag("CheckClientTimeSpeed", true)},
 };
 
 const char kAddressCaption[] = QT_TRANSLATE_NOOP("NetworkPage", "Локальный IP-адрес:");
@@ -179,14 +180,15 @@ BindingRow addressRow(BindingRow row, std::vector<std::string> more)
 }
 } // namespace
 
-// Load and save go through the keys in the same order.
+// Load and save go through the keys in the same order: the speed, the
+// address, then the check boxes'.
 const SectionTable &netSection()
 {
     static const SectionTable table{
         "Net",
-        {
-            Bind::ValueList("speed", "Speed", {900, 1500, 3000, 5000, 10000, 25000, 100000}, 3000),
-            addressRow(Bind::Special(
+        SectionRows()
+            .addRow(Bind::ValueList("speed", "Speed", {900, 1500, 3000, 5000, 10000, 25000, 100000}, 3000))
+            .addRow(addressRow(Bind::Special(
                 "IP0",
                 [](const BindingContext &ctx) {
                     loadAddress(ctx.window, ctx.ini.readString(ctx.section, "localHost", kEmptyAddress));
@@ -197,11 +199,9 @@ const SectionTable &netSection()
                     if (address != kEmptyAddress)
                         ctx.ini.writeString(ctx.section, "localHost", address);
                 },
-                "localHost"), {"IP1", "IP2", "IP3"}),
-            Bind::Flag("SkinDownload", false),
-            Bind::Flag("checkServerTimeSpeed", "CheckServerTimeSpeed", true),
-            Bind::Flag("checkClientTimeSpeed", "CheckClientTimeSpeed", true),
-        },
+                "localHost"), {"IP1", "IP2", "IP3"}))
+            .addTable(kChecks)
+            .rows(),
         {},
     };
     return table;

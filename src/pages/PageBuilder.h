@@ -1,5 +1,6 @@
 #pragma once
 #include "pages/DropDownList.h"
+#include "settings/KeyBinding.h"
 
 #include <QColor>
 #include <QPoint>
@@ -25,6 +26,7 @@ public:
         const char *caption;  // UTF-8
         int y;
         const char *hint;     // UTF-8
+        KeyBinding binding{};  // its key, where the page's section table is made from its tables
     };
 
     // A list with the caption above or beside it.
@@ -37,6 +39,7 @@ public:
         QRect place;
         const char *hint;      // UTF-8
         int visibleRows = 0;
+        KeyBinding binding{};  // its key, where the page's section table is made from its tables
     };
 
     // `context` names the page's texts in the translation file: the tables'

@@ -1,5 +1,6 @@
 #include "pages/PageBuilder.h"
 #include "pages/Pages.h"
+#include "settings/SectionRows.h"
 #include "settings/SettingCatalogue.h"
 
 #include <QCheckBox>
@@ -21,36 +22,47 @@ namespace {
 // "ЕАХ" in SEextrender's caption (and in a SoundSetupId item) is Cyrillic;
 // everywhere else EAX is Latin.
 const PageBuilder::CheckBoxDef kChecks[] = {
-    {"SoundUse", QT_TRANSLATE_NOOP("SoundPage", "Звук включен."), 0, "SoundUse"},
-    {"SFreversestereo", QT_TRANSLATE_NOOP("SoundPage", "Инвертировать стерео."), 56, "SoundFlags.reversestereo"},
+    {"SoundUse", QT_TRANSLATE_NOOP("SoundPage", "Звук включен."), 0, "SoundUse", Key::Flag(true)},
+    {"SFreversestereo", QT_TRANSLATE_NOOP("SoundPage", "Инвертировать стерео."), 56, "SoundFlags.reversestereo",
+     Key::Flag("SoundFlags.reversestereo", true)},
     {"RFEnabled", QT_TRANSLATE_NOOP("SoundPage", "Встроенный в игру сетевой телефон включен."), 72,
-     "RadioFlags.Enabled"},
-    {"MStakeoff", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку на взлёте."), 88, "MusState.takeoff"},
-    {"MSinflight", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку в полёте."), 104, "MusState.inflight"},
-    {"MScrash", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку после падения."), 120, "MusState.crash"},
-    {"MFplay", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку в меню."), 136, "MusFlags.play"},
+     "RadioFlags.Enabled", Key::Flag("RadioFlags.Enabled", true)},
+    {"MStakeoff", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку на взлёте."), 88, "MusState.takeoff",
+     Key::Flag("MusState.TakeOff", false)},
+    {"MSinflight", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку в полёте."), 104, "MusState.inflight",
+     Key::Flag("MusState.InFlight", false)},
+    {"MScrash", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку после падения."), 120, "MusState.crash",
+     Key::Flag("MusState.Crash", true)},
+    {"MFplay", QT_TRANSLATE_NOOP("SoundPage", "Проигрывать музыку в меню."), 136, "MusFlags.play",
+     Key::Flag("MusFlags.Play", true)},
     {"SamplingRate", QT_TRANSLATE_NOOP("SoundPage", "Улучшенное качество звука. Вкл = 44100 Гц, Выкл=22050 Гц."), 152,
-     "SamplingRate"},
-    {"SEocclusions", "EAX \u2013 use occlusions (object in the way of sound path).", 208, "SoundExt.occlusions"},
+     "SamplingRate", Key::TwoValue(2, 1, 2)},  // 44100 Hz : 22050 Hz
+    {"SEocclusions", "EAX \u2013 use occlusions (object in the way of sound path).", 208, "SoundExt.occlusions",
+     Key::Flag("SoundExt.Occlusions", false)},
     {"SFhardware", QT_TRANSLATE_NOOP("SoundPage", "Использовать аппаратное ускорение EAX."), 224,
-     "SoundFlags.hardware"},
-    {"SFstreams", QT_TRANSLATE_NOOP("SoundPage", "Использовать потоковое аудио."), 240, "SoundFlags.streams"},
-    {"SFduplex", QT_TRANSLATE_NOOP("SoundPage", "Включить полнодуплексный режим аудио."), 256, "SoundFlags.duplex"},
+     "SoundFlags.hardware", Key::Flag("SoundFlags.Hardware", true)},
+    {"SFstreams", QT_TRANSLATE_NOOP("SoundPage", "Использовать потоковое аудио."), 240, "SoundFlags.streams",
+     Key::Flag("SoundFlags.Streams", true)},
+    {"SFduplex", QT_TRANSLATE_NOOP("SoundPage", "Включить полнодуплексный режим аудио."), 256, "SoundFlags.duplex",
+     Key::Flag("SoundFlags.Duplex", true)},
     {"SEacoustics", QT_TRANSLATE_NOOP("SoundPage", "Использовать EAX-акустику (отражения звука). "), 272,
-     "SoundExt.acoustics"},
-    {"SEvolumefx", QT_TRANSLATE_NOOP("SoundPage", "Включить амплитудные эффекты."), 288, "SoundExt.volumefx"},
+     "SoundExt.acoustics", Key::Flag("SoundExt.Acoustics", true)},
+    {"SEvolumefx", QT_TRANSLATE_NOOP("SoundPage", "Включить амплитудные эффекты."), 288, "SoundExt.volumefx",
+     Key::Flag("SoundExt.VolumeFX", true)},
     {"SEextrender", QT_TRANSLATE_NOOP("SoundPage", "Использовать внешний рендер для \u0415\u0410\u0425."), 304,
-     "SoundExt.extrender"},
-    {"AGC", QT_TRANSLATE_NOOP("SoundPage", "Использовать AGC (Automatic Gain Control) для микрофона."), 320, "AGC"},
+     "SoundExt.extrender", Key::Flag("SoundExt.ExtRender", false)},
+    {"AGC", QT_TRANSLATE_NOOP("SoundPage", "Использовать AGC (Automatic Gain Control) для микрофона."), 320, "AGC",
+     Key::Flag(true)},
     {"PTTMode",
      QT_TRANSLATE_NOOP("SoundPage",
                        "PTT - \"Push To Talk\" \u2013 включать \"сетевой телефон\" на передачу нажатием кнопки."),
-     336, "PTTMode"},
+     336, "PTTMode", Key::Flag(true)},
     {"SFAutoActivation", QT_TRANSLATE_NOOP("SoundPage", "Авто-активация микрофона голосом."), 352,
-     "SoundFlags.AutoActivation"},
-    {"RFPlayClicks", QT_TRANSLATE_NOOP("SoundPage", "Включить звуки щелчков радио."), 368, "RadioFlags.PlayClicks"},
+     "SoundFlags.AutoActivation", Key::Flag("SoundFlags.AutoActivation", true)},
+    {"RFPlayClicks", QT_TRANSLATE_NOOP("SoundPage", "Включить звуки щелчков радио."), 368, "RadioFlags.PlayClicks",
+     Key::Flag("RadioFlags.PlayClicks", true)},
     {"SFforceEAX1", QT_TRANSLATE_NOOP("SoundPage", "Принудительное включение эффектов EAX1."), 384,
-     "SoundFlags.forceEAX1"},
+     "SoundFlags.forceEAX1", Key::Flag("SoundFlags.forceEAX1", true)},
 };
 
 struct BarDef {
@@ -58,23 +70,28 @@ struct BarDef {
     const char *caption;
     int x;
     int y;
-    int formPosition;
+    int formPosition;        // before a load
     const char *hint;
+    KeyBinding binding;      // its default: what a missing key reads as
 };
 
 // Two rows of four volume bars at the foot of the page, captions above.
 const BarDef kBars[] = {
-    {"MusicVolume", QT_TRANSLATE_NOOP("SoundPage", "Громкость музыки"), 0, 416, 8, "MusicVolume"},
+    {"MusicVolume", QT_TRANSLATE_NOOP("SoundPage", "Громкость музыки"), 0, 416, 8, "MusicVolume", Key::Position(8)},
     {"ObjectVolume", QT_TRANSLATE_NOOP("SoundPage", "Громкость объектов"), 144, 416, 14,
      QT_TRANSLATE_NOOP(
          "SoundPage",
-         "ObjectVolume - Громкость объектов. Если у Вас проблемы со слышимостью ТС, то убавьте именно это значение.")},
-    {"MasterVolume", QT_TRANSLATE_NOOP("SoundPage", "Общая громкость"), 288, 416, 10, "MasterVolume"},
-    {"VoiceVolume", QT_TRANSLATE_NOOP("SoundPage", "Громкость AI голоса"), 440, 416, 12, "VoiceVolume"},
-    {"RadioEngine", QT_TRANSLATE_NOOP("SoundPage", "Громкость радио"), 0, 464, 2, "RadioEngine"},
-    {"ActLevel", QT_TRANSLATE_NOOP("SoundPage", "Акт.Уровень радио"), 144, 464, 2, "ActLevel"},
-    {"MicLevel", QT_TRANSLATE_NOOP("SoundPage", "Громкость микрофона"), 288, 464, 2, "MicLevel"},
-    {"Attenuation", QT_TRANSLATE_NOOP("SoundPage", "Ослабление сигнала"), 440, 464, 7, "Attenuation"},
+         "ObjectVolume - Громкость объектов. Если у Вас проблемы со слышимостью ТС, то убавьте именно это значение."),
+     Key::Position(8)},
+    {"MasterVolume", QT_TRANSLATE_NOOP("SoundPage", "Общая громкость"), 288, 416, 10, "MasterVolume",
+     Key::Position(8)},
+    {"VoiceVolume", QT_TRANSLATE_NOOP("SoundPage", "Громкость AI голоса"), 440, 416, 12, "VoiceVolume",
+     Key::Position(8)},
+    {"RadioEngine", QT_TRANSLATE_NOOP("SoundPage", "Громкость радио"), 0, 464, 2, "RadioEngine", Key::Position(8)},
+    {"ActLevel", QT_TRANSLATE_NOOP("SoundPage", "Акт.Уровень радио"), 144, 464, 2, "ActLevel", Key::Position(8)},
+    {"MicLevel", QT_TRANSLATE_NOOP("SoundPage", "Громкость микрофона"), 288, 464, 2, "MicLevel", Key::Position(8)},
+    {"Attenuation", QT_TRANSLATE_NOOP("SoundPage", "Ослабление сигнала"), 440, 464, 7, "Attenuation",
+     Key::Position(7)},
 };
 
 // A caption above each list.
@@ -87,11 +104,11 @@ const std::vector<PageBuilder::ListDef> &lists()
           QT_TRANSLATE_NOOP("SoundPage", "2 = настольные стереоколонки"),
           QT_TRANSLATE_NOOP("SoundPage", "3 = квадрофонические колонки"),
           QT_TRANSLATE_NOOP("SoundPage", "4 = система dolby-surround")},
-         2, QRect(8, 32, 249, 0), "Speakers", 7},
+         2, QRect(8, 32, 249, 0), "Speakers", 7, Key::Index(0, 3)},
         {"NumChannels", QT_TRANSLATE_NOOP("SoundPage", "Количество каналов воспроизведения звука"), {8, 168},
          {QT_TRANSLATE_NOOP("SoundPage", "0 = по умолчанию"), QT_TRANSLATE_NOOP("SoundPage", "1 = 8 каналов"),
           QT_TRANSLATE_NOOP("SoundPage", "2 = 16 каналов"), QT_TRANSLATE_NOOP("SoundPage", "3 = 32 канала")},
-         0, QRect(8, 184, 249, 0), "NumChannels", 4},
+         0, QRect(8, 184, 249, 0), "NumChannels", 4, Key::Index(0, 1)},
         {"SoundSetupId", QT_TRANSLATE_NOOP("SoundPage", "Пресет для звуковой карты"), {352, 168},
          {QT_TRANSLATE_NOOP("SoundPage", "0 = звук выключен"),
           QT_TRANSLATE_NOOP("SoundPage", "1 = звук без аппаратного ускорения"),
@@ -103,7 +120,7 @@ const std::vector<PageBuilder::ListDef> &lists()
           QT_TRANSLATE_NOOP("SoundPage", "7 = только \u0415\u0410\u0425"
                                          "1 (встроенные звуковые карты)"),
           QT_TRANSLATE_NOOP("SoundPage", "8 = настройки пользователя")},
-         8, QRect(264, 184, 321, 0), "SoundSetupId", 9},
+         8, QRect(264, 184, 321, 0), "SoundSetupId", 9, Key::Index(0, 8)},
     };
     return list;
 }
@@ -119,6 +136,15 @@ const char *const kTabOrder[] = {
     "RFPlayClicks", "Speakers", "RadioEngine", "MusicVolume", "MasterVolume", "VoiceVolume", "ObjectVolume",
     "NumChannels", "SFforceEAX1", "SFAutoActivation", "PTTMode", "AGC", "SoundSetupId", "ActLevel", "MicLevel",
     "Attenuation"
+};
+
+// The order the load reads the keys in, which is not the order of making.
+const char *const kLoadOrder[] = {
+    "SoundUse", "Speakers", "SFreversestereo", "RFEnabled", "MStakeoff", "MSinflight", "MScrash", "MFplay",
+    "SamplingRate", "NumChannels", "SoundSetupId", "SEocclusions", "SFhardware", "SFstreams", "SFduplex",
+    "SEacoustics", "SEvolumefx", "SEextrender", "AGC", "PTTMode", "SFAutoActivation", "RFPlayClicks", "SFforceEAX1",
+    "Attenuation", "MusicVolume", "ObjectVolume", "MasterVolume", "VoiceVolume", "RadioEngine", "ActLevel",
+    "MicLevel"
 };
 
 } // namespace
@@ -155,45 +181,14 @@ void describeSoundPage(SettingCatalogue &catalogue)
         catalogue.add(b.name, page.text(b.caption), page.text(b.hint), QPoint(b.x + 5, b.y));
 }
 
-// Rows in the order the load pass reads them; the save pass writes the keys
-// in another order (new keys are appended in that order).
+// The load reads the keys in its own order; the save writes them in another
+// (new keys are appended in that order).
 const SectionTable &soundSection()
 {
     static const SectionTable table{
         "Sound",
-        {
-            Bind::Flag("SoundUse", true),
-            Bind::Index("Speakers", 0, 3),
-            Bind::Flag("SFreversestereo", "SoundFlags.reversestereo", true),
-            Bind::Flag("RFEnabled", "RadioFlags.Enabled", true),
-            Bind::Flag("MStakeoff", "MusState.TakeOff", false),
-            Bind::Flag("MSinflight", "MusState.InFlight", false),
-            Bind::Flag("MScrash", "MusState.Crash", true),
-            Bind::Flag("MFplay", "MusFlags.Play", true),
-            Bind::TwoValue("SamplingRate", 2, 1, 2),  // 44100 Hz : 22050 Hz
-            Bind::Index("NumChannels", 0, 1),
-            Bind::Index("SoundSetupId", 0, 8),
-            Bind::Flag("SEocclusions", "SoundExt.Occlusions", false),
-            Bind::Flag("SFhardware", "SoundFlags.Hardware", true),
-            Bind::Flag("SFstreams", "SoundFlags.Streams", true),
-            Bind::Flag("SFduplex", "SoundFlags.Duplex", true),
-            Bind::Flag("SEacoustics", "SoundExt.Acoustics", true),
-            Bind::Flag("SEvolumefx", "SoundExt.VolumeFX", true),
-            Bind::Flag("SEextrender", "SoundExt.ExtRender", false),
-            Bind::Flag("AGC", true),
-            Bind::Flag("PTTMode", true),
-            Bind::Flag("SFAutoActivation", "SoundFlags.AutoActivation", true),
-            Bind::Flag("RFPlayClicks", "RadioFlags.PlayClicks", true),
-            Bind::Flag("SFforceEAX1", "SoundFlags.forceEAX1", true),
-            Bind::Position("Attenuation", 7),
-            Bind::Position("MusicVolume", 8),
-            Bind::Position("ObjectVolume", 8),
-            Bind::Position("MasterVolume", 8),
-            Bind::Position("VoiceVolume", 8),
-            Bind::Position("RadioEngine", 8),
-            Bind::Position("ActLevel", 8),
-            Bind::Position("MicLevel", 8),
-        },
+        SectionRows().addTable(kChecks).addTable(lists()).addTable(kBars).inOrder(std::begin(kLoadOrder),
+                                                                                  std::end(kLoadOrder)),
         {"SoundUse", "Speakers", "SFreversestereo", "RFEnabled", "RadioEngine", "MusicVolume", "ObjectVolume",
          "MStakeoff", "MSinflight", "MScrash", "MFplay", "MasterVolume", "Attenuation", "SamplingRate",
          "NumChannels", "SEocclusions", "SFhardware", "SFstreams", "SFduplex", "SEacoustics", "SEvolumefx",

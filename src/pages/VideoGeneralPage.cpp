@@ -2,6 +2,7 @@
 #include "pages/PageBuilder.h"
 #include "pages/ScreenSizeList.h"
 #include "pages/Pages.h"
+#include "settings/SectionRows.h"
 #include "settings/SettingCatalogue.h"
 #include "core/IntegerText.h"
 #include "core/IniFile.h"
@@ -38,28 +39,38 @@ QStringList itemsOf(const std::vector<int> &values)
     return items;
 }
 
-struct SwitchCaption {
+struct Switch {
     const char *name;
     const char *caption;
+    KeyBinding binding;
 };
 
-// One line each, in the order of the key table.
-const SwitchCaption kSwitches[] = {
-    {"DepthBits", QT_TRANSLATE_NOOP("VideoGeneralPage", "Глубина цвета текстур и Z-буффера - 32 бит.")},
+// One line each; their rows follow the lists' in the key table.
+const Switch kSwitches[] = {
+    {"DepthBits", QT_TRANSLATE_NOOP("VideoGeneralPage", "Глубина цвета текстур и Z-буффера - 32 бит."),
+     Key::TwoValue(24, 16, 24)},
     {"StencilBits",
-     QT_TRANSLATE_NOOP("VideoGeneralPage", "Включить стенсил-буфер. Необходим для \"превосходного\" режима.")},
-    {"ChangeScreenRes", QT_TRANSLATE_NOOP("VideoGeneralPage", "Разрешить смену разрешений экрана в игре.")},
-    {"FullScreen", QT_TRANSLATE_NOOP("VideoGeneralPage", "Вкл. полноэкранный режим.")},
+     QT_TRANSLATE_NOOP("VideoGeneralPage", "Включить стенсил-буфер. Необходим для \"превосходного\" режима."),
+     Key::TwoValue(8, 0, 8)},
+    {"ChangeScreenRes", QT_TRANSLATE_NOOP("VideoGeneralPage", "Разрешить смену разрешений экрана в игре."),
+     Key::Flag(true)},
+    {"FullScreen", QT_TRANSLATE_NOOP("VideoGeneralPage", "Вкл. полноэкранный режим."), Key::Flag(true)},
     {"DrawIfNotFocused",
-     QT_TRANSLATE_NOOP("VideoGeneralPage", "Всё равно прорисовывать картинку, когда пользователь в другой задаче.")},
-    {"EnableResize", QT_TRANSLATE_NOOP("VideoGeneralPage", "Разрешить изменять размер окна (для «оконного» режима).")},
-    {"EnableClose", QT_TRANSLATE_NOOP("VideoGeneralPage", "Разрешить кнопку закрытия окна (для «оконного» режима).")},
+     QT_TRANSLATE_NOOP("VideoGeneralPage", "Всё равно прорисовывать картинку, когда пользователь в другой задаче."),
+     Key::Flag(false)},
+    {"EnableResize", QT_TRANSLATE_NOOP("VideoGeneralPage", "Разрешить изменять размер окна (для «оконного» режима)."),
+     Key::Flag(false)},
+    {"EnableClose", QT_TRANSLATE_NOOP("VideoGeneralPage", "Разрешить кнопку закрытия окна (для «оконного» режима)."),
+     Key::Flag(false)},
     {"SaveAspect",
      QT_TRANSLATE_NOOP("VideoGeneralPage",
-                       "Вкл. режим с геометрическими пропорциями экрана 4:3 (для 1280х1024 на ЖК).")},
+                       "Вкл. режим с геометрическими пропорциями экрана 4:3 (для 1280х1024 на ЖК)."),
+     Key::Flag(false)},
     // "\?" keeps the three question marks from reading as a trigraph.
-    {"Use3Renders", QT_TRANSLATE_NOOP("VideoGeneralPage", "Включить использование трёхэкранного видео (?\?\?)")},
+    {"Use3Renders", QT_TRANSLATE_NOOP("VideoGeneralPage", "Включить использование трёхэкранного видео (?\?\?)"),
+     Key::Flag(false)},
 };
+
 
 const char kFrameTitle[] = QT_TRANSLATE_NOOP("VideoGeneralPage", " РАЗРЕШЕНИЕ В ИГРЕ ");
 const char kFrameHint[] = QT_TRANSLATE_NOOP(
@@ -146,7 +157,7 @@ void buildVideoGeneralPage(QWidget *sheet)
     // Nine lines between the frame and the banner below (at y 208).
     PageBuilder page(sheet, "VideoGeneralPage");
     int row = kFirstSwitch;
-    for (const SwitchCaption &s : kSwitches) {
+    for (const Switch &s : kSwitches) {
         page.check(s.name, page.text(s.caption), QRect(8, row, 569, 17), QString::fromLatin1(s.name));
         row += 16;
     }
@@ -166,34 +177,27 @@ void describeVideoGeneralPage(SettingCatalogue &catalogue)
                   itemsOf(kColourBits));
     catalogue.setFrame(QString());
     int row = kFirstSwitch;
-    for (const SwitchCaption &s : kSwitches) {
+    for (const Switch &s : kSwitches) {
         catalogue.add(s.name, page.text(s.caption), QString::fromLatin1(s.name), QPoint(8, row));
         row += 16;
     }
 }
 
+// The lists' rows of their own, then the switches'.
 const SectionTable &windowSection()
 {
     static const SectionTable table{
         "window",
-        {
-            Bind::Special(
+        SectionRows()
+            .addRow(Bind::Special(
                 "width", [](const BindingContext &ctx) { loadResolution(ctx, "width", "width", kWidths); },
-                [](const BindingContext &ctx) { saveResolution(ctx, "width", "width"); }, "width"),
-            Bind::Special(
+                [](const BindingContext &ctx) { saveResolution(ctx, "width", "width"); }, "width"))
+            .addRow(Bind::Special(
                 "height", [](const BindingContext &ctx) { loadResolution(ctx, "height", "height", kHeights); },
-                [](const BindingContext &ctx) { saveResolution(ctx, "height", "height"); }, "height"),
-            Bind::Special("ColourBits", loadColourBits, saveColourBits, "colourbits"),
-            Bind::TwoValue("DepthBits", 24, 16, 24),
-            Bind::TwoValue("StencilBits", 8, 0, 8),
-            Bind::Flag("ChangeScreenRes", true),
-            Bind::Flag("FullScreen", true),
-            Bind::Flag("DrawIfNotFocused", false),
-            Bind::Flag("EnableResize", false),
-            Bind::Flag("EnableClose", false),
-            Bind::Flag("SaveAspect", false),
-            Bind::Flag("Use3Renders", false),
-        },
+                [](const BindingContext &ctx) { saveResolution(ctx, "height", "height"); }, "height"))
+            .addRow(Bind::Special("ColourBits", loadColourBits, saveColourBits, "colourbits"))
+            .addTable(kSwitches)
+            .rows(),
         {}};
     return table;
 }
