@@ -24,10 +24,8 @@
 #include "core/AppError.h"
 #include "platform/AtomicFile.h"
 #include "core/HistoryStore.h"
-#include "core/IntegerText.h"
 #include "core/IniFile.h"
 #include "controls/FileText.h"
-#include "core/IniNames.h"
 #include "settings/SettingsModel.h"
 
 #include <QAction>
@@ -57,12 +55,10 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
-#include <cstdio>
 #include <algorithm>
 #include <functional>
 #include <cstring>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -572,11 +568,6 @@ std::string MainWindow::confPath() const
     return session_.path();
 }
 
-std::vector<MainWindow::KeyName> MainWindow::pendingKeys()
-{
-    return changes_->pendingKeys();
-}
-
 bool MainWindow::hasPendingChanges()
 {
     return changes_->any();
@@ -595,26 +586,19 @@ QString MainWindow::failureText(const ConfSession::Failure &failure)
         return tr("\"Conf.ini\" записан другой программой одновременно с этой записью: в нем не "
                   "то, что записано. Версия до записи сохранена (\"Предыдущие версии…\" на "
                   "странице \"Conf.ini\")");
-    case ConfSession::Failure::Kind::Unreadable:
     case ConfSession::Failure::Kind::WriteFailed:
         break;
     }
     return QString::fromUtf8(failure.what());
 }
 
-MainWindow::ComposedSave MainWindow::composeSave(const std::string *replacement,
-                                                 const std::vector<KeyName> &takeFromFile)
+MainWindow::ComposedSave MainWindow::composeSave()
 {
     try {
-        return session_.compose(changes_.get(), replacement, takeFromFile);
+        return session_.compose(changes_.get());
     } catch (const ConfSession::Failure &failure) {
         throw AppError(failureText(failure).toStdString());
     }
-}
-
-std::vector<MainWindow::Conflict> MainWindow::conflictsOf(const ComposedSave &save)
-{
-    return session_.conflictsOf(save, pendingKeys());
 }
 
 namespace {

@@ -68,24 +68,14 @@ public:
 
     static QString caption();
 
-    // What a save would do, worked out in memory from one read of conf.ini;
-    // nothing is written. `replacement`, when given, is the new content
-    // instead of the window's settings (a restore of an earlier version).
-    // A key is named by its section and its name.
-    using KeyName = ConfSession::KeyName;
+    // What a save would do: the player's changes applied in memory to one
+    // read of conf.ini as it is on disk now; nothing is written.
     using ComposedSave = ConfSession::Composed;
-    // Applies the player's changes, except those of the keys in
-    // `takeFromFile`, to conf.ini as it is on disk now.
-    ComposedSave composeSave(const std::string *replacement = nullptr,
-                             const std::vector<KeyName> &takeFromFile = {});
-    // The keys a save would write: the changed rows of the pages, the
-    // joystick page's changed curves and the key edits.
-    std::vector<KeyName> pendingKeys();
+    ComposedSave composeSave();
     bool hasPendingChanges();
-    // The key the player changed that another program changed too since
-    // the load: both values.
+    // A key the player changed that another program changed too since the
+    // load: both values.
     using Conflict = ConfSession::Conflict;
-    std::vector<Conflict> conflictsOf(const ComposedSave &save);
     const SettingsModel &settingsModel() const { return model_; }
     // The status bar's note of the last save or of a Ctrl+S with nothing to save.
     QString statusNote() const;

@@ -18,8 +18,6 @@ const char *describe(ConfSession::Failure::Kind kind)
     switch (kind) {
     case ConfSession::Failure::Kind::TooLarge:
         return "Larger than 64 MB, not loaded: ";
-    case ConfSession::Failure::Kind::Unreadable:
-        return "Unable to read ";
     case ConfSession::Failure::Kind::InUse:
         return "Open for writing by another program: ";
     case ConfSession::Failure::Kind::NotAsWritten:

@@ -31,7 +31,6 @@ public:
     public:
         enum class Kind {
             TooLarge,      // over kMaxSize: never loaded, never written
-            Unreadable,    // there, but it cannot be read
             InUse,         // another program has it open for writing
             NotAsWritten,  // another program wrote it during a write in place
             WriteFailed,
@@ -130,7 +129,7 @@ public:
     std::string historyFolder() const;
 
     // The one read of a load, once the file has been quiet for an instant.
-    // A file that is there but cannot be read throws Unreadable.
+    // A file that is there but cannot be read throws AppError.
     LoadRead readForLoad(std::shared_ptr<const std::string> &bytes);
     // The bytes the window now shows (a load's, a restore's).
     void setKnown(std::shared_ptr<const std::string> bytes) { knownBytes_ = std::move(bytes); }
@@ -140,8 +139,8 @@ public:
     bool changedOnDisk() const;
 
     // Applies `changes` (or puts `replacement`, a whole earlier version, in
-    // their place) to conf.ini as it is on disk now. Throws TooLarge or
-    // Unreadable.
+    // their place) to conf.ini as it is on disk now. Throws TooLarge, or
+    // WriteFailed when the file cannot be read.
     Composed compose(Changes *changes, const std::string *replacement = nullptr,
                      const std::vector<KeyName> &takeFromFile = {});
     std::vector<Conflict> conflictsOf(const Composed &save, const std::vector<KeyName> &pendingKeys) const;

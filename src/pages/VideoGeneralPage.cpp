@@ -71,7 +71,6 @@ const Switch kSwitches[] = {
      Key::Flag(false)},
 };
 
-
 const char kFrameTitle[] = QT_TRANSLATE_NOOP("VideoGeneralPage", " РАЗРЕШЕНИЕ В ИГРЕ ");
 const char kFrameHint[] = QT_TRANSLATE_NOOP(
     "VideoGeneralPage",
