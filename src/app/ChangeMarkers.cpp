@@ -165,7 +165,15 @@ const ChangeMarkers::Tracked *ChangeMarkers::find(const QWidget *control) const
 bool ChangeMarkers::isChanged(const QWidget *control) const
 {
     const Tracked *t = find(control);
+    if (t && ownedByModel(control))
+        return hooks_.isChanged(control);
     return t && valueOf(control) != t->loaded;
+}
+
+void ChangeMarkers::refreshAll()
+{
+    for (Tracked &t : tracked_)
+        refresh(t);
 }
 
 bool ChangeMarkers::isMarked(const QWidget *control) const
@@ -182,14 +190,26 @@ QWidget *ChangeMarkers::markerOf(const QWidget *control) const
 
 void ChangeMarkers::revertToLoaded(QWidget *control)
 {
-    if (Tracked *t = find(control))
+    Tracked *t = find(control);
+    if (!t)
+        return;
+    if (ownedByModel(control))
+        hooks_.revert(control);
+    else
         setAsUser(control, t->loaded);
+    refresh(*t);
 }
 
 void ChangeMarkers::resetToDefault(QWidget *control)
 {
-    if (Tracked *t = find(control))
-        setAsUser(control, t->formDefault);
+    Tracked *t = find(control);
+    if (!t)
+        return;
+    setAsUser(control, t->formDefault);
+    // The default is the player's choice even where the control showed it.
+    if (ownedByModel(control))
+        hooks_.chosen(control);
+    refresh(*t);
 }
 
 void ChangeMarkers::follow(Tracked &t, bool on)
@@ -220,7 +240,8 @@ void ChangeMarkers::controlChanged()
 void ChangeMarkers::refresh(Tracked &t)
 {
     const bool changed = isChanged(t.control);
-    const bool show = toggle_->isChecked() && (changed || isUnset(t.control));
+    // A key the file lacks is marked whether or not the toggle is on.
+    const bool show = (toggle_->isChecked() && changed) || (!changed && isUnset(t.control));
     if (!show) {
         if (t.marker)
             t.marker->hide();
@@ -269,7 +290,7 @@ void ChangeMarkers::showMenu(Tracked &t, const QPoint &globalPos)
         menu->addAction(unsetCaption())->setEnabled(false);
     QAction *revert = menu->addAction(revertCaption());
     connect(revert, &QAction::triggered, this, [this, control] { revertToLoaded(control); });
-    revert->setEnabled(valueOf(control) != t.loaded);
+    revert->setEnabled(ownedByModel(control) ? isChanged(control) : valueOf(control) != t.loaded);
     QAction *reset = menu->addAction(defaultCaption());
     connect(reset, &QAction::triggered, this, [this, control] { resetToDefault(control); });
     reset->setEnabled(valueOf(control) != t.formDefault);

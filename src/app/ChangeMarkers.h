@@ -30,6 +30,19 @@ public:
     ChangeMarkers(QWidget *window, std::function<bool(const QWidget *)> isBound,
                   std::function<bool(const QWidget *)> isUnset = nullptr);
 
+    // Where the model of values holds what is changed: whether a control's
+    // row is changed, how it goes back to the file's value (a key the file
+    // lacks: unset again), and that the player chose what a control shows.
+    struct ModelHooks {
+        std::function<bool(const QWidget *)> owns;  // the control stands for a row of the model
+        std::function<bool(const QWidget *)> isChanged;
+        std::function<void(QWidget *)> revert;
+        std::function<void(QWidget *)> chosen;
+    };
+    void setModelHooks(ModelHooks hooks) { hooks_ = std::move(hooks); }
+    // Brings every marker up to date (after the model took an edit).
+    void refreshAll();
+
     // Checkable, Ctrl+M; the window offers it in its context menu.
     QAction *toggleAction() const { return toggle_; }
 
@@ -72,6 +85,8 @@ private:
         QWidget *marker = nullptr;
     };
 
+    bool ownedByModel(const QWidget *control) const { return hooks_.owns && hooks_.owns(control); }
+    ModelHooks hooks_;
     Tracked *find(const QWidget *control);
     const Tracked *find(const QWidget *control) const;
     void refresh(Tracked &t);

@@ -28,6 +28,9 @@
 #include "controls/FileText.h"
 #include "settings/SettingsModel.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -249,11 +252,20 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     search_ = new WindowSearch(this, pageControl_, listBox, listing_);
     changeMarkers_ = new ChangeMarkers(
         this, [this](const QWidget *w) { return !joystick_->isCurveEditorControl(w); },
-        [this](const QWidget *w) {
-            const SettingsModel::Row *row = model_.rowOf(w->objectName());
-            return row && row->reached && !row->fileText && !row->row->keyRead.empty()
-                && row->row->kind != BindingKind::Presence;
-        });
+        [this](const QWidget *w) { return model_.isControlUnset(w->objectName()); });
+    changeMarkers_->setModelHooks(
+        {[this](const QWidget *w) { return model_.isControlOfRow(w->objectName()); },
+         [this](const QWidget *w) {
+             // A marker may ask before the queued check took the edit.
+             if (started_)
+                 model_.takeEditsOf(w->objectName(), this);
+             return model_.isControlChanged(w->objectName());
+         },
+         [this](QWidget *w) {
+             model_.revert(w->objectName(), this);
+             scheduleModifiedCheck();
+         },
+         [this](QWidget *w) { chooseControl(w->objectName()); }});
     addAction(search_->action());
     addAction(changeMarkers_->toggleAction());
     connect(changeMarkers_->toggleAction(), &QAction::toggled, this, &MainWindow::followModified);
@@ -363,19 +375,46 @@ void MainWindow::prepareControls(QWidget *root)
 }
 
 // Every change of a control's value may change whether there is something to
-// save: the title's mark is brought up to date once the event is handled.
+// save: the model takes the player's edits and the title's mark is brought
+// up to date once the event is handled. A click, a pick or a keystroke is
+// the player's choice even where the value stays what it was (a key the file
+// lacks is then written with the value shown).
 void MainWindow::followControls(QWidget *root)
 {
     const int slot = metaObject()->indexOfSlot("scheduleModifiedCheck()");
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty())
+        const QString name = w->objectName();
+        if (name.isEmpty())
             continue;
         const QMetaProperty user = w->metaObject()->userProperty();
         if (user.isValid() && user.hasNotifySignal())
             QMetaObject::connect(w, user.notifySignalIndex(), this, slot);
         if (auto *list = qobject_cast<QComboBox *>(w))
             connect(list, &QComboBox::currentIndexChanged, this, &MainWindow::scheduleModifiedCheck);
+        if (!model_.isControlOfRow(name))
+            continue;
+        // Queued: a bar's action moves it only after the signal.
+        const auto chosen = [this, name] {
+            QTimer::singleShot(0, this, [this, name] { chooseControl(name); });
+        };
+        if (auto *box = qobject_cast<QAbstractButton *>(w))
+            connect(box, &QAbstractButton::clicked, this, chosen);
+        else if (auto *list = qobject_cast<QComboBox *>(w))
+            connect(list, &QComboBox::activated, this, chosen);
+        else if (auto *bar = qobject_cast<QAbstractSlider *>(w))
+            connect(bar, &QAbstractSlider::actionTriggered, this, chosen);
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            connect(edit, &QLineEdit::textEdited, this, chosen);
     }
+}
+
+void MainWindow::chooseControl(const QString &name)
+{
+    if (!started_)
+        return;
+    model_.takeEdits(this);
+    model_.choose(name, this);
+    scheduleModifiedCheck();
 }
 
 void MainWindow::scheduleModifiedCheck()
@@ -386,6 +425,7 @@ void MainWindow::scheduleModifiedCheck()
     QTimer::singleShot(0, this, [this] {
         modifiedCheckDue_ = false;
         const bool modified = hasPendingChanges();
+        changeMarkers_->refreshAll();
         // What the last save said is old news once there is a new change.
         if (modified && statusNote_ && !statusNote_->isHidden())
             showStatusNote(QString());
@@ -570,6 +610,10 @@ std::string MainWindow::confPath() const
 
 bool MainWindow::hasPendingChanges()
 {
+    // What the controls show that the model has not taken yet (an edit whose
+    // queued check has not run) is the player's too.
+    if (started_)
+        model_.takeEdits(this);
     return changes_->any();
 }
 
@@ -594,6 +638,8 @@ QString MainWindow::failureText(const ConfSession::Failure &failure)
 
 MainWindow::ComposedSave MainWindow::composeSave()
 {
+    if (started_)
+        model_.takeEdits(this);  // what the controls show that the model has not taken yet
     try {
         return session_.compose(changes_.get());
     } catch (const ConfSession::Failure &failure) {
@@ -663,6 +709,8 @@ bool MainWindow::writeConf(const std::string *replacement)
     // The dry run the confirmation showed is what gets written, unless the
     // file changed since (then it is read and composed again).
     ConfSession::SaveResult save;
+    if (started_)
+        model_.takeEdits(this);
     try {
         save = session_.save(changes_.get(), replacement, *this, std::move(preview_));
     } catch (const ConfSession::Failure &failure) {

@@ -77,6 +77,9 @@ public:
     // load: both values.
     using Conflict = ConfSession::Conflict;
     const SettingsModel &settingsModel() const { return model_; }
+    // The player chose what the control named so shows (the automation's
+    // --set, which may set the value the control already shows).
+    void chooseControl(const QString &name);
     // The status bar's note of the last save or of a Ctrl+S with nothing to save.
     QString statusNote() const;
     // What a save would change now, by a dry run that writes nothing: the

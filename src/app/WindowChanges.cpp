@@ -41,7 +41,7 @@ WindowChanges::WindowChanges(SettingsModel &model, QWidget *window, JoystickPage
 std::vector<KeyName> WindowChanges::pendingKeys()
 {
     std::vector<KeyName> keys;
-    for (const SettingsModel::Row *row : model_.changedRows(window_))
+    for (const SettingsModel::Row *row : model_.changedRows())
         if (!keyOfRow(*row).second.empty())
             keys.push_back(keyOfRow(*row));
     for (const std::string &key : joystick_.changedKeys())
@@ -53,7 +53,7 @@ std::vector<KeyName> WindowChanges::pendingKeys()
 
 bool WindowChanges::any()
 {
-    return !keyEdits_.empty() || model_.anyChanged(window_) || !joystick_.changedKeys().empty();
+    return !keyEdits_.empty() || model_.anyChanged() || !joystick_.changedKeys().empty();
 }
 
 void WindowChanges::applyTo(IniFile &ini, const std::vector<KeyName> &takeFromFile,
@@ -69,7 +69,7 @@ void WindowChanges::applyTo(IniFile &ini, const std::vector<KeyName> &takeFromFi
             curvesTaken.push_back(key.second);
     runSectionPasses(
         &SectionPass::saveRank,
-        [&](const SectionTable &table) { model_.save(table, window_, ini, written->rows, taken); },
+        [&](const SectionTable &table) { model_.save(table, ini, written->rows, taken); },
         [&] { written->curves = joystick_.saveCurves(ini, curvesTaken); });
     // The single keys' edits follow the rows; a failed row keeps them for the next save.
     KeyEdits edits = keyEdits_;

@@ -275,6 +275,9 @@ void setControl(MainWindow &form, const QString &name, const QString &value)
     if (!handlers.set)
         throw UsageError{QStringLiteral("%1 cannot be set").arg(name)};
     handlers.set(w, name, value);
+    // Setting a control is the player's choice, also of the value it showed:
+    // a key the file lacks is then written.
+    form.chooseControl(name);
 }
 
 // Why a name or value given to --set-key or --remove-key cannot go into the file.
@@ -365,6 +368,7 @@ void runAction(MainWindow &form, const AutomationAction &a)
             return;
         }
         b->click();
+        form.chooseControl(a.name);
         break;
     }
     case AutomationAction::Type: {

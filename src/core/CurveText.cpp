@@ -28,6 +28,25 @@ void parseCurveText(const std::string &text, CurveRow &row)
         row[n] = curveValue(text, n);
 }
 
+bool readCurveText(const std::string &text, CurveRow &row, int32_t largest)
+{
+    bool asItStands = true;
+    for (int n = 0; n < CurveRow::Size; ++n) {
+        try {
+            row[n] = curveValue(text, n);
+        } catch (const std::exception &) {
+            row[n] = CurveRow::Unset;
+            asItStands = false;
+            continue;
+        }
+        // A missing smoothing is all a short line may lack.
+        const bool missing = row[n] == CurveRow::Unset && n >= CurveRow::Smoothing;
+        if (!missing && (row[n] < 0 || row[n] > largest))
+            asItStands = false;
+    }
+    return asItStands;
+}
+
 std::string formatCurveText(const CurveRow &row)
 {
     std::string text;

@@ -16,6 +16,11 @@ int32_t curveValue(const std::string &text, int n);
 // order: a bad number raises with the entries before it already set.
 void parseCurveText(const std::string &text, CurveRow &row);
 
+// As parseCurveText, but a number that is no integer leaves its entry unset
+// and the reading goes on. Returns whether the editor can show the text as it
+// stands: at least eleven numbers, each an integer from 0 to `largest`.
+bool readCurveText(const std::string &text, CurveRow &row, int32_t largest);
+
 // Twelve decimal integers joined by single blanks, as the game writes them.
 std::string formatCurveText(const CurveRow &row);
 

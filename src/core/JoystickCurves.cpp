@@ -16,24 +16,23 @@ void JoystickCurves::load(IniFile &conf, const AxisDescriptions &descriptions)
         r = CurveRow();
     edited_.fill(false);
     hasKey_.fill(false);
+    asItStands_.fill(true);
     for (std::string &tail : tails_)
         tail.clear();
     // Row k follows the k-th assigned axis whether or not its text is empty.
-    for (int k = 0; k < listedCount(); ++k) {
-        const std::string &text = texts_[slots_[k]];
-        hasKey_[k] = !text.empty();
-        if (!text.empty()) {
-            tails_[slots_[k]] = curveTextTail(text);
-            // A bad number stops the load: the rows read so far count as the file's.
-            try {
-                parseCurveText(text, table_[k]);
-            } catch (...) {
-                savedTable_ = table_;
-                throw;
-            }
-        }
-    }
+    for (int k = 0; k < listedCount(); ++k)
+        readRow(k);
     savedTable_ = table_;
+}
+
+void JoystickCurves::readRow(int k)
+{
+    const std::string &text = texts_[slots_[k]];
+    hasKey_[k] = !text.empty();
+    tails_[slots_[k]] = curveTextTail(text);
+    table_[k] = CurveRow();
+    // A number that is no integer stops nothing but its own entry.
+    asItStands_[k] = text.empty() || readCurveText(text, table_[k], LargestValue);
 }
 
 std::vector<std::string> JoystickCurves::save(IniFile &conf, const std::vector<std::string> &skip) const
@@ -59,6 +58,7 @@ void JoystickCurves::saved(const std::vector<std::string> &written)
         savedTable_[k] = table_[k];
         edited_[k] = false;
         hasKey_[k] = true;
+        asItStands_[k] = true;
     }
 }
 
@@ -67,15 +67,10 @@ void JoystickCurves::takeFromFile(IniFile &conf, const std::string &key)
     for (int k = 0; k < listedCount(); ++k) {
         if (keyOf(k) != key)
             continue;
-        const int slot = slots_[k];
-        texts_[slot] = conf.readString(Section, key, "");
-        tails_[slot] = curveTextTail(texts_[slot]);
-        CurveRow row;
-        if (!texts_[slot].empty())
-            parseCurveText(texts_[slot], row);
-        table_[k] = savedTable_[k] = row;
+        texts_[slots_[k]] = conf.readString(Section, key, "");
+        readRow(k);
+        savedTable_[k] = table_[k];
         edited_[k] = false;
-        hasKey_[k] = !texts_[slot].empty();
     }
 }
 

@@ -21,8 +21,8 @@ public:
     static constexpr const char *Section = "rts_joystick";
 
     // Reads the curve keys of the assigned axes only. A missing or empty key
-    // leaves its axis's row unset; a number that is no integer raises
-    // AppError, with the rows before it already filled.
+    // leaves its axis's row unset; a number that is no integer leaves its
+    // entry unset and marks the row as not shown as it stands.
     void load(IniFile &conf, const AxisDescriptions &descriptions);
     // Writes the rows of the assigned axes that differ from what the load
     // read (or the last save wrote), in slot order, each followed by what its
@@ -42,14 +42,15 @@ public:
     // The player changed row k (a point, a box or a preset while it was shown).
     void markEdited(int k);
     bool isEdited(int k) const { return isListed(k) && edited_[k]; }
-    // Whether row k differs from what the file holds, so a save writes it. A
-    // row whose key the file lacks counts only once the player edited it
-    // (the dead-zone handler fills the shown row from its box, which holds
-    // another axis's value then).
-    bool isChanged(int k) const
-    {
-        return isListed(k) && table_[k] != savedTable_[k] && (hasKey_[k] || edited_[k]);
-    }
+    // Whether the player changed row k, so a save writes it: only an edit of
+    // that axis counts (showing it, and the clamps of the editor, do not).
+    bool isChanged(int k) const { return isEdited(k) && table_[k] != savedTable_[k]; }
+    // The file holds row k's text, and the editor can show it as it stands.
+    bool hasKey(int k) const { return isListed(k) && hasKey_[k]; }
+    bool isShownAsItStands(int k) const { return !isListed(k) || asItStands_[k]; }
+    int slotOf(int k) const { return isListed(k) ? slots_[k] : -1; }
+    // The largest value the editor shows (with its wider range).
+    static constexpr int32_t LargestValue = 200;
     // The curve key of row k.
     std::string keyOf(int k) const;
 
@@ -70,4 +71,6 @@ private:
     AxisCurveTexts tails_;      // what each slot's text held after its twelfth number
     std::array<bool, AxisSlot::Count> edited_{};  // row k was changed by the player
     std::array<bool, AxisSlot::Count> hasKey_{};  // the file holds row k's text
+    std::array<bool, AxisSlot::Count> asItStands_{};  // the editor can show row k's text as it stands
+    void readRow(int k);  // row k from its text
 };

@@ -122,7 +122,12 @@ void NumberRules::redisplay()
 
 void NumberRules::commit(const std::string &text)
 {
+    const double before = stored_;
     setValue(valueOfText(text));
+    // A value outside the bounds that clamps to the one stored changes
+    // nothing, yet the box must show what it holds, not what was typed.
+    if (stored_ == before)
+        redisplay();
 }
 
 void NumberRules::stepBy(const std::string &text, double delta)

@@ -286,7 +286,12 @@ void JoystickPage::buildSwitches()
 
     forceFeedback_ = addCheckBox(this, "FF", tr(kFFCaption), QRect(kFFPlace, QSize(185, 17)), true);
     forceFeedback_->setToolTip(tr(kFFHint));
-    ffFormDefault_ = ffShown_ = forceFeedback_->isChecked();
+    ffFormDefault_ = forceFeedback_->isChecked();
+    // A click is the player's choice, also of the state the switch showed.
+    connect(forceFeedback_, &QCheckBox::clicked, this, [this] {
+        ffChosen_ = true;
+        showFeedbackSwitch(false);
+    });
 
     maxK_ = addCheckBox(this, "MaxK", tr(kMaxKCaption), QRect(kMaxKPlace, QSize(265, 17)), true);
     maxK_->setToolTip(tr(kMaxKHint));
@@ -340,27 +345,45 @@ void JoystickPage::loadCurves(IniFile &conf)
 {
     readFeedback(conf);
     ffLoaded_ = true;
-    curvesRead_ = false;
-    try {
-        curves_.load(conf, descriptions_);
-    } catch (...) {
-        // The load stops here: the list shows the axes, none is selected.
-        if (isBuilt())
-            showLoaded();
-        throw;
-    }
+    ffChosen_ = false;
+    // A line the editor cannot read keeps its text and marks its axis; the
+    // load goes on.
+    curves_.load(conf, descriptions_);
     curvesRead_ = true;
     if (isBuilt())
         showLoaded();
 }
 
-void JoystickPage::showFeedbackSwitch()
+void JoystickPage::showFeedbackSwitch(bool fromFile)
 {
     // A file without "FF" leaves the switch as the page built it.
-    forceFeedback_->setChecked(ffPresent_ ? ffValue_ : ffFormDefault_);
-    ffShown_ = forceFeedback_->isChecked();
+    if (fromFile)
+        forceFeedback_->setChecked(ffPresent_ ? ffValue_ : ffFormDefault_);
+    const bool unset = !ffPresent_ && !feedbackChanged();
+    QFont font = forceFeedback_->font();
+    font.setItalic(unset);
+    forceFeedback_->setFont(font);
     const QString hint = tr(kFFHint);
-    forceFeedback_->setToolTip(ffPresent_ ? hint : hint + QLatin1Char('\n') + SettingsModel::unsetHint());
+    forceFeedback_->setToolTip(unset ? hint + QLatin1Char('\n') + SettingsModel::unsetHint() : hint);
+}
+
+// An axis whose line the editor cannot show as it stands (a word, a
+// negative or too large number, fewer than eleven numbers) says so, with the
+// line's own text, in its item's hint: the editor shows it as near as it
+// can, and the line is written only when the player edits that axis.
+void JoystickPage::showCurveHints()
+{
+    if (!isBuilt())
+        return;
+    for (int k = 0; k < canal_->count() && k < curves_.listedCount(); ++k) {
+        const std::string &text = curves_.texts()[curves_.slotOf(k)];
+        const bool odd = curves_.hasKey(k) && !curves_.isShownAsItStands(k);
+        canal_->item(k)->setToolTip(
+            odd ? tr("В \"Conf.ini\" кривая этой оси записана так, как редактор показать не может: %1=%2. "
+                     "Она будет записана, только если её изменить.")
+                      .arg(QString::fromStdString(curves_.keyOf(k)), fromFileText(text))
+                : QString());
+    }
 }
 
 void JoystickPage::showLoaded()
@@ -377,6 +400,7 @@ void JoystickPage::showLoaded()
         auto *item = new QListWidgetItem(fromFileText(descriptions_[slot]), canal_);
         item->setSizeHint(QSize(canal_->fontMetrics().horizontalAdvance(item->text()) + 8, 13));
     }
+    showCurveHints();
     if (!curvesRead_)
         return;
     if (curves_.listedCount() > 0) {
@@ -418,9 +442,13 @@ void JoystickPage::commitEditor()
             (*row)[n] = boxes_[n]->intValue();
 }
 
+// Any choice is written where the file lacks the key; over the file's value
+// only another one.
 bool JoystickPage::feedbackChanged() const
 {
-    return forceFeedback_ && forceFeedback_->isChecked() != ffShown_;
+    if (!forceFeedback_ || !ffChosen_)
+        return false;
+    return !ffPresent_ || forceFeedback_->isChecked() != ffValue_;
 }
 
 std::vector<std::string> JoystickPage::changedKeys()
@@ -453,22 +481,30 @@ JoystickPage::Written JoystickPage::saveCurves(IniFile &conf, const std::vector<
 
 void JoystickPage::saved(const Written &written)
 {
-    if (written.feedback)
-        ffShown_ = forceFeedback_->isChecked();
+    if (written.feedback) {
+        ffPresent_ = true;
+        ffValue_ = forceFeedback_->isChecked();
+        ffChosen_ = false;
+        showFeedbackSwitch(false);
+    }
     curves_.saved(written.curves);
+    showCurveHints();
 }
 
 void JoystickPage::takeFromFile(IniFile &conf, const std::string &key)
 {
     if (key == "FF") {
         readFeedback(conf);
+        ffChosen_ = false;
         if (isBuilt())
             showFeedbackSwitch();
         return;
     }
     curves_.takeFromFile(conf, key);
-    if (isBuilt())
+    if (isBuilt()) {
         showSelectedCurve();
+        showCurveHints();
+    }
 }
 
 void JoystickPage::dump(QJsonObject &root) const
@@ -588,6 +624,10 @@ void JoystickPage::numberCommitted(int n)
     if (!selectedCurve())
         return;
     bars_[n]->setValue(bars_[n]->maximum() - shownValue(n));
+    // Showing is no edit: a value the editor clamps stays in the row as the
+    // file has it until the player edits the axis.
+    if (showing_ > 0)
+        return;
     // The bar's handler may have run; the row is looked up again after it.
     (*selectedCurve())[n] = shownValue(n);
 }
@@ -621,6 +661,7 @@ bool JoystickPage::pasteCurve(const CurveRow &curve)
     CurveRow *row = selectedCurve();
     if (!row)
         return false;
+    curves_.markEdited(selectedRow());
     *row = curve;
     // A curve above 100 on a narrow editor would be clamped by its bars:
     // widening runs applyCurveRange, which shows the row as it stands.

@@ -127,7 +127,8 @@ private:
     void commitEditor();
     bool feedbackChanged() const;
     void readFeedback(IniFile &conf);  // "FF": whether the file has it, and its value
-    void showFeedbackSwitch();
+    void showFeedbackSwitch(bool fromFile = true);
+    void showCurveHints();
 
     QListWidget *canal_ = nullptr;
     QSlider *bars_[Entries] = {};
@@ -145,6 +146,6 @@ private:
     bool ffPresent_ = false;   // the file holds it
     bool ffValue_ = false;     // what it read
     bool ffFormDefault_ = false;  // the switch as built
-    bool ffShown_ = false;     // the switch as the file's value left it
+    bool ffChosen_ = false;    // the player clicked it since the load or the last save
     bool curvesRead_ = false;  // the load read the curves too
 };

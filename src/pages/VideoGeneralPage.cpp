@@ -91,23 +91,32 @@ constexpr int kFrameLine = 21;
 // The switches' first line, under the frame.
 constexpr int kFirstSwitch = 58;
 
-// The game knows only 16 and 32 bits: anything but 32 shows as 16.
+// The list offers 16 and 32 bits; another value (a player's 24) is shown as
+// it stands, as one more item, and kept until the player picks another.
 void loadColourBits(const BindingContext &ctx)
 {
-    const bool full = ctx.ini.readInteger(ctx.section, "colourbits", 32) == 32;
-    ctx.control<QComboBox>("ColourBits")->setCurrentIndex(full ? 1 : 0);
+    QComboBox *list = ctx.control<QComboBox>("ColourBits");
+    dropUnmatchedItem(list);
+    const std::string text = ctx.ini.readString(ctx.section, "colourbits", "32");
+    int32_t bits = 0;
+    const auto it = tryParseInteger(text, bits) ? std::find(kColourBits.begin(), kColourBits.end(), bits)
+                                                : kColourBits.end();
+    if (it != kColourBits.end())
+        list->setCurrentIndex(int(it - kColourBits.begin()));
+    else
+        showUnmatched(list, text);
 }
 
 void saveColourBits(const BindingContext &ctx)
 {
     const QComboBox *list = ctx.control<QComboBox>("ColourBits");
-    if (list->currentIndex() >= 0)
+    if (list->currentIndex() >= 0 && !isUnmatchedItem(list, list->currentIndex()))
         ctx.ini.writeString(ctx.section, "colourbits", toFileText(list->currentText()));
 }
 
 // A screen size that the list does not offer (a player's 2560 × 1440) is added
-// as one more item and selected, so a save writes it back as it was. A key
-// that is missing or no integer keeps the list as it is.
+// as one more item and selected, so a save writes it back as it was; so is a
+// text that is no number.
 void loadResolution(const BindingContext &ctx, const char *control, const char *key,
                     const std::vector<int> &values)
 {
@@ -115,8 +124,11 @@ void loadResolution(const BindingContext &ctx, const char *control, const char *
     while (list->count() > int(values.size()))
         list->removeItem(list->count() - 1);
     int32_t stored = 0;
-    if (!tryParseInteger(ctx.ini.readString(ctx.section, key, ""), stored))
+    const std::string text = ctx.ini.readString(ctx.section, key, "");
+    if (!tryParseInteger(text, stored)) {
+        showUnmatched(list, text);  // shown as it stands, written back as it was
         return;
+    }
     const auto it = std::find(values.begin(), values.end(), stored);
     if (it == values.end())
         list->addItem(QString::number(stored));

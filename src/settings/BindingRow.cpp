@@ -119,12 +119,19 @@ QString storedText(const QComboBox *box, int index)
     return data.isValid() ? data.toString() : box->itemText(index);
 }
 
+} // namespace
+
 // Drops the item an earlier load added for an unmatched value.
 void dropUnmatchedItem(QComboBox *box)
 {
     for (int i = box->count() - 1; i >= 0; --i)
         if (box->itemData(i, kUnmatchedRole).toBool())
             box->removeItem(i);
+}
+
+bool isUnmatchedItem(const QComboBox *box, int index)
+{
+    return index >= 0 && box->itemData(index, kUnmatchedRole).toBool();
 }
 
 // One more item with the file's own text, selected: the save writes nothing
@@ -136,8 +143,6 @@ void showUnmatched(QComboBox *box, const std::string &raw)
     box->setItemData(box->count() - 1, true, kUnmatchedRole);
     box->setCurrentIndex(box->count() - 1);
 }
-
-} // namespace
 
 RowValue readRowValue(const BindingRow &r, IniFile &ini, const std::string &s)
 {
@@ -182,8 +187,12 @@ void applyRowValue(const BindingRow &r, const BindingContext &c, const RowValue 
         break;
     case BindingKind::Index: {
         QComboBox *box = c.control<QComboBox>(r.control);
+        dropUnmatchedItem(box);
         const int64_t pos = int64_t(v.number) - r.offset;
-        box->setCurrentIndex(pos >= 0 && pos < box->count() ? int(pos) : -1);
+        if (v.isNumber && pos >= 0 && pos < box->count())
+            box->setCurrentIndex(int(pos));
+        else
+            showUnmatched(box, v.raw);
         break;
     }
     case BindingKind::ValueList: {
@@ -208,12 +217,16 @@ void applyRowValue(const BindingRow &r, const BindingContext &c, const RowValue 
     }
     case BindingKind::ItemText: {
         QComboBox *box = c.control<QComboBox>(r.control);
+        dropUnmatchedItem(box);
         const QString text = fromFileText(v.text);
         int found = -1;
         for (int i = 0; i < box->count() && found < 0; ++i)
             if (storedText(box, i).compare(text, Qt::CaseInsensitive) == 0)
                 found = i;
-        box->setCurrentIndex(found);
+        if (found >= 0)
+            box->setCurrentIndex(found);
+        else
+            showUnmatched(box, v.text);
         break;
     }
     case BindingKind::Position:
@@ -254,8 +267,9 @@ void writeRow(const BindingRow &r, const BindingContext &c)
                          c.control<QCheckBox>(r.control)->isChecked() ? r.checkedValue : r.uncheckedValue);
         break;
     case BindingKind::Index: {
-        const int pos = c.control<QComboBox>(r.control)->currentIndex();
-        if (pos >= 0)
+        const QComboBox *box = c.control<QComboBox>(r.control);
+        const int pos = box->currentIndex();
+        if (pos >= 0 && !isUnmatchedItem(box, pos))
             ini.writeInteger(s, r.keyWritten, pos + r.offset);
         break;
     }
@@ -273,7 +287,7 @@ void writeRow(const BindingRow &r, const BindingContext &c)
     }
     case BindingKind::ItemText: {
         QComboBox *box = c.control<QComboBox>(r.control);
-        if (box->currentIndex() >= 0)
+        if (box->currentIndex() >= 0 && !isUnmatchedItem(box, box->currentIndex()))
             ini.writeString(s, r.keyWritten, toFileText(storedText(box, box->currentIndex())));
         break;
     }

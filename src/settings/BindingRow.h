@@ -8,6 +8,7 @@
 #include <vector>
 
 class IniFile;
+class QComboBox;
 
 // How one control is tied to one key of conf.ini.
 enum class BindingKind {
@@ -124,6 +125,12 @@ RowValue readRowValue(const BindingRow &r, IniFile &ini, const std::string &sect
 // keyword or a number the file holds gets one more item with the file's own
 // text, selected, so that the window shows what the file says.
 void applyRowValue(const BindingRow &r, const BindingContext &c, const RowValue &value);
+// A list's item for a value the file holds that none of its own items
+// stands for: added with the file's text and selected, it writes nothing, so
+// the file keeps its value until the player picks another item.
+void showUnmatched(QComboBox *box, const std::string &raw);
+void dropUnmatchedItem(QComboBox *box);
+bool isUnmatchedItem(const QComboBox *box, int index);
 // Writes the row from its controls into c.ini, as a save does.
 void writeRow(const BindingRow &r, const BindingContext &c);
 // Every control of the row exists in c.window.

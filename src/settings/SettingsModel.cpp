@@ -1,5 +1,6 @@
 #include "settings/SettingsModel.h"
 
+#include "core/GameDefaults.h"
 #include "core/IniFile.h"
 
 #include <QWidget>
@@ -22,9 +23,30 @@ std::string entryText(const std::string &section, const std::string &key, const 
 }
 
 // Rows without a key (labels that follow a bar) hold no entry.
-std::optional<std::string> entryOf(IniFile &ini, const std::string &section, const std::string &key)
+SettingsModel::Entry entryOf(IniFile &ini, const std::string &section, const std::string &key)
 {
     return key.empty() ? std::nullopt : ini.readEntry(section, key);
+}
+
+bool keyed(const BindingRow &r)
+{
+    return !r.keyRead.empty() && !r.keyWritten.empty();
+}
+
+// What a save of the row's controls as they stand writes for its key, over
+// the file's entry (a list that shows no item writes nothing: the file's
+// entry stays).
+SettingsModel::Entry entryWritten(const SettingsModel::Row &row, const BindingContext &c)
+{
+    const BindingRow &r = *row.row;
+    IniFile entry(std::string(), row.fileText ? entryText(c.section, r.keyRead, *row.fileText) : std::string());
+    writeRow(r, BindingContext{c.window, entry, c.section, c.byName});
+    return entry.readEntry(c.section, r.keyWritten);
+}
+
+BindingContext contextOf(QWidget *window, const SettingsModel::Row &row, const QHash<QString, QWidget *> &controls)
+{
+    return BindingContext{window, noFile(), row.table->section, &controls};
 }
 
 } // namespace
@@ -37,6 +59,9 @@ SettingsModel::SettingsModel(const std::vector<const SectionTable *> &tables)
             r.table = table;
             r.row = &row;
             byControl_.insert(QString::fromStdString(row.control), rows_.size());
+            byAnyControl_.insert(QString::fromStdString(row.control), rows_.size());
+            for (const std::string &more : row.moreControls)
+                byAnyControl_.insert(QString::fromStdString(more), rows_.size());
             rows_.push_back(std::move(r));
         }
     }
@@ -54,6 +79,8 @@ void SettingsModel::startLoad()
         r.reached = false;
         r.bound = false;
         r.fileText.reset();
+        r.chosen = false;
+        r.chosenEntry.reset();
     }
 }
 
@@ -67,37 +94,59 @@ void SettingsModel::loadSection(const SectionTable &table, IniFile &ini)
     }
 }
 
-BindingContext SettingsModel::context(QWidget *window, IniFile &ini, const Row &row,
-                                      const QHash<QString, QWidget *> &controls) const
-{
-    return BindingContext{window, ini, row.table->section, &controls};
-}
-
 void SettingsModel::apply(Row &row, const BindingContext &c)
 {
-    if (!row.reached)
-        return;  // the load stopped before it: the controls stay as they are
+    ++applying_;
     const BindingRow &r = *row.row;
-    const bool keyed = !r.keyRead.empty();
-    // A key the file lacks shows the form default (the game uses its own);
-    // a missing key is what an unticked presence box means.
-    if (keyed && !row.fileText && r.kind != BindingKind::Presence) {
-        if (controlStates(r, c) != row.formDefault)
-            setControlStates(r, c, row.formDefault);
-        return;
+    if (row.reached) {
+        const bool unset = keyed(r) && !row.fileText && r.kind != BindingKind::Presence;
+        const char *gameDefault = unset ? gameDefaultOf(c.section, r.keyRead) : nullptr;
+        if (unset && !gameDefault) {
+            // The game uses its own value, not known here: the form's stands in.
+            if (controlStates(r, c) != row.formDefault)
+                setControlStates(r, c, row.formDefault);
+        } else {
+            // A missing key is what an unticked presence box means.
+            const std::string text = gameDefault ? gameDefault : row.fileText.value_or(std::string());
+            IniFile entry(std::string(), row.fileText || gameDefault ? entryText(c.section, r.keyRead, text)
+                                                                     : std::string());
+            const BindingContext own{c.window, entry, c.section, c.byName};
+            applyRowValue(r, own, readRowValue(r, entry, c.section));
+        }
     }
-    IniFile entry(std::string(), row.fileText ? entryText(c.section, r.keyRead, *row.fileText) : std::string());
-    const BindingContext own{c.window, entry, c.section, c.byName};
-    applyRowValue(r, own, readRowValue(r, entry, c.section));
+    // A load that stopped before the row leaves its controls as they are.
+    row.shown = controlStates(r, c);
+    row.shownWrites = keyed(r) ? entryWritten(row, c) : std::nullopt;
+    showUnset(row, c);
+    --applying_;
 }
 
-void SettingsModel::showHint(Row &row, const BindingContext &c)
+void SettingsModel::takeChoice(Row &row, const BindingContext &c)
+{
+    row.shown = controlStates(*row.row, c);
+    if (!keyed(*row.row))
+        return;  // a label that follows a bar: nothing to write
+    row.chosen = true;
+    row.chosenEntry = entryWritten(row, c);
+    showUnset(row, c);
+}
+
+// A key the file lacks wears a style of its own until the player sets it:
+// the caption in italics, a hint that says so (and, from the window's
+// markers, a small mark).
+void SettingsModel::showUnset(Row &row, const BindingContext &c)
 {
     const BindingRow &r = *row.row;
-    if (r.keyRead.empty() || r.kind == BindingKind::Presence)
+    if (!keyed(r))
         return;
     QWidget *control = c.control<QWidget>(r.control);
-    const bool unset = row.reached && !row.fileText;
+    const bool unset = row.reached && !row.fileText && !isChanged(row);
+    if (unset == row.unsetShown && control->font().italic() == unset)
+        return;
+    row.unsetShown = unset;
+    QFont font = control->font();
+    font.setItalic(unset);
+    control->setFont(font);
     const QString note = unsetHint();
     QString hint = control->toolTip();
     if (hint.endsWith(note))
@@ -115,53 +164,118 @@ int SettingsModel::bind(QWidget *window)
     for (Row &row : rows_) {
         if (row.bound)
             continue;
-        const BindingContext c = context(window, noFile(), row, controls);
+        const BindingContext c = contextOf(window, row, controls);
         if (!rowIsBuilt(*row.row, c))
             continue;
         if (row.formDefault.isEmpty())
             row.formDefault = controlStates(*row.row, c);
         apply(row, c);
-        row.boundState = controlStates(*row.row, c);
         row.bound = true;
-        showHint(row, c);
         ++count;
     }
     return count;
 }
 
-bool SettingsModel::isChanged(const Row &row, QWidget *window, const QHash<QString, QWidget *> *controls) const
+std::vector<SettingsModel::Row *> SettingsModel::rowsHolding(const QString &control)
 {
-    if (!row.bound)
-        return false;
-    const BindingContext c{window, noFile(), row.table->section, controls};
-    return controlStates(*row.row, c) != row.boundState;
+    std::vector<Row *> found;
+    for (auto it = byAnyControl_.constFind(control); it != byAnyControl_.constEnd() && it.key() == control; ++it)
+        if (rows_[*it].bound)
+            found.push_back(&rows_[*it]);
+    return found;
 }
 
-bool SettingsModel::isChanged(const Row &row, QWidget *window) const
+void SettingsModel::choose(const QString &control, QWidget *window)
 {
-    return isChanged(row, window, nullptr);
-}
-
-bool SettingsModel::anyChanged(QWidget *window) const
-{
-    return !changedRows(window).empty();
-}
-
-std::vector<const SettingsModel::Row *> SettingsModel::changedRows(QWidget *window) const
-{
+    const std::vector<Row *> rows = rowsHolding(control);
+    if (rows.empty())
+        return;
     const QHash<QString, QWidget *> controls = controlsByName(window);
+    for (Row *row : rows)
+        takeChoice(*row, contextOf(window, *row, controls));
+}
+
+void SettingsModel::takeEditsOf(const QString &control, QWidget *window)
+{
+    if (applying_ > 0)
+        return;
+    for (Row *row : rowsHolding(control)) {
+        const BindingContext c{window, noFile(), row->table->section, nullptr};
+        if (controlStates(*row->row, c) != row->shown)
+            takeChoice(*row, c);
+    }
+}
+
+bool SettingsModel::takeEdits(QWidget *window)
+{
+    if (applying_ > 0)
+        return false;
+    const QHash<QString, QWidget *> controls = controlsByName(window);
+    bool any = false;
+    for (Row &row : rows_) {
+        if (!row.bound)
+            continue;
+        const BindingContext c = contextOf(window, row, controls);
+        if (controlStates(*row.row, c) == row.shown)
+            continue;
+        takeChoice(row, c);
+        any = true;
+    }
+    return any;
+}
+
+void SettingsModel::revert(const QString &control, QWidget *window)
+{
+    const std::vector<Row *> rows = rowsHolding(control);
+    const QHash<QString, QWidget *> controls = controlsByName(window);
+    for (Row *row : rows) {
+        row->chosen = false;
+        row->chosenEntry.reset();
+        apply(*row, contextOf(window, *row, controls));
+    }
+}
+
+bool SettingsModel::isChanged(const Row &row) const
+{
+    if (!row.chosen || !keyed(*row.row))
+        return false;
+    // Any value chosen for a key the file lacks is written; over a value the
+    // file holds, only another one.
+    return row.fileText ? row.chosenEntry != row.shownWrites : row.chosenEntry.has_value();
+}
+
+bool SettingsModel::anyChanged() const
+{
+    return std::any_of(rows_.begin(), rows_.end(), [this](const Row &r) { return isChanged(r); });
+}
+
+std::vector<const SettingsModel::Row *> SettingsModel::changedRows() const
+{
     std::vector<const Row *> changed;
     for (const Row &r : rows_)
-        if (isChanged(r, window, &controls))
+        if (isChanged(r))
             changed.push_back(&r);
     return changed;
 }
 
-void SettingsModel::save(const SectionTable &table, QWidget *window, IniFile &ini,
-                         std::vector<const Row *> &written, const RowFilter &skip) const
+bool SettingsModel::isControlChanged(const QString &control) const
+{
+    for (auto it = byAnyControl_.constFind(control); it != byAnyControl_.constEnd() && it.key() == control; ++it)
+        if (isChanged(rows_[*it]))
+            return true;
+    return false;
+}
+
+bool SettingsModel::isControlUnset(const QString &control) const
+{
+    const Row *row = rowOf(control);
+    return row && row->unsetShown;
+}
+
+void SettingsModel::save(const SectionTable &table, IniFile &ini, std::vector<const Row *> &written,
+                         const RowFilter &skip) const
 {
     std::vector<const Row *> order;
-    const QHash<QString, QWidget *> controls = controlsByName(window);
     const auto rowNamed = [&](const std::string &name) -> const Row * {
         for (const Row &r : rows_)
             if (r.table == &table && r.row->control == name)
@@ -182,9 +296,12 @@ void SettingsModel::save(const SectionTable &table, QWidget *window, IniFile &in
             order.push_back(rowNamed(name));
     }
     for (const Row *r : order) {
-        if (!isChanged(*r, window, &controls) || (skip && skip(*r)))
+        if (!isChanged(*r) || (skip && skip(*r)))
             continue;
-        writeRow(*r->row, context(window, ini, *r, controls));
+        if (r->chosenEntry)
+            ini.writeString(table.section, r->row->keyWritten, *r->chosenEntry);
+        else if (ini.valueExists(table.section, r->row->keyWritten))
+            ini.deleteKey(table.section, r->row->keyWritten);
         written.push_back(r);
     }
 }
@@ -193,27 +310,53 @@ void SettingsModel::saved(IniFile &now, QWidget *window, const std::set<const Ro
                           const std::set<const Row *> &takenFromFile)
 {
     const QHash<QString, QWidget *> controls = controlsByName(window);
-    std::vector<bool> changed;
-    for (const Row &r : rows_)
-        changed.push_back(isChanged(r, window, &controls));
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        Row &row = rows_[i];
-        const std::optional<std::string> before = row.fileText;
+    for (Row &row : rows_) {
+        const bool changed = isChanged(row);
+        const Entry before = row.fileText;
         if (row.reached || written.count(&row))
             row.fileText = entryOf(now, row.table->section, row.row->keyRead);
+        const bool fileWins = takenFromFile.count(&row) || (!changed && row.fileText != before);
+        if (!written.count(&row) && !fileWins)
+            continue;  // still the player's, or as it was
+        row.reached = true;
+        const Entry wrote = row.chosenEntry;
+        row.chosen = false;
+        row.chosenEntry.reset();
         if (!row.bound)
             continue;
-        const BindingContext c = context(window, noFile(), row, controls);
-        if (takenFromFile.count(&row) || (!changed[i] && row.fileText != before)) {
-            row.reached = true;
-            apply(row, c);
-        } else if (!written.count(&row)) {
-            continue;  // still the player's, or as it was
+        const BindingContext c = contextOf(window, row, controls);
+        if (fileWins) {
+            apply(row, c);  // the file's value
+            continue;
         }
-        row.reached = true;
-        row.boundState = controlStates(*row.row, c);
-        showHint(row, c);
+        // A row written shows what the file now holds, as it did (a list
+        // keeps the player's own item on offer).
+        row.shown = controlStates(*row.row, c);
+        row.shownWrites = wrote;
+        showUnset(row, c);
     }
+}
+
+std::vector<const SettingsModel::Row *> SettingsModel::followFile(IniFile &now, QWidget *window)
+{
+    const QHash<QString, QWidget *> controls = controlsByName(window);
+    std::vector<const Row *> moved;
+    for (Row &row : rows_) {
+        if (!row.reached || !keyed(*row.row))
+            continue;
+        const Entry there = entryOf(now, row.table->section, row.row->keyRead);
+        if (there == row.fileText)
+            continue;
+        moved.push_back(&row);
+        if (isChanged(row))
+            continue;  // the player's value stays; the save asks
+        row.fileText = there;
+        row.chosen = false;
+        row.chosenEntry.reset();
+        if (row.bound)
+            apply(row, contextOf(window, row, controls));
+    }
+    return moved;
 }
 
 const SettingsModel::Row *SettingsModel::rowOf(const QString &control) const

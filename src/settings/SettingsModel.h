@@ -14,62 +14,86 @@
 class IniFile;
 
 // The values of the window's settings, apart from the widgets that show
-// them: for every row of the key tables what conf.ini held (or that the key
-// was absent), whether the load got to it, and, once its page is built, what
-// its controls showed when they were bound. The load fills it without
-// widgets; a page's controls are bound to their rows when the page is built.
+// them. For every row of the key tables it holds what conf.ini holds (or
+// that the key is absent), the form default, and the value the player chose
+// (or none): the entry a save writes for it. The load fills it without
+// widgets; a page's controls are bound to their rows when the page is built
+// and show the row's value; the player's edits come back as choices.
 //
-// A row is changed when its controls show something else than when they were
-// bound: the player set it (in the window, by --set, a preset or a revert).
-// A row whose page was never built is unchanged. A save writes the changed
-// rows and nothing else, so a key the file lacks is added only when the
-// player sets its control, and a value the window cannot show stays as the
-// file has it.
+// A row is changed when the player chose a value other than the one the file
+// holds, or chose any value for a key the file lacks. Showing a row (its
+// page built, a clamp of what the file holds) is no choice. A save writes the
+// changed rows from what the model holds and nothing else.
 class SettingsModel {
     Q_DECLARE_TR_FUNCTIONS(SettingsModel)
 public:
+    using Entry = std::optional<std::string>;  // a key's value; none: no such key
+
     struct Row {
         const SectionTable *table = nullptr;
         const BindingRow *row = nullptr;
-        std::optional<std::string> fileText;  // the entry's value in conf.ini; none: no such key
+        Entry fileText;           // the entry's value in conf.ini
         bool reached = false;     // the load read it (a load that stopped may not have)
-        bool bound = false;       // its controls were set from it
+        bool bound = false;       // its controls show it
         QVariantList formDefault; // its controls as their page built them
-        QVariantList boundState;  // its controls as the binding left them
-        QString baseHint;         // the control's own hint
+        QVariantList shown;       // its controls as the model or the player last left them
+        Entry shownWrites;        // what a save would write for the file's value as shown
+        bool chosen = false;      // the player chose a value
+        Entry chosenEntry;        // ... and this is what a save writes for it
+        bool unsetShown = false;  // its controls wear the unset style
     };
 
     // The window's key tables in the order the load reads them.
     explicit SettingsModel(const std::vector<const SectionTable *> &tables);
 
-    // A new load: no row reached or bound.
+    // A new load: no row reached, bound or chosen.
     void startLoad();
     // The load of one section: what the file holds for each of its rows.
     void loadSection(const SectionTable &table, IniFile &ini);
     // Binds the rows whose controls all exist in `window` and are not bound
     // yet, in the load's order: a row the load reached shows the file's value
-    // (a key the file lacks leaves the form default, with a hint that says
-    // so); one it did not reach keeps what its controls show. Returns how
-    // many rows were bound.
+    // (a key the file lacks shows the game's own default where it is known,
+    // else the form default, in the unset style); one it did not reach keeps
+    // what its controls show. Returns how many rows were bound.
     int bind(QWidget *window);
 
-    bool isChanged(const Row &row, QWidget *window) const;
-    bool anyChanged(QWidget *window) const;
+    // The player chose what the controls named so show (also the value they
+    // already showed): every bound row holding that control takes it.
+    void choose(const QString &control, QWidget *window);
+    // Every bound row whose controls show something other than the model
+    // left there takes what they show: the player's edit, or what a handler
+    // did because of it. Returns whether any row took a value.
+    bool takeEdits(QWidget *window);
+    // The same for the rows holding the control named so.
+    void takeEditsOf(const QString &control, QWidget *window);
+    // The row goes back to the file's value (a key the file lacks: unset again).
+    void revert(const QString &control, QWidget *window);
+
+    bool isChanged(const Row &row) const;
+    bool anyChanged() const;
     // The rows the player changed, in the load's order.
-    std::vector<const Row *> changedRows(QWidget *window) const;
+    std::vector<const Row *> changedRows() const;
+    // Whether a control of the named one's rows is changed or unset.
+    bool isControlChanged(const QString &control) const;
+    bool isControlUnset(const QString &control) const;
+    // The control belongs to a row (as its main control or a further one).
+    bool isControlOfRow(const QString &control) const { return byAnyControl_.contains(control); }
 
     // Writes the changed rows of `table` in its save order, except those
     // `skip` names, adding each to `written` (an error of the store stops it
     // at that row, as it stops a save).
     using RowFilter = std::function<bool(const Row &)>;
-    void save(const SectionTable &table, QWidget *window, IniFile &ini, std::vector<const Row *> &written,
+    void save(const SectionTable &table, IniFile &ini, std::vector<const Row *> &written,
               const RowFilter &skip = nullptr) const;
     // After a save that left conf.ini as `now`: every row takes the file's
     // value; the rows written and the ones the file was preferred for
-    // (`takenFromFile`) count as unchanged again, the latter showing the
+    // (`takenFromFile`) are no longer the player's, the latter showing the
     // file's value, as do unchanged rows another program changed meanwhile.
     void saved(IniFile &now, QWidget *window, const std::set<const Row *> &written,
                const std::set<const Row *> &takenFromFile);
+    // Another program changed conf.ini (now `now`): rows the player did not
+    // change show its new value. Returns the rows whose value changed there.
+    std::vector<const Row *> followFile(IniFile &now, QWidget *window);
 
     // The row of the control named so (its main control), or nullptr.
     const Row *rowOf(const QString &control) const;
@@ -79,12 +103,13 @@ public:
     static QString unsetHint();
 
 private:
-    bool isChanged(const Row &row, QWidget *window, const QHash<QString, QWidget *> *controls) const;
     void apply(Row &row, const BindingContext &c);
-    void showHint(Row &row, const BindingContext &c);
-    BindingContext context(QWidget *window, IniFile &ini, const Row &row,
-                           const QHash<QString, QWidget *> &controls) const;
+    void takeChoice(Row &row, const BindingContext &c);
+    void showUnset(Row &row, const BindingContext &c);
+    std::vector<Row *> rowsHolding(const QString &control);
 
     std::vector<Row> rows_;
+    int applying_ = 0;  // > 0 while the model itself sets controls: no edit of the player's
     QHash<QString, size_t> byControl_;
+    QMultiHash<QString, size_t> byAnyControl_;  // main and further controls
 };

@@ -50,11 +50,13 @@ class BindingTest : public QObject {
         return model;
     }
 
-    void saveTable(const SettingsModel &model, const SectionTable &table)
+    // The model takes what the controls show, as the window does before a save.
+    void saveTable(SettingsModel &model, const SectionTable &table)
     {
+        model.takeEdits(&window);
         IniFile ini(confPath().toStdString());
         std::vector<const SettingsModel::Row *> written;
-        model.save(table, &window, ini, written);
+        model.save(table, ini, written);
         ini.flush();
     }
 
@@ -139,8 +141,11 @@ private slots:
         QTest::newRow("two-value other") << 2 << head + "k=32\r\n" << "check=0" << "16";
         QTest::newRow("two-value not a number") << 2 << head + "k=abc\r\n" << "check=1" << "24";
         QTest::newRow("index in range") << 3 << head + "k=4\r\n" << "list=3" << "4";
-        QTest::newRow("index below") << 3 << head + "k=0\r\n" << "list=-1" << "<missing>";
-        QTest::newRow("index past end") << 3 << head + "k=9\r\n" << "list=-1" << "<missing>";
+        QTest::newRow("index below shown as it stands") << 3 << head + "k=0\r\n" << "list=4 text=0" << "<missing>";
+        QTest::newRow("index past end shown as it stands") << 3 << head + "k=9\r\n" << "list=4 text=9"
+                                                         << "<missing>";
+        QTest::newRow("index fraction shown as it stands") << 3 << head + "k=1.25\r\n" << "list=4 text=1.25"
+                                                           << "<missing>";
         QTest::newRow("index missing keeps form default") << 3 << QByteArray("[S]\r\n") << "list=2" << "3";
         QTest::newRow("value list match") << 4 << head + "k=40\r\n" << "list=3" << "40";
         QTest::newRow("value list miss shown as it stands") << 4 << head + "k=25\r\n" << "list=4 text=25"
@@ -152,7 +157,8 @@ private slots:
                                                               << "<missing>";
         QTest::newRow("keyword missing keeps form default") << 5 << QByteArray("[S]\r\n") << "list=2" << "High";
         QTest::newRow("item text case-blind") << 6 << head + "k=1 = MID\r\n" << "list=1" << "1 = mid";
-        QTest::newRow("item text no match") << 6 << head + "k=zzz\r\n" << "list=-1" << "<missing>";
+        QTest::newRow("item text no match shown as it stands") << 6 << head + "k=zzz\r\n" << "list=4 text=zzz"
+                                                             << "<missing>";
         QTest::newRow("position clamped up") << 7 << head + "k=5\r\n" << "bar=10" << "10";
         QTest::newRow("position clamped down") << 7 << head + "k=999\r\n" << "bar=300" << "300";
         QTest::newRow("position missing keeps form default") << 7 << QByteArray("[S]\r\n") << "bar=10" << "10";
@@ -203,12 +209,13 @@ private slots:
                            {}};
         const QByteArray file = "[S]\r\nf=true\r\np=50\r\nl=high\r\n";
         const auto model = bindTable(table, file);
-        QVERIFY(!model->anyChanged(&window));
+        QVERIFY(!model->anyChanged());
         check->setChecked(true);  // "true" reads as the default, unchecked
         bar->setValue(60);
         bar->setValue(50);        // back where the file has it
         edit->setText("new");     // a key the file lacks
-        QCOMPARE(int(model->changedRows(&window).size()), 2);
+        model->takeEdits(&window);
+        QCOMPARE(int(model->changedRows().size()), 2);
         saveTable(*model, table);
         QCOMPARE(TestSupport::readFile(confPath()), QByteArray("[S]\r\nf=1\r\np=50\r\nl=high\r\nt=new\r\n"));
     }

@@ -67,10 +67,11 @@ private slots:
             QVERIFY2(tracked.contains(control<QWidget>(name)), name);
         for (const char *name : {"XX0", "XX3Num", "MaxK", "KL", "Canal"})
             QVERIFY2(!tracked.contains(control<QWidget>(name)), name);
-        // Nothing differs right after the load, and no marker is built.
+        // Nothing differs right after the load; only the keys the file
+        // lacks are marked, without the toggle.
         for (QWidget *w : tracked) {
             QVERIFY2(!markers()->isChanged(w), qPrintable(w->objectName()));
-            QVERIFY(!markers()->markerOf(w));
+            QCOMPARE(markers()->isMarked(w), markers()->isUnset(w));
         }
     }
 

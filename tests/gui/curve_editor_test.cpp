@@ -247,7 +247,7 @@ private slots:
         QTest::addColumn<int>("saved");
 
         QTest::newRow("box held 36: clamped to 100") << 6 << "100" << 100 << 100;
-        QTest::newRow("box held 100: nothing raised, 150 stays") << 10 << "150" << 100 << 150;
+        QTest::newRow("box held 100: the box shows 100 too") << 10 << "100" << 100 << 100;
     }
 
     void typedValueAboveTheRange()
@@ -444,23 +444,26 @@ private slots:
         }
     }
 
-    void badCurveTextStopsTheLoad()
+    // A number that is no integer stops nothing but its entry: the axes are
+    // listed and the first is shown, its item's hint holds the line as the
+    // file has it, and the line is written only once the player edits it.
+    void badCurveNumberKeepsItsLine()
     {
         LoadedPage p("AXE_X JoystickDevice0=aileron\nAXE_Y JoystickDevice0=elevator\n",
                      "1X=0 1,4 9\n1Y=" + kSquares + "\n");
-        QCOMPARE(p.loadError, QStringLiteral("'1,4' is not a valid integer value"));
+        QCOMPARE(p.loadError, QString());
         QCOMPARE(p.canal()->count(), 2);
-        QCOMPARE(p.page->selectedRow(), -1);
-        QVERIFY(!p.bar(1)->isEnabled());
-        p.page->deadZoneCommitted();
-        p.page->setStandardCurve();
-        QCOMPARE(rowText(p.row(0)), QStringLiteral("0 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1"));
-        QCOMPARE(rowText(p.row(1)), QString::fromLatin1(kUnsetText));
+        QCOMPARE(p.page->selectedRow(), 0);
+        QCOMPARE(rowText(p.row(0)), QStringLiteral("0 -1 9 -1 -1 -1 -1 -1 -1 -1 -1 -1"));
+        QCOMPARE(rowText(p.row(1)), QString::fromLatin1(kSquares));
+        QVERIFY(p.canal()->item(0)->toolTip().contains(QStringLiteral("1X=0 1,4 9")));
+        QVERIFY(p.canal()->item(1)->toolTip().isEmpty());
+        QVERIFY(p.page->changedKeys().empty());
+        QVERIFY(p.save().contains("1X=0 1,4 9\n"));
 
-        // Picking an axis brings the editor up.
-        p.selectAxis(0);
-        QVERIFY(p.bar(1)->isEnabled());
-        QCOMPARE(p.box(0)->text(), QStringLiteral("0"));
+        p.commit(2, QStringLiteral("20"));
+        QCOMPARE(p.page->changedKeys(), std::vector<std::string>{"1X"});
+        QVERIFY(p.save().contains("1X=0 0 20 0 0 0 0 0 0 0 0 0\n"));
     }
 };
 

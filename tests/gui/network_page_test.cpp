@@ -53,7 +53,8 @@ class NetworkPageTest : public QObject {
     {
         IniFile ini(confPath().toStdString());
         std::vector<const SettingsModel::Row *> written;
-        model->save(netSection(), sheet.get(), ini, written);
+        model->takeEdits(sheet.get());
+        model->save(netSection(), ini, written);
         ini.flush();
     }
     // What the address row writes for the octets shown.

@@ -116,7 +116,7 @@ private slots:
 
         QTest::newRow("typing alone stores nothing") << 0.0 << 1.0 << 32767 << 40 << "55" << "55" << 40.0 << 0;
         QTest::newRow("Enter clamps to Max") << 0.0 << 1.0 << 32767 << 40 << "150<Enter>" << "100" << 100.0 << 1;
-        QTest::newRow("Enter at Max keeps the typed text") << 0.0 << 1.0 << 32767 << 100 << "150<Enter>" << "150" << 100.0 << 0;
+        QTest::newRow("Enter at Max shows Max") << 0.0 << 1.0 << 32767 << 100 << "150<Enter>" << "100" << 100.0 << 0;
         QTest::newRow("empty text commits 0") << 0.0 << 1.0 << 32767 << 7 << "<BS><Enter>" << "0" << 0.0 << 1;
         QTest::newRow("Escape shows the stored value") << 0.0 << 1.0 << 32767 << 40 << "77<Esc>" << "40" << 40.0 << 0;
         QTest::newRow("fourth digit not taken") << 0.0 << 1.0 << 3 << 0 << "1234" << "123" << 0.0 << 0;
@@ -248,7 +248,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("changes");
         QTest::newRow("typed value") << 40 << "150" << "100" << 1;
-        QTest::newRow("emptied with 0 stored") << 0 << "<BS>" << "" << 0;
+        QTest::newRow("emptied with 0 stored") << 0 << "<BS>" << "0" << 0;
         QTest::newRow("emptied with 7 stored") << 7 << "<BS>" << "0" << 1;
     }
 

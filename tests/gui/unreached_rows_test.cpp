@@ -67,7 +67,7 @@ class UnreachedRowsTest : public QObject {
 private slots:
     void initTestCase() { Dialogs::setAutomation(true); }
 
-    void saveAfterAStoppedLoad_data()
+    void saveAfterABadCurveNumber_data()
     {
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<QStringList>("changes");
@@ -85,15 +85,15 @@ private slots:
                                             << QStringList{"+MaxFLAK=7", "-MaxFLAK=20"};
         QTest::newRow("force feedback ticked") << Edit([](QWidget *w) { find<QCheckBox>(w, "FF")->click(); })
                                                << QStringList{"+FF=1", "-FF=0"};
-        QTest::newRow("a box the load did not reach ticked")
+        QTest::newRow("a box of [Render_OpenGL], after the bad line, ticked")
             << Edit([](QWidget *w) { find<QCheckBox>(w, "UseDither")->click(); })
             << QStringList{"+TexFlags.UseDither=1", "-TexFlags.UseDither=0"};
     }
 
-    // A bad number in [rts_joystick] stops the load; the rows of
-    // [Render_OpenGL] after it keep their form defaults on the pages, which
-    // must not reach the file.
-    void saveAfterAStoppedLoad()
+    // A bad number in [rts_joystick] stops nothing but its own line: no
+    // error, the rows of [Render_OpenGL] after it show the file's values, and
+    // a save writes exactly the player's edits (the bad line as it was).
+    void saveAfterABadCurveNumber()
     {
         QFETCH(Edit, edit);
         QFETCH(QStringList, changes);
@@ -106,7 +106,8 @@ private slots:
         writeFile(conf, text);
 
         auto form = TestSupport::openWindow(folder, TestSupport::WindowOptions().hidden());
-        QVERIFY(Dialogs::errorShown());
+        QVERIFY(!Dialogs::errorShown());
+        QVERIFY(!find<QCheckBox>(form.get(), "UseIndex")->isChecked());  // the file's 0, not the form's 1
         edit(form.get());
         find<QPushButton>(form.get(), "SAVEBtn")->click();
         QCOMPARE(changedLines(text, readFile(conf)), changes);

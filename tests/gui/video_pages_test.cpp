@@ -203,9 +203,9 @@ private slots:
         row("width 640", w + "width=640\r\nheight=1200\r\n", "width", "640", "window", "width", "640");
         row("height 1200", w + "width=640\r\nheight=1200\r\n", "height", "1200", "window", "height", "1200");
         row("WIDTH in capitals", w + "WIDTH=800\r\n", "width", "800", "window", "width", "800");
-        row("width no integer", w + "width=wide\r\n", "width", "1280", "window", "width", "1280");
-        row("colour bits 24", w + "ColourBits=24\r\n", "ColourBits", "16", "window", "colourbits", "16");
-        row("colour bits no integer", w + "colourbits=x\r\n", "ColourBits", "32", "window", "colourbits", "32");
+        row("width no integer", w + "width=wide\r\n", "width", "wide", "window", "width", "wide");
+        row("colour bits 24", w + "ColourBits=24\r\n", "ColourBits", "24", "window", "colourbits", "<none>");
+        row("colour bits no integer", w + "colourbits=x\r\n", "ColourBits", "x", "window", "colourbits", "<none>");
         row("depth 32", w + "DepthBits=32\r\n", "DepthBits", "[ ]", "window", "DepthBits", "16");
         row("depth 24", w + "depthbits=24\r\n", "DepthBits", "[x]", "window", "DepthBits", "24");
         row("stencil 4", w + "StencilBits=4\r\n", "StencilBits", "[ ]", "window", "StencilBits", "0");
@@ -231,13 +231,13 @@ private slots:
             "Render_OpenGL", "VideoSetupId", "17");
         row("TexQual in hexadecimal", r + "TexQual=0x2\r\n", "TexQual", "2 = Высокое", "Render_OpenGL", "TexQual",
             "2");
-        row("TexQual no integer", r + "TexQual=2.5\r\n", "TexQual", "1 = Нормальное", "Render_OpenGL", "TexQual",
-            "1");
-        // A list that offers no item for the file's value shows none and writes none.
-        row("Water 7 past the end", r + "Water=7\r\n", "Water", "<none>", "Render_OpenGL", "Water", "<none>");
-        row("Water -1", r + "Water=-1\r\n", "Water", "<none>", "Render_OpenGL", "Water", "<none>");
-        row("Sky 3 past the end", r + "Sky=3\r\n", "Sky", "<none>", "Render_OpenGL", "Sky", "<none>");
-        row("Specular 0 below the start", r + "Specular=0\r\n", "Specular", "<none>", "Render_OpenGL", "Specular",
+        // A list that offers no item for the file's value shows it as it
+        // stands, as one more item, and writes nothing for it.
+        row("TexQual no integer", r + "TexQual=2.5\r\n", "TexQual", "2.5", "Render_OpenGL", "TexQual", "<none>");
+        row("Water 7 past the end", r + "Water=7\r\n", "Water", "7", "Render_OpenGL", "Water", "<none>");
+        row("Water -1", r + "Water=-1\r\n", "Water", "-1", "Render_OpenGL", "Water", "<none>");
+        row("Sky 3 past the end", r + "Sky=3\r\n", "Sky", "3", "Render_OpenGL", "Sky", "<none>");
+        row("Specular 0 below the start", r + "Specular=0\r\n", "Specular", "0", "Render_OpenGL", "Specular",
             "<none>");
         row("TexENVCombineExt read and written in another case", r + "TexFlags.TexENVCombineExt=0\r\n",
             "TexEnvCombineExt", "[ ]", "Render_OpenGL", "TexFlags.TexEnvCombineExt", "0");

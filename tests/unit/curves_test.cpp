@@ -201,7 +201,10 @@ TEST(JoystickCurves, SaveWritesListedAxesInSlotOrderAndLeavesOthers)
     EXPECT_EQ(curves.texts()[19], "0 1 4 9 16 25 36 49 64 81 100 0");
 }
 
-TEST(JoystickCurves, BadNumberStopsTheLoadWithEarlierRowsFilled)
+// A number that is no integer stops nothing but its own entry: the other
+// rows and entries are read, and the row says the editor cannot show its
+// line as it stands.
+TEST(JoystickCurves, BadNumberStopsOnlyItsOwnEntry)
 {
     TempFolder folder;
     const std::string path = folder.write("conf.ini",
@@ -211,11 +214,51 @@ TEST(JoystickCurves, BadNumberStopsTheLoadWithEarlierRowsFilled)
                                           "1Z=0 1 4 9 16 25 36 49 64 81 100 0\n");
     JoystickCurves curves;
     IniFile conf(path);
-    EXPECT_THROW(curves.load(conf, assigned({0, 1, 2})), AppError);
+    curves.load(conf, assigned({0, 1, 2}));
     EXPECT_EQ(curves.row(0), kSquares);
     EXPECT_EQ(curves.row(1)[0], 0);
     EXPECT_EQ(curves.row(1)[1], CurveRow::Unset);
-    EXPECT_EQ(curves.row(2), kUnset);
+    EXPECT_EQ(curves.row(1)[2], 30);
+    EXPECT_EQ(curves.row(2), kSquares);
+    EXPECT_TRUE(curves.isShownAsItStands(0));
+    EXPECT_FALSE(curves.isShownAsItStands(1));
+}
+
+// Lines the editor cannot show as they stand; none is written until the
+// player edits its axis.
+TEST(JoystickCurves, OddLinesAreMarkedAndKept)
+{
+    const struct {
+        const char *line;
+        bool asItStands;
+    } cases[] = {
+        {"0 10 20 30 40 50 60 70 80 90 100 0", true},
+        {"0 10 20 30 40 50 60 70 80 90 100", true},          // no smoothing
+        {"0 10 20 30 40 50 60 70 80 90 100 0 7", true},      // a thirteenth number
+        {"-5", false},
+        {"-1", false},
+        {"-1 10 20 30 40 50 60 70 80 90 100 0", false},
+        {"0 10 20 30 40 50 60 70 80 90 -7 0", false},
+        {"0 300 300 300 300 300 300 300 300 300 300 0", false},
+        {"abc", false},
+        {"0 10 20", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder folder;
+        const std::string before = std::string("[rts_joystick]\n1X=") + c.line + "\n";
+        folder.write("conf.ini", before);
+        JoystickCurves curves;
+        IniFile conf(folder.file("conf.ini"));
+        curves.load(conf, assigned({0}));
+        EXPECT_EQ(curves.isShownAsItStands(0), c.asItStands);
+        // What the editor's display may put into the row is no edit.
+        curves.row(0)[CurveRow::DeadZone] = 0;
+        EXPECT_FALSE(curves.isChanged(0));
+        EXPECT_TRUE(curves.save(conf).empty());
+        conf.flush();
+        EXPECT_EQ(folder.read("conf.ini"), before);
+    }
 }
 
 TEST(JoystickCurves, RealConfIniRoundTrip)
@@ -264,7 +307,9 @@ TEST(JoystickCurves, ElevenAndThirteenNumbersFixture)
 
     {
         IniFile conf(folder.file("conf.ini"));
+        curves.markEdited(0);
         curves.row(0)[1] = 15;
+        curves.markEdited(2);
         curves.row(2)[1] = 50;
         EXPECT_EQ(curves.save(conf), (std::vector<std::string>{"1X", "1RZ"}));
     }

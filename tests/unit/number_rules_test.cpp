@@ -124,18 +124,18 @@ TEST(NumberRulesBox, CommitsAndSteps)
         int changes;
     } cases[] = {
         {"typed above Max", 40, "150", 0, 100, "100", 1},
-        {"typed above Max, already at Max: text stays", 100, "150", 0, 100, "<none>", 0},
+        {"typed above Max, already at Max: the box shows Max", 100, "150", 0, 100, "100", 0},
         {"typed below Min", 40, "-7", 0, 0, "0", 1},
-        {"empty text with 0 stored", 0, "", 0, 0, "<none>", 0},
+        {"empty text with 0 stored", 0, "", 0, 0, "0", 0},
         {"empty text with 7 stored", 7, "", 0, 0, "0", 1},
-        {"same value typed", 7, "7.0", 0, 7, "<none>", 0},
+        {"same value typed", 7, "7.0", 0, 7, "7", 0},
         {"fraction snaps to the grid", 7, "7.6", 0, 8, "8", 1},
-        {"up at Max", 100, "100", 1, 100, "<none>", 0},
-        {"down at Min", 0, "0", -1, 0, "<none>", 0},
+        {"up at Max", 100, "100", 1, 100, "100", 0},
+        {"down at Min", 0, "0", -1, 0, "0", 0},
         {"page down to Min", 3, "3", -5, 0, "0", 1},
         {"page up", 3, "3", 5, 8, "8", 1},
         {"step after a typed value raises twice", 10, "20", 1, 21, "21", 2},
-        {"step from a text beyond Max", 100, "150", 1, 100, "<none>", 0},
+        {"step from a text beyond Max", 100, "150", 1, 100, "100", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
