@@ -712,6 +712,10 @@ Open another game folder</translation>
         <source> (инверсно)</source>
         <translation> (inverted)</translation>
     </message>
+    <message>
+        <source>В &quot;Conf.ini&quot; кривая этой оси записана так, как редактор показать не может: %1=%2. Она будет записана, только если её изменить.</source>
+        <translation>In &quot;Conf.ini&quot; this axis&apos; curve is written in a way the editor cannot show: %1=%2. It is written only if you change it.</translation>
+    </message>
 </context>
 <context>
     <name>ListingFindBar</name>

@@ -639,7 +639,7 @@ QString MainWindow::failureText(const ConfSession::Failure &failure)
 MainWindow::ComposedSave MainWindow::composeSave()
 {
     if (started_)
-        model_.takeEdits(this);  // what the controls show that the model has not taken yet
+        model_.takeEdits(this, true);  // what the controls show that the model has not taken yet
     try {
         return session_.compose(changes_.get());
     } catch (const ConfSession::Failure &failure) {
@@ -710,7 +710,7 @@ bool MainWindow::writeConf(const std::string *replacement)
     // file changed since (then it is read and composed again).
     ConfSession::SaveResult save;
     if (started_)
-        model_.takeEdits(this);
+        model_.takeEdits(this, true);
     try {
         save = session_.save(changes_.get(), replacement, *this, std::move(preview_));
     } catch (const ConfSession::Failure &failure) {

@@ -91,10 +91,19 @@ void dumpListBox(const QWidget *w, QJsonObject &e)
     auto *c = static_cast<const QListView *>(w);
     e["index"] = c->currentIndex().row();   // -1 for none
     QStringList items;
-    if (const QAbstractItemModel *model = c->model())
-        for (int i = 0; i < model->rowCount(); ++i)
+    QStringList hints;
+    bool anyHint = false;
+    if (const QAbstractItemModel *model = c->model()) {
+        for (int i = 0; i < model->rowCount(); ++i) {
             items << model->index(i, 0).data(Qt::DisplayRole).toString();
+            hints << model->index(i, 0).data(Qt::ToolTipRole).toString();
+            anyHint = anyHint || !hints.back().isEmpty();
+        }
+    }
     e["items"] = toArray(items);
+    // Only where an item has one (an axis whose curve line is odd).
+    if (anyHint)
+        e["itemHints"] = toArray(hints);
 }
 
 void dumpLabel(const QWidget *w, QJsonObject &e)
@@ -536,7 +545,12 @@ QByteArray dumpState(const MainWindow &form)
             // Pictures are QLabels too, but hold no text to speak of.
             if (qobject_cast<const QLabel *>(w) && name.startsWith(QLatin1String("Image")))
                 continue;
-            controls[name] = controlEntry(w, *kind);
+            QJsonObject entry = controlEntry(w, *kind);
+            // A key conf.ini lacks: the game decides (the window's unset style).
+            if (form.settingsModel().isControlUnset(name)
+                || (name == QLatin1String("FF") && form.joystickPage()->isFeedbackUnset()))
+                entry["unset"] = true;
+            controls[name] = entry;
         }
     }
     root["controls"] = controls;

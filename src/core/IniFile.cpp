@@ -22,6 +22,7 @@ struct IniFile::Impl {
     bool dirty = false;
     bool inPlaceAllowed = false; // the caller writes the result, keeping the old bytes first
     bool flushFailed = false;   // reported once: freeing the store does not try again behind the caller's back
+    bool memoryOnly = false;    // no file behind it
 
     IniDocument &doc()
     {
@@ -67,6 +68,13 @@ IniFile::IniFile(std::string path, std::shared_ptr<const std::string> bytes) : d
     d->path = std::move(path);
     d->document = std::make_unique<IniDocument>(std::move(bytes));
     d->inPlaceAllowed = true;
+}
+
+IniFile::IniFile(InMemory, std::string bytes) : d(std::make_unique<Impl>())
+{
+    d->document = std::make_unique<IniDocument>(std::make_shared<const std::string>(std::move(bytes)));
+    d->writeChecked = true;
+    d->memoryOnly = true;
 }
 
 IniFile::~IniFile()
@@ -148,6 +156,10 @@ void IniFile::checkReadable()
 
 void IniFile::flush()
 {
+    if (d->memoryOnly) {
+        d->dirty = false;
+        return;
+    }
     if (!d->dirty) {
         // A save that changed nothing still clears what killed saves left.
         if (d->writeChecked)

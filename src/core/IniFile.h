@@ -26,6 +26,10 @@ public:
     IniFile(std::string path, std::string bytes);
     // The same over bytes others keep too (nothing is copied).
     IniFile(std::string path, std::shared_ptr<const std::string> bytes);
+    // A store over bytes that lives in memory only: writes change it, no
+    // file is ever looked at or written (a single value composed alone).
+    struct InMemory {};
+    IniFile(InMemory, std::string bytes);
     ~IniFile();                            // flushes; swallows errors: call flush() to see them
                                             // (after a failed flush() it does not try again)
     IniFile(const IniFile &) = delete;

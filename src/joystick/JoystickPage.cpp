@@ -359,7 +359,7 @@ void JoystickPage::showFeedbackSwitch(bool fromFile)
     // A file without "FF" leaves the switch as the page built it.
     if (fromFile)
         forceFeedback_->setChecked(ffPresent_ ? ffValue_ : ffFormDefault_);
-    const bool unset = !ffPresent_ && !feedbackChanged();
+    const bool unset = isFeedbackUnset();
     QFont font = forceFeedback_->font();
     font.setItalic(unset);
     forceFeedback_->setFont(font);

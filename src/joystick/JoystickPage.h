@@ -72,6 +72,9 @@ public:
     // value over theirs).
     void takeFromFile(IniFile &conf, const std::string &key);
 
+    // "FF" is a key the file lacks, and the player has not set it.
+    bool isFeedbackUnset() const { return ffLoaded_ && !ffPresent_ && !feedbackChanged(); }
+
     // Adds "CurveTable" (rows of the listed axes) and "AxisCurveTexts" (32
     // texts) to the automation dump.
     void dump(QJsonObject &root) const;

@@ -11,7 +11,7 @@ namespace {
 // Reads of the binding that need no file: checks whether controls exist.
 IniFile &noFile()
 {
-    static IniFile none{std::string(), std::string()};
+    static IniFile none{IniFile::InMemory{}, std::string()};
     return none;
 }
 
@@ -39,7 +39,7 @@ bool keyed(const BindingRow &r)
 SettingsModel::Entry entryWritten(const SettingsModel::Row &row, const BindingContext &c)
 {
     const BindingRow &r = *row.row;
-    IniFile entry(std::string(), row.fileText ? entryText(c.section, r.keyRead, *row.fileText) : std::string());
+    IniFile entry(IniFile::InMemory{}, row.fileText ? entryText(c.section, r.keyRead, *row.fileText) : std::string());
     writeRow(r, BindingContext{c.window, entry, c.section, c.byName});
     return entry.readEntry(c.section, r.keyWritten);
 }
@@ -108,8 +108,8 @@ void SettingsModel::apply(Row &row, const BindingContext &c)
         } else {
             // A missing key is what an unticked presence box means.
             const std::string text = gameDefault ? gameDefault : row.fileText.value_or(std::string());
-            IniFile entry(std::string(), row.fileText || gameDefault ? entryText(c.section, r.keyRead, text)
-                                                                     : std::string());
+            IniFile entry(IniFile::InMemory{}, row.fileText || gameDefault ? entryText(c.section, r.keyRead, text)
+                                                                           : std::string());
             const BindingContext own{c.window, entry, c.section, c.byName};
             applyRowValue(r, own, readRowValue(r, entry, c.section));
         }
@@ -121,13 +121,25 @@ void SettingsModel::apply(Row &row, const BindingContext &c)
     --applying_;
 }
 
-void SettingsModel::takeChoice(Row &row, const BindingContext &c)
+void SettingsModel::takeChoice(Row &row, const BindingContext &c, bool reportBadText)
 {
-    row.shown = controlStates(*row.row, c);
-    if (!keyed(*row.row))
+    if (!keyed(*row.row)) {
+        row.shown = controlStates(*row.row, c);
         return;  // a label that follows a bar: nothing to write
+    }
+    Entry entry;
+    try {
+        entry = entryWritten(row, c);
+    } catch (const std::exception &) {
+        // A box whose text is no number yet holds no value: the row keeps
+        // the last one (the box reports the text when it is committed).
+        if (reportBadText)
+            throw;
+        return;
+    }
+    row.shown = controlStates(*row.row, c);
     row.chosen = true;
-    row.chosenEntry = entryWritten(row, c);
+    row.chosenEntry = entry;
     showUnset(row, c);
 }
 
@@ -206,7 +218,7 @@ void SettingsModel::takeEditsOf(const QString &control, QWidget *window)
     }
 }
 
-bool SettingsModel::takeEdits(QWidget *window)
+bool SettingsModel::takeEdits(QWidget *window, bool reportBadText)
 {
     if (applying_ > 0)
         return false;
@@ -218,7 +230,7 @@ bool SettingsModel::takeEdits(QWidget *window)
         const BindingContext c = contextOf(window, row, controls);
         if (controlStates(*row.row, c) == row.shown)
             continue;
-        takeChoice(row, c);
+        takeChoice(row, c, reportBadText);
         any = true;
     }
     return any;

@@ -62,8 +62,11 @@ public:
     void choose(const QString &control, QWidget *window);
     // Every bound row whose controls show something other than the model
     // left there takes what they show: the player's edit, or what a handler
-    // did because of it. Returns whether any row took a value.
-    bool takeEdits(QWidget *window);
+    // did because of it. Returns whether any row took a value. A control
+    // whose text is no value yet (a number box holding pasted letters) keeps
+    // its row's last value, or, with `reportBadText` (before a save), raises
+    // the box's error.
+    bool takeEdits(QWidget *window, bool reportBadText = false);
     // The same for the rows holding the control named so.
     void takeEditsOf(const QString &control, QWidget *window);
     // The row goes back to the file's value (a key the file lacks: unset again).
@@ -104,7 +107,7 @@ public:
 
 private:
     void apply(Row &row, const BindingContext &c);
-    void takeChoice(Row &row, const BindingContext &c);
+    void takeChoice(Row &row, const BindingContext &c, bool reportBadText = false);
     void showUnset(Row &row, const BindingContext &c);
     std::vector<Row *> rowsHolding(const QString &control);
 

@@ -110,13 +110,14 @@ class JoystickTest(e2e.TestCase):
         self.check("empty: CurveTable", r.dump["CurveTable"], [])
         self.check("empty: keys", keys, {"FF": "1", **CURVES})
 
-    def test_comma_stops_the_load_pass(self):
-        """The list stays without a selection and the editor disabled."""
+    def test_comma_stops_nothing_but_its_line(self):
+        """The load goes on: the first axis is shown, the line is kept as it is."""
         r, _ = self.run_on(["--dump"], curves={"1X": "0 1,4 9"})
         c = r.dump["controls"]
-        self.check("comma: status", (r.status, r.errors), (1, ["error: '1,4' is not a valid integer value."]))
+        self.check("comma: status", (r.status, r.errors), (0, []))
         self.check("comma: list", (len(c["Canal"]["items"]), c["Canal"]["index"], c["XX1"]["enabled"]),
-                   (4, -1, False))
+                   (4, 0, True))
+        self.check("comma: the axis' hint holds the line", "1X=0 1,4 9" in c["Canal"]["itemHints"][0], True)
 
 
 if __name__ == "__main__":

@@ -8,8 +8,9 @@ DISTANCE = "Среднее расстояние до цели в миссиях 
 FLAK = "Среднее кол-во ЗА на маршруте и в районе цели = "
 
 # One key in the file: what the control shows (a save with no edit leaves
-# the line as it is). Lists left without a selection (-1) show no text; a
-# keyword no item stands for is one more item, with the file's text.
+# the line as it is). A value no item of a list stands for (OWN) is one more
+# item, with the file's text, selected.
+OWN = "one more item with the file's text"
 CASES = [
     # section, key in the file, value, control, shown
     ("sound", "SamplingRate", "1", "SamplingRate", False),
@@ -17,14 +18,14 @@ CASES = [
     ("sound", "SamplingRate", "2", "SamplingRate", True),
     ("sound", "MusicVolume", "20", "MusicVolume", 14),
     ("sound", "MusicVolume", "-3", "MusicVolume", 0),
-    ("sound", "Speakers", "9", "Speakers", -1),
+    ("sound", "Speakers", "9", "Speakers", OWN),
     ("sound", "soundflags.forceeax1", "0", "SFforceEAX1", False),
     ("sound", "SoundUse", "true", "SoundUse", True),
     ("game", "SubTitlesLines", "1", "SubTitlesLines", 0),
-    ("game", "SubTitlesLines", "0", "SubTitlesLines", -1),
-    ("game", "SubTitlesLines", "11", "SubTitlesLines", -1),
+    ("game", "SubTitlesLines", "0", "SubTitlesLines", OWN),
+    ("game", "SubTitlesLines", "11", "SubTitlesLines", OWN),
     ("game", "NoSubtitles", "1", "NoSubTitles", True),
-    ("game", "IconTypes", "4", "iconTypes", -1),
+    ("game", "IconTypes", "4", "iconTypes", OWN),
     ("game", "eventlog", "журнал боёв.lst", "eventlog", "журнал боёв.lst"),
     ("game", "eventlog", "", "eventlog", ""),
     ("rts", "ProcessAffinityMask", "2", "ProcessAffinityMask", 1),
@@ -40,13 +41,13 @@ CASES = [
     ("DGen", "GroundIntensity", "VeryHigh", "GroundIntensity", 3),
     ("DGen", "CampaignAI", "Hard", "CampaignAI", 2),
     ("DGen", "CampaignLength", "Huge", "CampaignLength", 5),
-    ("DGen", "PromotionRate", "1", "PromotionRate", -1),
-    ("DGen", "PromotionRate", "1.25", "PromotionRate", -1),
+    ("DGen", "PromotionRate", "1", "PromotionRate", OWN),
+    ("DGen", "PromotionRate", "1.25", "PromotionRate", OWN),
     ("DGen", "PromotionRate", "2.5", "PromotionRate", 20),
-    ("DGen", "SlowFire", "0", "SlowFire", -1),
+    ("DGen", "SlowFire", "0", "SlowFire", OWN),
     ("DGen", "SlowFire", "10", "SlowFire", 9),
-    ("DGen", "RandomFlights", "6", "RandomFlights", -1),
-    ("DGen", "Maxbomberskill", "-1", "Maxbomberskill", -1),
+    ("DGen", "RandomFlights", "6", "RandomFlights", OWN),
+    ("DGen", "Maxbomberskill", "-1", "Maxbomberskill", OWN),
 ]
 
 # Texts whose letters are easy to get wrong: Cyrillic "ЕАХ", en dashes, the
@@ -113,9 +114,11 @@ class Pages2Test(e2e.TestCase):
             with self.subTest(case):
                 dump, saved = self.run_on(e2e.with_entry(e2e.example_lines(), section, key, value), "--dump", "--save")
                 entry = dump["controls"][control]
-                self.check(f"{case}: {control}", entry[e2e.state(entry)], shown)
-                if entry["kind"] == "list" and shown == -1:
-                    self.check(f"{case}: {control} text", entry["text"], "")
+                if shown == OWN:
+                    self.check(f"{case}: {control}", (entry["index"], entry["text"]),
+                               (len(entry["items"]) - 1, value))
+                else:
+                    self.check(f"{case}: {control}", entry[e2e.state(entry)], shown)
                 self.check(f"{case}: kept", e2e.entries(saved, section, key), [value])
 
     def test_presence_boxes(self):

@@ -126,14 +126,13 @@ expect "comments and no [il2]" "$d" 2 "$damaged" --dump && good
 d=$(crlf_base); : > "$d/conf.ini"
 expect "an empty conf.ini" "$d" 2 "$damaged" --dump && good
 
-# A load that stopped (a curve number that is no integer) writes none of the
-# rows it did not reach; an address the boxes cannot show stops nothing.
+# A curve number that is no integer stops nothing but its line, which stays
+# as it is; an address the boxes cannot show stops nothing either.
 d=$(crlf_base); edit_conf "$d/conf.ini" '1Y=2 12 22' '1Y=2 1x 22'
-unchanged_after "curve number 1x" "$d" 1 "error: '1x' is not a valid integer value." --save
+unchanged_after "curve number 1x" "$d" 0 "" --save
 d=$(crlf_base); edit_conf "$d/conf.ini" '1Y=2 12 22' '1Y=2 1x 22'
 cp "$d/conf.ini" "$E2E_TMP/before"
-if expect "curve number 1x, then Arcade ticked" "$d" 1 "error: '1x' is not a valid integer value." \
-     --set Arcade=1 --save; then
+if expect "curve number 1x, then Arcade ticked" "$d" 0 "" --set Arcade=1 --save; then
   got=$(changes "$E2E_TMP/before" "$d/conf.ini" | tr '\n' ' ')
   [ "$got" = "+Arcade=1 -Arcade=0 " ] && good || bad "curve number 1x, then Arcade ticked: changes $got"
 fi

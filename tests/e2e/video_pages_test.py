@@ -30,7 +30,8 @@ QUIRKS = [
     ("widescreen height, an item of the list", "height=1440", "height", "1440", "height=1440"),
     ("key in other letter case", "FULLSCREEN=0", "FullScreen", False, "FULLSCREEN=0"),
     ("blanks around =", "DepthBits = 16", "DepthBits", False, "DepthBits = 16"),
-    ("value with an inline comment", "Sky=1 ; clouds cost frames", "Sky", "1 = Низкое качество",
+    # No number the game reads: shown as it stands, as one more item.
+    ("value with an inline comment", "Sky=1 ; clouds cost frames", "Sky", "1 ; clouds cost frames",
      "Sky=1 ; clouds cost frames"),
     ("value in other letter case", "AirIntensity=high", "AirIntensity", "high", "AirIntensity=high"),
 ]

@@ -53,7 +53,7 @@ class NetworkPageTest : public QObject {
     {
         IniFile ini(confPath().toStdString());
         std::vector<const SettingsModel::Row *> written;
-        model->takeEdits(sheet.get());
+        model->takeEdits(sheet.get(), true);  // a box's bad text stops the save, as in the window
         model->save(netSection(), ini, written);
         ini.flush();
     }
