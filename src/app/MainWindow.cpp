@@ -30,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QAction>
 #include <QApplication>
@@ -539,8 +540,8 @@ void MainWindow::loadSettings()
             watcher_ = new QFileSystemWatcher(this);
             watcher_->addPath(gameFolder_);
             watcher_->addPath(QString::fromStdString(path));
-            connect(watcher_, &QFileSystemWatcher::fileChanged, this, &MainWindow::checkFileOnDisk);
-            connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &MainWindow::checkFileOnDisk);
+            connect(watcher_, &QFileSystemWatcher::fileChanged, this, &MainWindow::onFileChangedOnDisk);
+            connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &MainWindow::onFileChangedOnDisk);
         }
         checkFileOnDisk();
 
@@ -843,6 +844,42 @@ void MainWindow::checkFileOnDisk()
     if (changedNote_)
         changedNote_->setVisible(changed);
     makeRoomForNotes();
+}
+
+void MainWindow::onFileChangedOnDisk()
+{
+    checkFileOnDisk();
+    if (session_.changedOnDisk())
+        followFileOnDisk();
+}
+
+// Another program (the game) changed conf.ini: every setting the player did
+// not change shows its new value at once, as an editor reloads a buffer
+// without unsaved changes; the player's own changes stay theirs (the save
+// asks where both changed a key). The status bar names what changed there.
+void MainWindow::followFileOnDisk()
+{
+    if (!started_ || ended_ || followingFile_)
+        return;
+    std::string bytes;
+    if (AtomicFile::readAll(confPath(), bytes, nullptr, ConfSession::kMaxSize) != AtomicFile::ReadResult::Read)
+        return;
+    // Half written (the game saves it section by section) or no game file at
+    // all: the next change, or the save, deals with it.
+    if (!GameFiles::hasGameHeader(bytes) || bytes.back() != '\n')
+        return;
+    IniFile now(IniFile::InMemory{}, bytes);
+    QStringList keys;
+    for (const SettingsModel::Row *row : model_.rowsChangedIn(now))
+        keys << fromFileText(row->row->keyRead);
+    const QScopedValueRollback<bool> following(followingFile_, true);
+    if (!hasPendingChanges())
+        reloadFromDisk();  // the listing, the curves and every setting
+    else
+        model_.followFile(now, this);
+    if (!keys.isEmpty())
+        showStatusNote(tr("Другая программа изменила: %1.").arg(keys.join(QStringLiteral(", "))));
+    scheduleModifiedCheck();
 }
 
 // Without an X server (a Wayland session) no key is system-wide: Escape ends

@@ -148,6 +148,8 @@ private:
     void historyUnavailable() override;
     void checkFileOnDisk();
     void reloadFromDisk();
+    void onFileChangedOnDisk();
+    void followFileOnDisk();
     // What the save says when it cannot keep the version it replaces.
     QString historyUnavailableText() const;
     // A write in place that a kill cut short: offers the version before it.
@@ -186,4 +188,5 @@ private:
     QLabel *statusNote_ = nullptr;
     bool modifiedCheckDue_ = false;
     bool ended_ = false;
+    bool followingFile_ = false;  // a change on disk is being shown
 };

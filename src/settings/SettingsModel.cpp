@@ -371,6 +371,15 @@ std::vector<const SettingsModel::Row *> SettingsModel::followFile(IniFile &now, 
     return moved;
 }
 
+std::vector<const SettingsModel::Row *> SettingsModel::rowsChangedIn(IniFile &now) const
+{
+    std::vector<const Row *> moved;
+    for (const Row &row : rows_)
+        if (row.reached && keyed(*row.row) && entryOf(now, row.table->section, row.row->keyRead) != row.fileText)
+            moved.push_back(&row);
+    return moved;
+}
+
 const SettingsModel::Row *SettingsModel::rowOf(const QString &control) const
 {
     auto it = byControl_.constFind(control);

@@ -97,6 +97,8 @@ public:
     // Another program changed conf.ini (now `now`): rows the player did not
     // change show its new value. Returns the rows whose value changed there.
     std::vector<const Row *> followFile(IniFile &now, QWidget *window);
+    // The rows whose entry in `now` differs from what the model holds as the file's.
+    std::vector<const Row *> rowsChangedIn(IniFile &now) const;
 
     // The row of the control named so (its main control), or nullptr.
     const Row *rowOf(const QString &control) const;

@@ -155,6 +155,47 @@ private slots:
             QVERIFY(!form.findChild<QCheckBox *>("FullScreen")->isChecked());
     }
 
+    // The window follows the file: what another program changes shows at
+    // once in every setting the player did not change, and the status bar
+    // names it; a setting the player changed keeps the player's value.
+    void theWindowFollowsTheFile_data()
+    {
+        QTest::addColumn<bool>("playerEdit");  // the player ticked Use3Renders first
+        QTest::newRow("no change of the player's: the file is read again") << false;
+        QTest::newRow("with a change of the player's: it stays") << true;
+    }
+
+    void theWindowFollowsTheFile()
+    {
+        QFETCH(bool, playerEdit);
+        MainWindow &form = open();
+        form.pageControl()->buildAllPages();
+        auto *fullScreen = form.findChild<QCheckBox *>("FullScreen");
+        auto *volume = form.findChild<QSlider *>("MusicVolume");
+        auto *threeScreens = form.findChild<QCheckBox *>("Use3Renders");
+        QVERIFY(fullScreen->isChecked());
+        if (playerEdit)
+            threeScreens->click();
+        gameChanges(conf());
+        QTRY_VERIFY(!fullScreen->isChecked());
+        QCOMPARE(volume->value(), 2);
+        QVERIFY2(form.statusNote().contains("FullScreen") && form.statusNote().contains("MusicVolume"),
+                 qPrintable(form.statusNote()));
+        QCOMPARE(threeScreens->isChecked(), playerEdit);
+        QCOMPARE(form.hasPendingChanges(), playerEdit);
+        if (!playerEdit) {
+            QCOMPARE(form.settingsModel().rowOf("FullScreen")->fileText, std::optional<std::string>("0"));
+            return;
+        }
+        // The save writes the player's change only, on the file as it is.
+        const QByteArray before = TestSupport::readFile(conf());
+        answer("Yes");
+        clickSave();
+        QByteArray expected = before;
+        expected.replace("Use3Renders=0\r\n", "Use3Renders=1\r\n");
+        QCOMPARE(TestSupport::readFile(conf()), expected);
+    }
+
     // The confirmation's dry run is written only while the file is as it
     // was read for it: the game's save while the box is open is noticed.
     void aChangeWhileTheConfirmationIsOpenIsAskedAbout()
