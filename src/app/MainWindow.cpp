@@ -415,6 +415,8 @@ void MainWindow::chooseControl(const QString &name)
         return;
     model_.takeEdits(this);
     model_.choose(name, this);
+    if (const QWidget *w = findChild<QWidget *>(name); w && joystick_->isAncestorOf(w))
+        joystick_->choose(w);
     scheduleModifiedCheck();
 }
 

@@ -637,6 +637,18 @@ void JoystickPage::deadZoneCommitted()
     numberCommitted(CurveRow::DeadZone);
 }
 
+void JoystickPage::choose(const QWidget *w)
+{
+    if (!isBuilt())
+        return;
+    if (w == forceFeedback_) {
+        ffChosen_ = true;
+        showFeedbackSwitch(false);
+    } else if (isCurveEditorControl(w) && selectedRow() >= 0) {
+        curves_.markEdited(selectedRow());
+    }
+}
+
 bool JoystickPage::isCurveEditorControl(const QWidget *w) const
 {
     if (!isBuilt())

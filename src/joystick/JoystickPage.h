@@ -72,6 +72,9 @@ public:
     // value over theirs).
     void takeFromFile(IniFile &conf, const std::string &key);
 
+    // The player chose what `w` shows (the automation's --set, also of the
+    // value shown): the force-feedback switch, or the selected axis' curve.
+    void choose(const QWidget *w);
     // "FF" is a key the file lacks, and the player has not set it.
     bool isFeedbackUnset() const { return ffLoaded_ && !ffPresent_ && !feedbackChanged(); }
 

@@ -184,11 +184,24 @@ private slots:
         auto *arcade = control<QCheckBox>("Arcade");
         QVERIFY(!haken->isChecked());  // the form default
         QVERIFY(haken->toolTip().contains("не задан"));
+        // Its own style, and its mark without the toggle.
+        QVERIFY(haken->font().italic() && !arcade->font().italic());
+        QVERIFY(markers()->isUnset(haken) && markers()->isMarked(haken));
         markers()->toggleAction()->setChecked(true);
         QVERIFY(markers()->isUnset(haken) && markers()->isMarked(haken));
         QVERIFY(!markers()->isUnset(arcade) && !markers()->isMarked(arcade));
         const MenuSeen seen = useContextMenu(haken, QString());
         QVERIFY(seen.shown);
+
+        // Ticking and unticking is a choice of the value shown: it is
+        // written; going back to the file's makes it unset again.
+        haken->click();
+        haken->click();
+        QVERIFY(form_->hasPendingChanges());
+        QVERIFY(!haken->font().italic() && markers()->isChanged(haken));
+        useContextMenu(haken, ChangeMarkers::revertCaption());
+        QVERIFY(!form_->hasPendingChanges());
+        QVERIFY(haken->font().italic() && markers()->isUnset(haken));
 
         haken->click();
         QTimer::singleShot(0, [] {
@@ -199,7 +212,7 @@ private slots:
         control<QPushButton>("SAVEBtn")->click();
         QVERIFY(TestSupport::readFile(game + "/conf.ini").contains("HakenAllowed=1\r\n"));
         QVERIFY(!markers()->isUnset(haken) && !markers()->isMarked(haken));
-        QVERIFY(!haken->toolTip().contains("не задан"));
+        QVERIFY(!haken->toolTip().contains("не задан") && !haken->font().italic());
     }
 
     // After a save the file holds what the controls show: nothing is marked.
