@@ -938,6 +938,10 @@ Open another game folder</translation>
         <source>Файл &quot;Conf.ini&quot; удален другой программой после загрузки. Ничего не записано</source>
         <translation>&quot;Conf.ini&quot; was deleted by another program after it was loaded. Nothing was written</translation>
     </message>
+    <message>
+        <source>Другая программа изменила: %1.</source>
+        <translation>Another program changed: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -137,8 +138,11 @@ int main(int argc, char **argv)
         return Dialogs::endStatus();  // the chooser was cancelled
 
     MainWindow form(gameFolder);
-    // The automation reads and sets controls by name on every page.
-    if (automation)
+    // A dump shows every control; other actions build the pages of the
+    // controls they name, and a save or a diff alone builds none.
+    const bool dumps = std::any_of(cl.actions.begin(), cl.actions.end(),
+                                   [](const AutomationAction &a) { return a.kind == AutomationAction::Dump; });
+    if (automation && dumps)
         form.pageControl()->buildAllPages();
     form.start(!automation);
     // The folder check ends the program when the folder is not the game's.

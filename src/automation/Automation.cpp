@@ -117,9 +117,27 @@ void dumpChart(const QWidget *w, QJsonObject &e)
     e["max"] = w->property("axisMax").toInt();
 }
 
+// The widget named so, its page built first when it is not yet; so are the
+// pages of the other controls its settings row needs (a row stands for its
+// key once all of them exist). Pages no action names stay unbuilt.
+QWidget *findWidget(MainWindow &form, const QString &name)
+{
+    PageControl *pages = form.pageControl();
+    QWidget *w = form.findChild<QWidget *>(name);
+    for (int i = 0; !w && i < pages->count(); ++i) {
+        pages->buildPage(i);
+        w = form.findChild<QWidget *>(name);
+    }
+    for (int i = 0; w && !form.settingsModel().isControlBound(name) && form.settingsModel().isControlOfRow(name)
+                    && i < pages->count();
+         ++i)
+        pages->buildPage(i);
+    return w;
+}
+
 QWidget *findControl(MainWindow &form, const QString &name)
 {
-    QWidget *w = form.findChild<QWidget *>(name);
+    QWidget *w = findWidget(form, name);
     if (!w || !controlKindOf(w))
         throw UsageError{QStringLiteral("unknown control %1").arg(name)};
     return w;
@@ -369,7 +387,7 @@ void runAction(MainWindow &form, const AutomationAction &a)
         setControl(form, a.name, a.value);
         break;
     case AutomationAction::Click: {
-        auto *b = qobject_cast<QAbstractButton *>(form.findChild<QWidget *>(a.name));
+        auto *b = qobject_cast<QAbstractButton *>(findWidget(form, a.name));
         if (!b)
             throw UsageError{QStringLiteral("unknown button %1").arg(a.name)};
         if (!b->isEnabled()) {

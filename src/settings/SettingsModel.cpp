@@ -278,6 +278,14 @@ bool SettingsModel::isControlChanged(const QString &control) const
     return false;
 }
 
+bool SettingsModel::isControlBound(const QString &control) const
+{
+    for (auto it = byAnyControl_.constFind(control); it != byAnyControl_.constEnd() && it.key() == control; ++it)
+        if (!rows_[*it].bound)
+            return false;
+    return true;
+}
+
 bool SettingsModel::isControlUnset(const QString &control) const
 {
     const Row *row = rowOf(control);

@@ -81,6 +81,8 @@ public:
     bool isControlUnset(const QString &control) const;
     // The control belongs to a row (as its main control or a further one).
     bool isControlOfRow(const QString &control) const { return byAnyControl_.contains(control); }
+    // Every row holding the control is bound to its controls.
+    bool isControlBound(const QString &control) const;
 
     // Writes the changed rows of `table` in its save order, except those
     // `skip` names, adding each to `written` (an error of the store stops it
