@@ -185,8 +185,7 @@ void JoystickPage::buildEditor()
     chart_ = new CurveChart(this);
     chart_->setObjectName(QStringLiteral("Graph"));
     chart_->setGeometry(kChartPlace);
-    new StickMarker(this, chart_, [this] { return selectedSlot(); },
-                    [this] { return shownValue(CurveRow::DeadZone); });
+    new StickMarker(this, chart_, [this] { return selectedSlot(); });
 
     for (int n = 0; n < Entries; ++n) {
         const bool point = n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint;
@@ -579,7 +578,7 @@ void JoystickPage::barChange(int n)
         return;
     boxes_[n]->setIntValue(bars_[n]->maximum() - bars_[n]->value());
     recolourBoxes();
-    if (n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint)
+    if (n != CurveRow::Smoothing)  // the chart shows the points and the dead zone
         redrawChart();
 }
 
@@ -686,4 +685,5 @@ void JoystickPage::redrawChart()
     for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n)
         points.append(shownValue(n));
     chart_->showPoints(points);
+    chart_->setDeadZone(shownValue(CurveRow::DeadZone));
 }
