@@ -189,7 +189,7 @@ void JoystickPage::buildEditor()
 
     for (int n = 0; n < Entries; ++n) {
         const bool point = n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint;
-        QSlider *bar = point ? new CurveBar(this) : new QSlider(this);
+        QSlider *bar = point || n == CurveRow::DeadZone ? new CurveBar(this) : new QSlider(this);
         bar->setObjectName(entryName("XX", n));
         bar->setRange(0, kNormalMax);
         bar->setTickInterval(5);
@@ -234,6 +234,10 @@ void JoystickPage::buildEditor()
         bars_[n]->setGeometry(kRangeBarX, y, 197, 30);
         boxes_[n]->setGeometry(kRangeBoxX, y + kRangeBoxDrop, 41, 19);
     }
+    // Players read a bar as "left is less": the dead zone's position 0 (its
+    // largest value) stands at the right end, and the arrow keys follow.
+    bars_[CurveRow::DeadZone]->setInvertedAppearance(true);
+    bars_[CurveRow::DeadZone]->setInvertedControls(true);
     boxes_[CurveRow::DeadZone]->setToolTip(tr(kDeadZoneHint));
     boxes_[CurveRow::Smoothing]->setToolTip(tr(kSmoothingHint));
 }
