@@ -17,6 +17,7 @@
 #include "core/UserList.h"
 #include "search/WindowSearch.h"
 #include "controls/NumberEdit.h"
+#include "controls/WheelNeedsFocus.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
 #include "platform/HotKey.h"
@@ -359,6 +360,10 @@ void MainWindow::prepareControls(QWidget *root)
     // A focused button takes Enter as well as Space.
     for (QPushButton *button : root->findChildren<QPushButton *>())
         button->setAutoDefault(true);
+    // The wheel scrolls the page unless a slider or a list has the focus.
+    if (!wheelGuard_)
+        wheelGuard_ = new WheelNeedsFocus(this);
+    wheelGuard_->guard(root);
     followControls(root);
 }
 

@@ -17,6 +17,7 @@ class ConfViewSwitch;
 class QPushButton;
 class PageControl;
 class HotKey;
+class WheelNeedsFocus;
 class ChangeMarkers;
 class WindowSearch;
 class QFileSystemWatcher;
@@ -172,6 +173,7 @@ private:
     std::unique_ptr<HotKey> hotKey_;
     WindowSearch *search_ = nullptr;
     ChangeMarkers *changeMarkers_ = nullptr;
+    WheelNeedsFocus *wheelGuard_ = nullptr;
     KeyEdits keyEdits_;
     ConfViewSwitch *confView_ = nullptr;
     QWidget *joystickSheet_ = nullptr;
