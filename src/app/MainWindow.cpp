@@ -611,7 +611,7 @@ namespace {
 QString conflictLine(const MainWindow::Conflict &c)
 {
     const auto shown = [](const std::optional<std::string> &value) {
-        return value ? QStringLiteral("«%1»").arg(fromFileText(*value)) : MainWindow::tr("нет");
+        return value ? MainWindow::tr("«%1»").arg(fromFileText(*value)) : MainWindow::tr("нет");
     };
     return MainWindow::tr("[%1] %2: в файле %3, в окне %4")
         .arg(fromFileText(c.key.first), fromFileText(c.key.second), shown(c.onDisk), shown(c.mine));
@@ -794,8 +794,10 @@ void MainWindow::checkFileOnDisk()
     const bool changed = session_.changedOnDisk();
     if (changed && !changedNote_) {
         changedNote_ = addStatusNote("ChangedOnDisk", tr("Conf.ini изменен"),
-                                     tr("Файл \"Conf.ini\" изменен на диске другой программой. "
-                                        "Записать предложит перечитать его или записать поверх."));
+                                     tr("Файл \"Conf.ini\" изменен на диске другой программой. «Записать» "
+                                        "внесёт ваши изменения в файл, каким он стал, и сохранит изменения "
+                                        "другой программы; спросит, только если вы и она изменили один и тот "
+                                        "же ключ."));
     }
     if (changedNote_)
         changedNote_->setVisible(changed);
