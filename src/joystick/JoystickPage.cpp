@@ -185,7 +185,8 @@ void JoystickPage::buildEditor()
     chart_ = new CurveChart(this);
     chart_->setObjectName(QStringLiteral("Graph"));
     chart_->setGeometry(kChartPlace);
-    new StickMarker(this, chart_, [this] { return selectedSlot(); });
+    new StickMarker(this, chart_, [this] { return selectedSlot(); },
+                    [this](const QStringList &names) { nameDevices(names); });
 
     for (int n = 0; n < Entries; ++n) {
         const bool point = n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint;
@@ -377,9 +378,10 @@ void JoystickPage::showLoaded()
         canal_->clear();
     }
     for (int slot : AxisAssignments::assignedSlots(descriptions_)) {
-        auto *item = new QListWidgetItem(fromFileText(descriptions_[slot]), canal_);
-        item->setSizeHint(QSize(canal_->fontMetrics().horizontalAdvance(item->text()) + 8, 13));
+        Q_UNUSED(slot);
+        new QListWidgetItem(canal_);
     }
+    nameDevices(deviceNames_);
     if (!curvesRead_)
         return;
     if (curves_.listedCount() > 0) {
@@ -391,6 +393,22 @@ void JoystickPage::showLoaded()
     }
     recolourBoxes();
     redrawChart();
+}
+
+// An axis whose device number SDL lists shows the device's name beside it.
+void JoystickPage::nameDevices(const QStringList &names)
+{
+    deviceNames_ = names;
+    const std::vector<int> listed = AxisAssignments::assignedSlots(descriptions_);
+    for (int row = 0; row < canal_->count() && row < int(listed.size()); ++row) {
+        const int device = AxisSlot(listed[size_t(row)]).device();
+        QString text = fromFileText(descriptions_[listed[size_t(row)]]);
+        if (device < names.size())
+            text += QStringLiteral(" \u2014 ") + names[device];
+        QListWidgetItem *item = canal_->item(row);
+        item->setText(text);
+        item->setSizeHint(QSize(canal_->fontMetrics().horizontalAdvance(text) + 8, 13));
+    }
 }
 
 bool JoystickPage::showCurveOf(const QString &key)

@@ -3,6 +3,7 @@
 #include "core/JoystickCurves.h"
 
 #include <QJsonObject>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -128,6 +129,7 @@ private:
     bool feedbackChanged() const;
     void readFeedback(IniFile &conf);  // "FF": whether the file has it, and its value
     void showFeedbackSwitch();
+    void nameDevices(const QStringList &names);
 
     QListWidget *canal_ = nullptr;
     QSlider *bars_[Entries] = {};
@@ -147,4 +149,5 @@ private:
     bool ffFormDefault_ = false;  // the switch as built
     bool ffShown_ = false;     // the switch as the file's value left it
     bool curvesRead_ = false;  // the load read the curves too
+    QStringList deviceNames_;  // the joysticks SDL lists, in the game's numbering
 };

@@ -26,8 +26,10 @@ const char kConnectHint[] = QT_TRANSLATE_NOOP("StickMarker", "Подключит
 
 } // namespace
 
-StickMarker::StickMarker(QWidget *page, CurveChart *chart, std::function<int()> selectedSlot)
-    : QObject(page), chart_(chart), selectedSlot_(std::move(selectedSlot)), chartPlace_(chart->geometry()),
+StickMarker::StickMarker(QWidget *page, CurveChart *chart, std::function<int()> selectedSlot,
+                         std::function<void(const QStringList &)> devicesListed)
+    : QObject(page), chart_(chart), selectedSlot_(std::move(selectedSlot)), devicesListed_(std::move(devicesListed)),
+      chartPlace_(chart->geometry()),
       label_(new QLabel(tr(kDeviceCaption), page)), devices_(new QComboBox(page)),
       hint_(new QLabel(tr(kConnectHint), page))
 {
@@ -122,12 +124,17 @@ void StickMarker::pickDevice(int index)
 void StickMarker::fillDeviceList()
 {
     const QVector<StickDevice> &devices = reader_.devices();
+    QStringList names;
     {
         const QSignalBlocker quiet(devices_);
         devices_->clear();
-        for (int i = 0; i < devices.size(); ++i)
+        for (int i = 0; i < devices.size(); ++i) {
             devices_->addItem(QStringLiteral("%1: %2").arg(i).arg(devices[i].name));
+            names << devices[i].name;
+        }
     }
+    if (devicesListed_)
+        devicesListed_(names);
     listedSlot_ = -2;  // the next reading puts the selected axis's device in
     showListed(!devices.isEmpty());
 }

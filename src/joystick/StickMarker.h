@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QRect>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -23,8 +24,10 @@ class StickMarker : public QObject {
     Q_OBJECT
 public:
     // SELECTED_SLOT gives the selected axis's slot (device * 8 + axis, -1
-    // for none).
-    StickMarker(QWidget *page, CurveChart *chart, std::function<int()> selectedSlot);
+    // for none); DEVICES_LISTED hears the names of the devices connected,
+    // in the game's numbering, whenever they change.
+    StickMarker(QWidget *page, CurveChart *chart, std::function<int()> selectedSlot,
+                std::function<void(const QStringList &)> devicesListed = {});
 
     // One reading of the devices and the stick (the timer's step).
     void poll();
@@ -43,6 +46,7 @@ private:
 
     CurveChart *chart_;
     std::function<int()> selectedSlot_;
+    std::function<void(const QStringList &)> devicesListed_;
     QRect chartPlace_;  // the chart's place without the list
     QLabel *label_;
     QComboBox *devices_;

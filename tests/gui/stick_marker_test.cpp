@@ -181,6 +181,33 @@ private slots:
                  inDeadZone ? qRgb(255, 255, 255) : qRgb(255, 230, 0));
     }
 
+    // An axis whose device number SDL lists shows the device's name; the
+    // name goes when the device does.
+    void axisListNamesTheDevices()
+    {
+        ShownPage p("AXE_Y JoystickDevice0=elevator\nAXE_X JoystickDevice1=ailerons\n");
+        auto *canal = p.page->findChild<QListWidget *>(QStringLiteral("Canal"));
+        const QStringList plain{"elevator (Y) на устройстве 0", "ailerons (X) на устройстве 1"};
+        const auto items = [canal] {
+            QStringList texts;
+            for (int i = 0; i < canal->count(); ++i)
+                texts << canal->item(i)->text();
+            return texts;
+        };
+        p.poll();
+        QCOMPARE(items(), plain);
+        {
+            VirtualStick stick("Halvane Test Stick");
+            p.poll();
+            QCOMPARE(items(), (QStringList{plain[0] + QStringLiteral(" \u2014 Halvane Test Stick"), plain[1]}));
+            VirtualStick second("Second Stick");
+            p.poll();
+            QCOMPARE(items()[1], plain[1] + QStringLiteral(" \u2014 Second Stick"));
+        }
+        p.poll();
+        QCOMPARE(items(), plain);
+    }
+
     void unpluggedWhileShown()
     {
         ShownPage p("AXE_Y JoystickDevice0=elevator\n");
@@ -218,6 +245,8 @@ private slots:
         // Its device gone, the axis has no device to read.
         first.unplug();
         p.poll();
+        QCOMPARE(p.page->findChild<QListWidget *>(QStringLiteral("Canal"))->item(0)->text(),
+                 QStringLiteral("ailerons (X) на устройстве 1"));
         QCOMPARE(p.devices()->count(), 1);
         QCOMPARE(p.devices()->currentIndex(), -1);
         QVERIFY(!p.chart()->isStickShown());
