@@ -845,6 +845,15 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ModifiedChange && changeMarkers_)
         followModified();
+    if (event->type() == QEvent::ActivationChange && askOnReturn_ && isActiveWindow()) {
+        // Escape was pressed in another program: the player is back, the
+        // close question comes up now (once the activation is through).
+        askOnReturn_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow() && !QApplication::activeModalWidget())
+                close();
+        });
+    }
     QWidget::changeEvent(event);
 }
 
@@ -1037,14 +1046,16 @@ void MainWindow::onEscapeHotKey()
     if (found && found != winId()) {
         askWindowToClose(found);
     } else {
-        // With unsaved changes the close question comes up over the program
-        // that has the focus (without, the program just ends).
-        if (!isActiveWindow()) {
-            if (isMinimized())
-                showNormal();
-            raise();
-            activateWindow();
+        if (!isActiveWindow() && isWindowModified()) {
+            // Pressed in another program (the game) with unsaved changes:
+            // nothing pops up over it. The window asks for attention and puts
+            // its question when the player comes back to it.
+            askOnReturn_ = true;
+            QApplication::alert(this);
+            return;
         }
+        // Without changes the program just ends; with them, in its own
+        // window, the close question comes up.
         qApp->quit();
     }
 }

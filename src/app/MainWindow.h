@@ -156,6 +156,7 @@ private:
     std::string folder_;  // the game folder as the system's bytes
     QString gameFolder_;  // the same, as text to show
     bool fitted_ = false;  // resizable, its pages scroll: see fitInto
+    bool askOnReturn_ = false;  // Escape came from another program: ask when the player is back
     QLabel *markersNote_ = nullptr;  // "Ctrl+M — изменённые", made when first needed
     // The dry run behind the confirmation the player is answering.
     std::unique_ptr<ComposedSave> preview_;
