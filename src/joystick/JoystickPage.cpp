@@ -395,19 +395,29 @@ void JoystickPage::showLoaded()
     redrawChart();
 }
 
-// An axis whose device number SDL lists shows the device's name beside it.
+// An axis whose device number SDL lists shows the device's name beside it,
+// shortened to what the list has room for (the hint holds it whole).
 void JoystickPage::nameDevices(const QStringList &names)
 {
     deviceNames_ = names;
     const std::vector<int> listed = AxisAssignments::assignedSlots(descriptions_);
+    const QFontMetrics metrics = canal_->fontMetrics();
+    const int room = canal_->viewport()->width() - 8;
     for (int row = 0; row < canal_->count() && row < int(listed.size()); ++row) {
         const int device = AxisSlot(listed[size_t(row)]).device();
         QString text = fromFileText(descriptions_[listed[size_t(row)]]);
-        if (device < names.size())
-            text += QStringLiteral(" \u2014 ") + names[device];
+        QString hint;
+        if (device < names.size()) {
+            const QString name = QStringLiteral(" \u2014 ") + names[device];
+            hint = text + name;
+            const int left = room - metrics.horizontalAdvance(text);
+            if (left > metrics.horizontalAdvance(QStringLiteral(" \u2014 …")))
+                text += metrics.elidedText(name, Qt::ElideRight, left);
+        }
         QListWidgetItem *item = canal_->item(row);
         item->setText(text);
-        item->setSizeHint(QSize(canal_->fontMetrics().horizontalAdvance(text) + 8, 13));
+        item->setToolTip(hint);
+        item->setSizeHint(QSize(metrics.horizontalAdvance(text) + 8, 13));
     }
 }
 

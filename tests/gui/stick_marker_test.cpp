@@ -197,12 +197,17 @@ private slots:
         p.poll();
         QCOMPARE(items(), plain);
         {
-            VirtualStick stick("Halvane Test Stick");
+            VirtualStick stick("Stick");
             p.poll();
-            QCOMPARE(items(), (QStringList{plain[0] + QStringLiteral(" \u2014 Halvane Test Stick"), plain[1]}));
-            VirtualStick second("Second Stick");
+            QCOMPARE(items(), (QStringList{plain[0] + QStringLiteral(" \u2014 Stick"), plain[1]}));
+            VirtualStick second("A joystick with a name longer than the list is wide");
             p.poll();
-            QCOMPARE(items()[1], plain[1] + QStringLiteral(" \u2014 Second Stick"));
+            // Shortened to fit, whole in the hint.
+            QVERIFY2(items()[1].startsWith(plain[1] + QStringLiteral(" \u2014 A joy")), qPrintable(items()[1]));
+            QVERIFY(items()[1].endsWith(QStringLiteral("…")));
+            QVERIFY(canal->fontMetrics().horizontalAdvance(items()[1]) <= canal->viewport()->width());
+            QCOMPARE(canal->item(1)->toolTip(),
+                     plain[1] + QStringLiteral(" \u2014 A joystick with a name longer than the list is wide"));
         }
         p.poll();
         QCOMPARE(items(), plain);
