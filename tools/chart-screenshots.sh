@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Takes the page "Джойстики" with a few curves on the first axis, one
 # screenshot each, under a private Xvfb, to compare the curve chart between
-# builds: OUT_DIR/PREFIX-NAME.png for NAME in the list below.
-# Usage: tools/chart-screenshots.sh BUILD_DIR OUT_DIR [PREFIX]
+# builds: OUT_DIR/PREFIX-NAME.png for NAME in the list below, in the window's
+# language LANG (ru or en).
+# Usage: tools/chart-screenshots.sh BUILD_DIR OUT_DIR [PREFIX] [LANG]
 # Needs Xvfb, xdotool and ImageMagick's import.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$1" && pwd)"
 out="$2"
 prefix="${3:-chart}"
+lang="${4:-ru}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 work="$(mktemp -d)"
@@ -23,10 +25,7 @@ curves=(
   "linear|0 10 20 30 40 50 60 70 80 90 100 0"
   "standard|0 1 4 9 16 25 36 49 64 81 100 0"
   "all-100|0 100 100 100 100 100 100 100 100 100 100 0"
-  "all-0|0 0 0 0 0 0 0 0 0 0 0 0"
-  "linearity-50|0 55 60 65 70 75 80 85 90 95 100 0"
-  "range-200|0 20 40 60 80 100 120 140 160 180 200 0"
-  "zigzag-200|5 0 150 30 200 0 100 7 180 60 120 0"
+  "range-200|10 20 40 60 80 100 120 140 160 180 200 0"
 )
 for entry in "${curves[@]}"; do
   name="${entry%%|*}"
@@ -36,7 +35,7 @@ for entry in "${curves[@]}"; do
   cp -r "$root/examples/game" "$game"
   sed -i "s/^1X=.*\r\?$/1X=$curve\r/" "$game/conf.ini"
   env DISPLAY="$display" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORMTHEME= QT_STYLE_OVERRIDE= \
-    "$build/halvane" --game-folder "$game" --lang ru >/dev/null 2>&1 &
+    "$build/halvane" --game-folder "$game" --lang "$lang" >/dev/null 2>&1 &
   app=$!
   win=""
   for _ in $(seq 50); do

@@ -173,6 +173,17 @@
     </message>
 </context>
 <context>
+    <name>CurveChart</name>
+    <message>
+        <source>По горизонтали: отклонение ручки от центра, %.
+По вертикали: отклик оси в игре, %.
+Серая полоса слева: мёртвая зона.</source>
+        <translation>Across: the stick&apos;s deflection from the centre, %.
+Up: the axis&apos;s response in the game, %.
+The grey band at the left: the dead zone.</translation>
+    </message>
+</context>
+<context>
     <name>DGenPage</name>
     <message>
         <source>В течение кампании не будут появляться миссии с плохими погодными условиями</source>
@@ -248,7 +259,7 @@
     </message>
     <message>
         <source>Low  = не надо, игнорировать RandomFlights.</source>
-        <translation>Low  = none, ignore RandomFlights.</translation>
+        <translation>Low = none, ignore RandomFlights.</translation>
     </message>
     <message>
         <source>Medium = по умолчанию</source>
@@ -264,7 +275,7 @@
     </message>
     <message>
         <source>Low  = только в районе цели и активных аэродромов</source>
-        <translation>Low  = only at the target and active airfields</translation>
+        <translation>Low = only at the target and active airfields</translation>
     </message>
     <message>
         <source>High = доп. наземные цели по всей карте</source>
@@ -300,11 +311,11 @@
     </message>
     <message>
         <source>Normal  = по умолчанию</source>
-        <translation>Normal  = default</translation>
+        <translation>Normal = default</translation>
     </message>
     <message>
         <source>Hard  = Врагов больше чем своих</source>
-        <translation>Hard  = More enemies than friends</translation>
+        <translation>Hard = More enemies than friends</translation>
     </message>
     <message>
         <source>Уровень AI вражеских пилотов. </source>
@@ -324,23 +335,23 @@
     </message>
     <message>
         <source>VeryShort = Очень короткие</source>
-        <translation>VeryShort = Very short</translation>
+        <translation>VeryShort = very short</translation>
     </message>
     <message>
         <source>Short = Короткие</source>
-        <translation>Short = Short</translation>
+        <translation>Short = short</translation>
     </message>
     <message>
         <source>Medium = Средние</source>
-        <translation>Medium = Medium</translation>
+        <translation>Medium = medium length</translation>
     </message>
     <message>
         <source>Long = Длинные</source>
-        <translation>Long = Long</translation>
+        <translation>Long = long</translation>
     </message>
     <message>
         <source>VeryLong  = по умолчанию</source>
-        <translation>VeryLong  = default</translation>
+        <translation>VeryLong = default</translation>
     </message>
     <message>
         <source>CampaignLength - не действует на картах Тихого океана.</source>
@@ -521,10 +532,6 @@ Open another game folder</translation>
         <translation>Show 3D gun crews for some artillery from PH.</translation>
     </message>
     <message>
-        <source>Очищать кэш графики при выходе их игры (удаляет чужие скины при выходе после сетевой игры).</source>
-        <translation>Clear the graphics cache on leaving the game (removes other players&apos; skins after online play).</translation>
-    </message>
-    <message>
         <source>Использовать TrackIR (утилита NewView требует, чтобы эта опция была включена)</source>
         <translation>Use TrackIR (the NewView utility needs this option on)</translation>
     </message>
@@ -538,7 +545,7 @@ Open another game folder</translation>
     </message>
     <message>
         <source>0  = выкл.</source>
-        <translation>0  = off</translation>
+        <translation>0 = off</translation>
     </message>
     <message>
         <source>1 = Дистанция</source>
@@ -591,6 +598,10 @@ Open another game folder</translation>
     <message>
         <source>Максимальное количество строк субтитров.</source>
         <translation>Maximum number of subtitle lines.</translation>
+    </message>
+    <message>
+        <source>Очищать кэш графики при выходе из игры (удаляет чужие скины при выходе после сетевой игры).</source>
+        <translation>Clear the graphics cache on leaving the game (removes other players&apos; skins after online play).</translation>
     </message>
 </context>
 <context>
@@ -847,10 +858,6 @@ Open another game folder</translation>
         <translation>Conf.ini changed</translation>
     </message>
     <message>
-        <source>Файл &quot;Conf.ini&quot; изменен на диске другой программой. Записать предложит перечитать его или записать поверх.</source>
-        <translation>Another program changed &quot;Conf.ini&quot; on disk. Save will offer to reload it or to overwrite it.</translation>
-    </message>
-    <message>
         <source>Восстановить &quot;Conf.ini&quot; в версии от %1? Настройки в окне будут перечитаны из файла.</source>
         <translation>Restore &quot;Conf.ini&quot; as it was on %1? The settings in the window will be read from the file again.</translation>
     </message>
@@ -941,6 +948,14 @@ Open another game folder</translation>
     <message>
         <source>Другая программа изменила: %1.</source>
         <translation>Another program changed: %1.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; изменен на диске другой программой. «Записать» внесёт ваши изменения в файл, каким он стал, и сохранит изменения другой программы; спросит, только если вы и она изменили один и тот же ключ.</source>
+        <translation>Another program changed &quot;Conf.ini&quot; on disk. &quot;Save&quot; applies your changes to the file as it is now and keeps the other program&apos;s; it asks only where you both changed the same key.</translation>
     </message>
 </context>
 <context>
@@ -1225,12 +1240,20 @@ Open another game folder</translation>
         <source>7 = только ЕАХ1 (встроенные звуковые карты)</source>
         <translation>7 = EAX1 only (on-board sound cards)</translation>
     </message>
+    <message>
+        <source>EAX – учитывать препятствия на пути звука.</source>
+        <translation>EAX – use occlusions (objects in the way of the sound).</translation>
+    </message>
 </context>
 <context>
     <name>StickMarker</name>
     <message>
         <source>Устройство</source>
         <translation>Device</translation>
+    </message>
+    <message>
+        <source>Подключите джойстик: здесь будет видна его ручка.</source>
+        <translation>Connect a joystick to see its stick here.</translation>
     </message>
 </context>
 <context>
@@ -1571,27 +1594,39 @@ Open another game folder</translation>
     </message>
     <message>
         <source>Включить использование трёхэкранного видео (???)</source>
-        <translation>Use three-screen video (???)</translation>
+        <translation>Use three-screen video.</translation>
     </message>
     <message>
         <source> РАЗРЕШЕНИЕ В ИГРЕ </source>
         <translation> GAME RESOLUTION </translation>
     </message>
     <message>
-        <source>Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. При иных установках Ил не запустится.</source>
-        <translation>The resolution must be one of: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. With any other the game will not start.</translation>
-    </message>
-    <message>
-        <source>width (Разрешение должно быть: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. При иных установках Ил не запустится).</source>
-        <translation>width (The resolution must be one of: 640x480; 800x600; 1024x768; 1152x864; 1280x1024; 1600x1200. With any other the game will not start).</translation>
-    </message>
-    <message>
-        <source>1280x1024; 1600x1200. При иных установках Ил не запустится).</source>
-        <translation>1280x1024; 1600x1200. With any other the game will not start).</translation>
-    </message>
-    <message>
         <source>Цвет, бит на пиксел = </source>
         <translation>Colour, bits per pixel = </translation>
+    </message>
+    <message>
+        <source>Размер экрана в игре: ширина (X) и высота (Y) в точках. Обычные размеры: %1.</source>
+        <translation>The screen size in the game: width (X) and height (Y) in pixels. Common sizes: %1.</translation>
+    </message>
+    <message>
+        <source>width: ширина экрана в игре, в точках. В списке: %1.
+Обычные размеры: %2.</source>
+        <translation>width: the screen&apos;s width in the game, in pixels. The list offers: %1.
+Common sizes: %2.</translation>
+    </message>
+    <message>
+        <source>height: высота экрана в игре, в точках. В списке: %1.
+Обычные размеры: %2.</source>
+        <translation>height: the screen&apos;s height in the game, in pixels. The list offers: %1.
+Common sizes: %2.</translation>
+    </message>
+    <message>
+        <source>Необычный размер</source>
+        <translation>Unusual size</translation>
+    </message>
+    <message>
+        <source>%1x%2 нет среди обычных размеров экрана (%3): проверьте ширину и высоту. Игра может не принять такой размер.</source>
+        <translation>%1x%2 is none of the common screen sizes (%3): check the width and the height. The game may not accept such a size.</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1753,7 @@ Open another game folder</translation>
     </message>
     <message>
         <source>Улучшенная прорисовка воды.  Только для nVidia</source>
-        <translation>Better water.  nVidia only</translation>
+        <translation>Better water. nVidia only.</translation>
     </message>
     <message>
         <source>Включить отражения на воде.</source>

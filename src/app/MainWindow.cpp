@@ -17,6 +17,7 @@
 #include "core/UserList.h"
 #include "search/WindowSearch.h"
 #include "controls/NumberEdit.h"
+#include "controls/WheelNeedsFocus.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
 #include "platform/HotKey.h"
@@ -372,6 +373,10 @@ void MainWindow::prepareControls(QWidget *root)
     // A focused button takes Enter as well as Space.
     for (QPushButton *button : root->findChildren<QPushButton *>())
         button->setAutoDefault(true);
+    // The wheel scrolls the page unless a slider or a list has the focus.
+    if (!wheelGuard_)
+        wheelGuard_ = new WheelNeedsFocus(this);
+    wheelGuard_->guard(root);
     followControls(root);
 }
 
@@ -655,7 +660,7 @@ namespace {
 QString conflictLine(const MainWindow::Conflict &c)
 {
     const auto shown = [](const std::optional<std::string> &value) {
-        return value ? QStringLiteral("«%1»").arg(fromFileText(*value)) : MainWindow::tr("нет");
+        return value ? MainWindow::tr("«%1»").arg(fromFileText(*value)) : MainWindow::tr("нет");
     };
     return MainWindow::tr("[%1] %2: в файле %3, в окне %4")
         .arg(fromFileText(c.key.first), fromFileText(c.key.second), shown(c.onDisk), shown(c.mine));
@@ -840,8 +845,10 @@ void MainWindow::checkFileOnDisk()
     const bool changed = session_.changedOnDisk();
     if (changed && !changedNote_) {
         changedNote_ = addStatusNote("ChangedOnDisk", tr("Conf.ini изменен"),
-                                     tr("Файл \"Conf.ini\" изменен на диске другой программой. "
-                                        "Записать предложит перечитать его или записать поверх."));
+                                     tr("Файл \"Conf.ini\" изменен на диске другой программой. «Записать» "
+                                        "внесёт ваши изменения в файл, каким он стал, и сохранит изменения "
+                                        "другой программы; спросит, только если вы и она изменили один и тот "
+                                        "же ключ."));
     }
     if (changedNote_)
         changedNote_->setVisible(changed);
@@ -925,6 +932,15 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ModifiedChange && changeMarkers_)
         followModified();
+    if (event->type() == QEvent::ActivationChange && askOnReturn_ && isActiveWindow()) {
+        // Escape was pressed in another program: the player is back, the
+        // close question comes up now (once the activation is through).
+        askOnReturn_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow() && !QApplication::activeModalWidget())
+                close();
+        });
+    }
     QWidget::changeEvent(event);
 }
 
@@ -1117,14 +1133,16 @@ void MainWindow::onEscapeHotKey()
     if (found && found != winId()) {
         askWindowToClose(found);
     } else {
-        // With unsaved changes the close question comes up over the program
-        // that has the focus (without, the program just ends).
-        if (!isActiveWindow()) {
-            if (isMinimized())
-                showNormal();
-            raise();
-            activateWindow();
+        if (!isActiveWindow() && isWindowModified()) {
+            // Pressed in another program (the game) with unsaved changes:
+            // nothing pops up over it. The window asks for attention and puts
+            // its question when the player comes back to it.
+            askOnReturn_ = true;
+            QApplication::alert(this);
+            return;
         }
+        // Without changes the program just ends; with them, in its own
+        // window, the close question comes up.
         qApp->quit();
     }
 }

@@ -17,6 +17,7 @@ class ConfViewSwitch;
 class QPushButton;
 class PageControl;
 class HotKey;
+class WheelNeedsFocus;
 class ChangeMarkers;
 class WindowSearch;
 class QFileSystemWatcher;
@@ -160,6 +161,7 @@ private:
     std::string folder_;  // the game folder as the system's bytes
     QString gameFolder_;  // the same, as text to show
     bool fitted_ = false;  // resizable, its pages scroll: see fitInto
+    bool askOnReturn_ = false;  // Escape came from another program: ask when the player is back
     QLabel *markersNote_ = nullptr;  // "Ctrl+M — изменённые", made when first needed
     // The dry run behind the confirmation the player is answering.
     std::unique_ptr<ComposedSave> preview_;
@@ -177,6 +179,7 @@ private:
     std::unique_ptr<HotKey> hotKey_;
     WindowSearch *search_ = nullptr;
     ChangeMarkers *changeMarkers_ = nullptr;
+    WheelNeedsFocus *wheelGuard_ = nullptr;
     KeyEdits keyEdits_;
     ConfViewSwitch *confView_ = nullptr;
     QWidget *joystickSheet_ = nullptr;

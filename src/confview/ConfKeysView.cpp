@@ -148,11 +148,6 @@ void ConfKeysView::setFile(const std::string &bytes)
     table_->verticalScrollBar()->setValue(scrolled);
 }
 
-void ConfKeysView::setSwitchWidth(int width)
-{
-    top_->addSpacing(width);
-}
-
 int ConfKeysView::modelRow(int tableRow) const
 {
     return proxy_->mapToSource(proxy_->index(tableRow, 0)).row();

@@ -26,8 +26,6 @@ public:
     QLineEdit *filter() const { return filter_; }
     QPushButton *addButton() const { return add_; }
     QPushButton *removeButton() const { return remove_; }
-    // Room to leave at the right end of the filter's row, for the view switch (once).
-    void setSwitchWidth(int width);
     // The model's row of a row of the (filtered) table.
     int modelRow(int tableRow) const;
 

@@ -12,8 +12,15 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QListView>
-#include <QScrollBar>
+#include <QToolBar>
 #include <QToolButton>
+
+namespace {
+
+constexpr int kBarHeight = 26;
+constexpr int kBarGap = 2;
+
+} // namespace
 
 ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *pages, KeyEdits &edits,
                                std::function<std::string()> readFile)
@@ -26,26 +33,32 @@ ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *p
     keys_->setText(tr("Ключи"));
     keys_->setObjectName(QStringLiteral("ShowKeys"));
     auto *group = new QButtonGroup(this);
-    // Right to left from the listing's top right corner, clear of its scroll bar.
-    const QRect r = listing->geometry();
-    int right = r.right() - listing->verticalScrollBar()->sizeHint().width() - 3;
     history_ = new QToolButton(page);
     history_->setText(tr("История…"));
     history_->setObjectName(QStringLiteral("HistoryBtn"));
     history_->setToolTip(tr("Предыдущие версии \"Conf.ini\", сохранённые перед каждой записью"));
-    for (QToolButton *button : {keys_, text_, history_}) {
-        button->setFocusPolicy(Qt::TabFocus);
-        if (button != history_) {
-            button->setCheckable(true);
-            group->addButton(button);
-        } else {
-            right -= 4;  // apart from the switch
-        }
-        button->adjustSize();
-        button->move(right - button->width() + 1, r.top() + 3);
-        right -= button->width();
-        button->raise();
+    for (QToolButton *button : {text_, keys_}) {
+        button->setCheckable(true);
+        group->addButton(button);
     }
+
+    // The tool bar takes the top of the listing's place: "История…" at its
+    // left, the switch at its right; nothing covers the listing's text.
+    const QRect r = listing->geometry();
+    auto *bar = new QToolBar(page);
+    bar->setObjectName(QStringLiteral("ConfToolBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->addWidget(history_);
+    auto *gap = new QWidget(bar);
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(gap);
+    bar->addWidget(text_);
+    bar->addWidget(keys_);
+    for (QToolButton *button : {history_, text_, keys_})
+        button->setFocusPolicy(Qt::TabFocus);
+    bar->setGeometry(r.left(), r.top(), r.width(), kBarHeight);
+    listing->setGeometry(r.adjusted(0, kBarHeight + kBarGap, 0, 0));
     text_->setChecked(true);
     connect(keys_, &QToolButton::toggled, this, &ConfViewSwitch::showKeys);
 }
@@ -55,10 +68,6 @@ void ConfViewSwitch::showKeys(bool on)
     if (on && !view_) {
         view_ = new ConfKeysView(edits_, pages_, page_);
         view_->setGeometry(listing_->geometry());
-        // The filter's row leaves room for the switch above it.
-        view_->setSwitchWidth(view_->geometry().right() - text_->geometry().left() + 4);
-        text_->raise();
-        keys_->raise();
         // Tab goes from the switch through the filter's row to the table.
         QWidget::setTabOrder(keys_, view_->filter());
         QWidget::setTabOrder(view_->filter(), view_->addButton());
@@ -70,7 +79,6 @@ void ConfViewSwitch::showKeys(bool on)
     if (keys_->isChecked() != on)
         (on ? keys_ : text_)->setChecked(true);
     listing_->setVisible(!on);
-    history_->setVisible(!on);  // beside the listing; the table's row needs the room
     if (on)
         for (ListingFindBar *bar : page_->findChildren<ListingFindBar *>())
             bar->hide();

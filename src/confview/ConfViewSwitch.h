@@ -11,8 +11,8 @@ class QToolButton;
 class QWidget;
 
 // The page "Conf.ini" shows the file as text (the listing) or as a table of
-// its keys; the switch sits in the listing's top right corner, the page
-// having no room beside it. Only the switch exists at start: the table is built when "Ключи"
+// its keys; the switch sits at the right of a tool bar over them, "История…"
+// at its left. Only the switch exists at start: the table is built when "Ключи"
 // is first chosen, from the file as it is then; after that every load and
 // save hands it the file they read.
 class ConfViewSwitch : public QObject {
@@ -23,7 +23,7 @@ public:
 
     QToolButton *textButton() const { return text_; }
     QToolButton *keysButton() const { return keys_; }
-    // "История…", left of the switch: the earlier versions of the file.
+    // "История…", at the tool bar's left: the earlier versions of the file.
     QToolButton *historyButton() const { return history_; }
     // nullptr until "Ключи" is first chosen.
     ConfKeysView *keysView() const { return view_; }

@@ -263,7 +263,8 @@ GameFolderFinder::Place GameFolderFinder::placeOf(const std::string &folder, con
     if (folder.find("/steamapps/compatdata/") != std::string::npos)
         return Place::Proton;
     if (folder.find("/steamapps/common/") != std::string::npos)
-        return Place::Steam;
+        return folder.find("/.var/app/com.valvesoftware.Steam/") != std::string::npos ? Place::SteamFlatpak
+                                                                                        : Place::Steam;
     if (folder.find("/bottles/bottles/") != std::string::npos)
         return Place::Bottles;
     if (!home.empty() && folder.rfind(home + "/Games/", 0) == 0)

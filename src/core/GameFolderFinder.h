@@ -43,7 +43,7 @@ public:
     const std::vector<std::string> &steamLibraries() const { return libraries_; }
 
     // Where a folder that find() returned was found, told by its path.
-    enum class Place { Steam, Proton, Wine, Lutris, Bottles, Drive };
+    enum class Place { Steam, Proton, Wine, Lutris, Bottles, Drive, SteamFlatpak };
     static Place placeOf(const std::string &folder, const std::string &home);
 
     // The library folders that a libraryfolders.vdf names: the "path" values

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +43,36 @@ QString likelyBrowseStart(const std::vector<std::string> &steamLibraries)
 }
 
 } // namespace
+
+QString GameFolderChooser::placeLabel(GameFolderFinder::Place place)
+{
+    using Place = GameFolderFinder::Place;
+    switch (place) {
+    case Place::Steam:
+        return QStringLiteral("Steam");
+    case Place::SteamFlatpak:
+        return QStringLiteral("Steam (Flatpak)");
+    case Place::Proton:
+        return QStringLiteral("Proton");
+    case Place::Wine:
+        return QStringLiteral("Wine");
+    case Place::Lutris:
+        return QStringLiteral("Lutris");
+    case Place::Bottles:
+        return QStringLiteral("Bottles");
+    case Place::Drive:
+        return QStringLiteral("Windows");
+    }
+    return QString();
+}
+
+int GameFolderChooser::widestLabel(const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (int p = 0; p <= int(GameFolderFinder::Place::SteamFlatpak); ++p)
+        widest = std::max(widest, metrics.horizontalAdvance(placeLabel(GameFolderFinder::Place(p)) + QStringLiteral(":  ")));
+    return widest;
+}
 
 GameFolderChooser::GameFolderChooser(Purpose purpose, const QStringList &recent, const QStringList &found,
                                      const QString &current, QWidget *parent)
@@ -117,6 +148,9 @@ GameFolderChooser::GameFolderChooser(Purpose purpose, const QStringList &recent,
         browseButton->setDefault(true);
         browseButton->setFocus();
     }
+    // A long path loses its middle, so the start stays: with the list at
+    // least twice the widest label, the label is never cut.
+    list_->setMinimumWidth(2 * widestLabel(list_->fontMetrics()) + 4 * list_->frameWidth() + 40);
     resize(560, 320);
 }
 
@@ -129,15 +163,15 @@ void GameFolderChooser::addSection(const QString &heading, const QStringList &fo
     bold.setBold(true);
     title->setFont(bold);
     title->setFlags(Qt::ItemIsEnabled);  // a heading: not to be picked
-    static const char *const kPlaces[] = {"Steam", "Proton", "Wine", "Lutris", "Bottles", "Windows"};
     const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
     for (const QString &folder : folders) {
-        // The path first (typing it selects the item); a long one loses its
-        // middle, the tooltip holds it whole.
+        // Where it was found first, then the path; a long path loses its
+        // middle (the list is kept wide enough for the label to stay whole),
+        // the tooltip holds it whole.
         QString text = QDir::toNativeSeparators(folder);
         if (withPlace)
-            text += QStringLiteral("  (%1)").arg(QLatin1String(
-                kPlaces[int(GameFolderFinder::placeOf(QFile::encodeName(folder).toStdString(), home))]));
+            text = placeLabel(GameFolderFinder::placeOf(QFile::encodeName(folder).toStdString(), home))
+                + QStringLiteral(":  ") + text;
         auto *item = new QListWidgetItem(text, list_);
         if (!current_.isEmpty() && canonicalOrSame(folder) == current_) {
             item->setText(text + QStringLiteral("  — ") + tr("открыта сейчас"));

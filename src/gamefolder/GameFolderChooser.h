@@ -1,14 +1,19 @@
 #pragma once
+#include "core/GameFolderFinder.h"
+
 #include <QDialog>
 #include <QStringList>
+
+class QFontMetrics;
 
 class QListWidget;
 class QPushButton;
 
 // Asks which game folder to open: the folders used before, the game folders
 // found on this computer, or any folder through "Обзор…". The list is
-// "GameFolders"; each of its folder items is the folder's path, so typing a
-// path in it selects that folder.
+// "GameFolders": a folder used before is its path, a folder found is where
+// it was found ("Steam", "Steam (Flatpak)", "Proton", "Wine", "Lutris",
+// "Bottles", "Windows") and its path.
 class GameFolderChooser : public QDialog {
     Q_OBJECT
 public:
@@ -35,7 +40,11 @@ public:
     // when it is a game folder.
     static QString problemOf(const QString &folder);
 
+    // The label of a found folder's place.
+    static QString placeLabel(GameFolderFinder::Place place);
+
 private:
+    static int widestLabel(const QFontMetrics &metrics);
     void acceptFolder(const QString &folder);
     void addSection(const QString &heading, const QStringList &folders, bool withPlace);
     void openSelected();

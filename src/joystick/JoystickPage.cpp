@@ -186,11 +186,11 @@ void JoystickPage::buildEditor()
     chart_->setObjectName(QStringLiteral("Graph"));
     chart_->setGeometry(kChartPlace);
     new StickMarker(this, chart_, [this] { return selectedSlot(); },
-                    [this] { return shownValue(CurveRow::DeadZone); });
+                    [this](const QStringList &names) { nameDevices(names); });
 
     for (int n = 0; n < Entries; ++n) {
         const bool point = n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint;
-        QSlider *bar = point ? new CurveBar(this) : new QSlider(this);
+        QSlider *bar = point || n == CurveRow::DeadZone ? new CurveBar(this) : new QSlider(this);
         bar->setObjectName(entryName("XX", n));
         bar->setRange(0, kNormalMax);
         bar->setTickInterval(5);
@@ -235,6 +235,10 @@ void JoystickPage::buildEditor()
         bars_[n]->setGeometry(kRangeBarX, y, 197, 30);
         boxes_[n]->setGeometry(kRangeBoxX, y + kRangeBoxDrop, 41, 19);
     }
+    // Players read a bar as "left is less": the dead zone's position 0 (its
+    // largest value) stands at the right end, and the arrow keys follow.
+    bars_[CurveRow::DeadZone]->setInvertedAppearance(true);
+    bars_[CurveRow::DeadZone]->setInvertedControls(true);
     boxes_[CurveRow::DeadZone]->setToolTip(tr(kDeadZoneHint));
     boxes_[CurveRow::Smoothing]->setToolTip(tr(kSmoothingHint));
 }
@@ -397,9 +401,10 @@ void JoystickPage::showLoaded()
         canal_->clear();
     }
     for (int slot : AxisAssignments::assignedSlots(descriptions_)) {
-        auto *item = new QListWidgetItem(fromFileText(descriptions_[slot]), canal_);
-        item->setSizeHint(QSize(canal_->fontMetrics().horizontalAdvance(item->text()) + 8, 13));
+        Q_UNUSED(slot);
+        new QListWidgetItem(canal_);
     }
+    nameDevices(deviceNames_);
     showCurveHints();
     if (!curvesRead_)
         return;
@@ -412,6 +417,32 @@ void JoystickPage::showLoaded()
     }
     recolourBoxes();
     redrawChart();
+}
+
+// An axis whose device number SDL lists shows the device's name beside it,
+// shortened to what the list has room for (the hint holds it whole).
+void JoystickPage::nameDevices(const QStringList &names)
+{
+    deviceNames_ = names;
+    const std::vector<int> listed = AxisAssignments::assignedSlots(descriptions_);
+    const QFontMetrics metrics = canal_->fontMetrics();
+    const int room = canal_->viewport()->width() - 8;
+    for (int row = 0; row < canal_->count() && row < int(listed.size()); ++row) {
+        const int device = AxisSlot(listed[size_t(row)]).device();
+        QString text = fromFileText(descriptions_[listed[size_t(row)]]);
+        QString hint;
+        if (device < names.size()) {
+            const QString name = QStringLiteral(" \u2014 ") + names[device];
+            hint = text + name;
+            const int left = room - metrics.horizontalAdvance(text);
+            if (left > metrics.horizontalAdvance(QStringLiteral(" \u2014 …")))
+                text += metrics.elidedText(name, Qt::ElideRight, left);
+        }
+        QListWidgetItem *item = canal_->item(row);
+        item->setText(text);
+        item->setToolTip(hint);
+        item->setSizeHint(QSize(metrics.horizontalAdvance(text) + 8, 13));
+    }
 }
 
 bool JoystickPage::showCurveOf(const QString &key)
@@ -615,7 +646,7 @@ void JoystickPage::barChange(int n)
         return;
     boxes_[n]->setIntValue(bars_[n]->maximum() - bars_[n]->value());
     recolourBoxes();
-    if (n >= CurveRow::FirstPoint && n <= CurveRow::LastPoint)
+    if (n != CurveRow::Smoothing)  // the chart shows the points and the dead zone
         redrawChart();
 }
 
@@ -739,4 +770,5 @@ void JoystickPage::redrawChart()
     for (int n = CurveRow::FirstPoint; n <= CurveRow::LastPoint; ++n)
         points.append(shownValue(n));
     chart_->showPoints(points);
+    chart_->setDeadZone(shownValue(CurveRow::DeadZone));
 }

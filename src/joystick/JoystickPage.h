@@ -3,6 +3,7 @@
 #include "core/JoystickCurves.h"
 
 #include <QJsonObject>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -135,6 +136,7 @@ private:
     void readFeedback(IniFile &conf);  // "FF": whether the file has it, and its value
     void showFeedbackSwitch(bool fromFile = true);
     void showCurveHints();
+    void nameDevices(const QStringList &names);
 
     QListWidget *canal_ = nullptr;
     QSlider *bars_[Entries] = {};
@@ -154,4 +156,5 @@ private:
     bool ffFormDefault_ = false;  // the switch as built
     bool ffChosen_ = false;    // the player clicked it since the load or the last save
     bool curvesRead_ = false;  // the load read the curves too
+    QStringList deviceNames_;  // the joysticks SDL lists, in the game's numbering
 };

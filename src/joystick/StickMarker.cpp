@@ -19,14 +19,19 @@ constexpr int kIdlePollMs = 500;
 // The list's row under the chart, which gives up this much of its height.
 constexpr int kListHeight = 21;
 constexpr int kListGap = 2;
+// The line that stands there while no device is connected.
+constexpr int kHintHeight = 15;
 const char kDeviceCaption[] = QT_TRANSLATE_NOOP("StickMarker", "Устройство");
+const char kConnectHint[] = QT_TRANSLATE_NOOP("StickMarker", "Подключите джойстик: здесь будет видна его ручка.");
 
 } // namespace
 
 StickMarker::StickMarker(QWidget *page, CurveChart *chart, std::function<int()> selectedSlot,
-                         std::function<int()> deadZone)
-    : QObject(page), chart_(chart), selectedSlot_(std::move(selectedSlot)), deadZone_(std::move(deadZone)),
-      chartPlace_(chart->geometry()), label_(new QLabel(tr(kDeviceCaption), page)), devices_(new QComboBox(page))
+                         std::function<void(const QStringList &)> devicesListed)
+    : QObject(page), chart_(chart), selectedSlot_(std::move(selectedSlot)), devicesListed_(std::move(devicesListed)),
+      chartPlace_(chart->geometry()),
+      label_(new QLabel(tr(kDeviceCaption), page)), devices_(new QComboBox(page)),
+      hint_(new QLabel(tr(kConnectHint), page))
 {
     label_->setObjectName(QStringLiteral("JoyDeviceLabel"));
     devices_->setObjectName(QStringLiteral("JoyDevice"));
@@ -37,6 +42,10 @@ StickMarker::StickMarker(QWidget *page, CurveChart *chart, std::function<int()> 
     devices_->setGeometry(listX, y, chartPlace_.right() + 1 - listX, kListHeight);
     label_->hide();
     devices_->hide();
+    hint_->setObjectName(QStringLiteral("JoyConnectHint"));
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setGeometry(chartPlace_.left(), chartPlace_.bottom() + 1 - kHintHeight, chartPlace_.width(), kHintHeight);
+    hint_->hide();
     connect(devices_, &QComboBox::activated, this, &StickMarker::pickDevice);
     timer_.setInterval(kIdlePollMs);
     connect(&timer_, &QTimer::timeout, this, &StickMarker::poll);
@@ -88,7 +97,7 @@ void StickMarker::poll()
         return;
     }
     // The curve works on the deflection from the centre, either way.
-    chart_->showStick(std::abs(*position) / 32767.0, deadZone_());
+    chart_->showStick(std::abs(*position) / 32767.0);
 }
 
 // The index in the list of the device an axis of GAME_DEVICE is read from:
@@ -115,27 +124,38 @@ void StickMarker::pickDevice(int index)
 void StickMarker::fillDeviceList()
 {
     const QVector<StickDevice> &devices = reader_.devices();
+    QStringList names;
     {
         const QSignalBlocker quiet(devices_);
         devices_->clear();
-        for (int i = 0; i < devices.size(); ++i)
+        for (int i = 0; i < devices.size(); ++i) {
             devices_->addItem(QStringLiteral("%1: %2").arg(i).arg(devices[i].name));
+            names << devices[i].name;
+        }
     }
+    if (devicesListed_)
+        devicesListed_(names);
     listedSlot_ = -2;  // the next reading puts the selected axis's device in
     showListed(!devices.isEmpty());
 }
 
 void StickMarker::showListed(bool listed)
 {
-    if (listed == !devices_->isHidden())
+    // Under the chart: the device list, or the line that asks for a device
+    // while SDL reads and none is connected.
+    const bool hinted = !listed && reading_;
+    if (listed == !devices_->isHidden() && hinted == !hint_->isHidden())
         return;
     QRect place = chartPlace_;
     if (listed)
         place.setHeight(chartPlace_.height() - kListHeight - kListGap);
+    else if (hinted)
+        place.setHeight(chartPlace_.height() - kHintHeight);
     chart_->setGeometry(place);
     timer_.setInterval(listed ? kPollMs : kIdlePollMs);
     label_->setVisible(listed);
     devices_->setVisible(listed);
+    hint_->setVisible(hinted);
     if (!listed)
         chart_->hideStick();
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QRect>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -17,14 +18,16 @@ class QWidget;
 // as a marker on the curve and the dead zone as a band, read from the
 // device picked in the list "Устройство" under the chart (by default the
 // device with the axis's number). Joysticks are first read when the chart is
-// first shown, and only while it is shown; with none connected the list is
-// hidden and the chart is as it always was.
+// first shown, and only while it is shown; with none connected the list
+// gives way to one line saying that a joystick connected shows up here.
 class StickMarker : public QObject {
     Q_OBJECT
 public:
     // SELECTED_SLOT gives the selected axis's slot (device * 8 + axis, -1
-    // for none), DEAD_ZONE the dead zone the editor shows.
-    StickMarker(QWidget *page, CurveChart *chart, std::function<int()> selectedSlot, std::function<int()> deadZone);
+    // for none); DEVICES_LISTED hears the names of the devices connected,
+    // in the game's numbering, whenever they change.
+    StickMarker(QWidget *page, CurveChart *chart, std::function<int()> selectedSlot,
+                std::function<void(const QStringList &)> devicesListed = {});
 
     // One reading of the devices and the stick (the timer's step).
     void poll();
@@ -43,10 +46,11 @@ private:
 
     CurveChart *chart_;
     std::function<int()> selectedSlot_;
-    std::function<int()> deadZone_;
+    std::function<void(const QStringList &)> devicesListed_;
     QRect chartPlace_;  // the chart's place without the list
     QLabel *label_;
     QComboBox *devices_;
+    QLabel *hint_;  // shown while SDL reads and no device is connected
     QTimer timer_;
     StickReader reader_;
     bool started_ = false;

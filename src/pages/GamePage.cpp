@@ -35,7 +35,7 @@ const PageBuilder::CheckBoxDef kChecks[] = {
      "3dgunners"},
     {"ClearCache",
      QT_TRANSLATE_NOOP("GamePage",
-                       "Очищать кэш графики при выходе их игры (удаляет чужие скины при выходе после сетевой игры)."),
+                       "Очищать кэш графики при выходе из игры (удаляет чужие скины при выходе после сетевой игры)."),
      144, "ClearCache"},
     {"trackIRUse",
      QT_TRANSLATE_NOOP("GamePage", "Использовать TrackIR (утилита NewView требует, чтобы эта опция была включена)"),

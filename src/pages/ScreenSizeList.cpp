@@ -16,6 +16,7 @@ std::vector<int> ScreenSizeList::appended(std::vector<int> base, const std::vect
     for (int v : more)
         if (v > 0 && std::find(base.begin(), base.end(), v) == base.end())
             base.push_back(v);
+    std::sort(base.begin(), base.end());
     return base;
 }
 

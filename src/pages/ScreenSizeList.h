@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-// The items of a screen size list (width or height): the game's own sizes
-// first, in their order (a stored index must keep its meaning), then the
-// common sizes of today's screens and this computer's screen, each once.
+// The items of a screen size list (width or height): the game's own sizes,
+// the common sizes of today's screens and this computer's screen, each once,
+// smallest first. The lists write their item's text, so the order is the
+// player's alone.
 // The screen is asked when the list is first used (the application must be
 // running); it reads as the vector of its values.
 class ScreenSizeList {
@@ -18,7 +19,7 @@ public:
     std::vector<int>::const_iterator end() const { return values().end(); }
     std::size_t size() const { return values().size(); }
 
-    // `base` followed by each of `more` that it does not hold yet.
+    // `base` and each of `more` that it does not hold yet, in ascending order.
     static std::vector<int> appended(std::vector<int> base, const std::vector<int> &more);
 
 private:

@@ -37,7 +37,8 @@ const PageBuilder::CheckBoxDef kChecks[] = {
      Key::Flag("MusFlags.Play", true)},
     {"SamplingRate", QT_TRANSLATE_NOOP("SoundPage", "Улучшенное качество звука. Вкл = 44100 Гц, Выкл=22050 Гц."), 152,
      "SamplingRate", Key::TwoValue(2, 1, 2)},  // 44100 Hz : 22050 Hz
-    {"SEocclusions", "EAX \u2013 use occlusions (object in the way of sound path).", 208, "SoundExt.occlusions",
+    {"SEocclusions", QT_TRANSLATE_NOOP("SoundPage", "EAX – учитывать препятствия на пути звука."), 208,
+     "SoundExt.occlusions",
      Key::Flag("SoundExt.Occlusions", false)},
     {"SFhardware", QT_TRANSLATE_NOOP("SoundPage", "Использовать аппаратное ускорение EAX."), 224,
      "SoundFlags.hardware", Key::Flag("SoundFlags.Hardware", true)},

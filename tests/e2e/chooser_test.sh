@@ -71,8 +71,9 @@ window_titled() { # TITLE
   return 1
 }
 
-# Types a folder's path into the focused chooser's list and presses Enter.
-pick() { # WINDOW FOLDER
+# Types an item's text (a found folder's place label, then its path) into
+# the focused chooser's list and presses Enter.
+pick() { # WINDOW TEXT
   timeout 10 xdotool windowfocus --sync "$1" || e2e_fail "cannot focus the chooser"
   sleep 0.5  # the list's type-ahead starts afresh
   timeout 20 xdotool type --delay 15 "$2"
@@ -95,7 +96,7 @@ echo "case: the menu start shows the chooser; the Wine folder picked opens"
 start_installed
 first_window "menu start"
 [ "$TITLE" = "Halvane — папка игры" ] || e2e_fail "menu start: first window '$TITLE', want the chooser"
-pick "$WINDOW" "$wine"
+pick "$WINDOW" "Wine:  $wine"
 expect_open_on "$wine" "Wine folder picked"
 end_with_escape
 grep -qF "recentGameFolders=$wine" "$config" || e2e_fail "not remembered: $(cat "$config")"
@@ -114,7 +115,7 @@ for i in $(seq 100); do
   sleep 0.1
 done
 [ -n "$chooser" ] || e2e_fail "the button opened no chooser"
-pick "$chooser" "$steam"
+pick "$chooser" "Steam:  $steam"
 expect_open_on "$steam" "switched to the Steam folder"
 end_with_escape
 grep -qxF "recentGameFolders=$steam, $wine" "$config" || e2e_fail "remembered folders: $(cat "$config")"

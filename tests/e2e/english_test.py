@@ -12,6 +12,9 @@ import xml.etree.ElementTree as ET
 import halvane_e2e as e2e
 
 CYRILLIC = re.compile("[\u0400-\u04ff]")
+# What an English reader stumbles on: Russian quotes, the source's "???",
+# two blanks inside a text.
+UNENGLISH = re.compile("[\u00ab\u00bb]|\\?\\?\\?|\\S  +\\S")
 SOURCE = os.environ.get("HALVANE_SOURCE_DIR", "")
 LUPDATE = os.environ.get("HALVANE_LUPDATE", "")
 
@@ -52,6 +55,7 @@ class EnglishTest(e2e.TestCase):
         for name, control in dump["controls"].items():
             texts = [control.get("text", ""), control.get("hint", "")] + control.get("items", [])
             self.check(f"{name} in English", [t for t in texts if CYRILLIC.search(t)], [])
+            self.check(f"{name} reads as English", [t for t in texts if UNENGLISH.search(t)], [])
         self.check("an inverted axis", dump["controls"]["Canal"]["items"][-1], "-power (U) on device 0 (inverted)")
         # The same window in Russian, for comparison: the check above can fail.
         russian = e2e.run(folder, "--lang", "ru", "--dump").dump
@@ -76,6 +80,13 @@ class EnglishTest(e2e.TestCase):
             status, out, _ = run_with(folder, *args, "--dump", env=locale_env(**variables))
             self.check(f"{variables} {args}: status", status, 0)
             self.check(f"{variables} {args}: English", '"text":"Sound on."' in out, english)
+
+    def test_help_states_the_language_rule(self):
+        _, out, _ = run_with(e2e.scratch_game(self), "--help")
+        line = " ".join(l.strip() for l in out.splitlines() if "--lang" in l or l.startswith(" " * 21))
+        for word in ("Russian", "ru,", "uk", "be", "C", "POSIX", "English for every other"):
+            self.assertIn(word, line)
+        self.assertNotIn("English when the locale's is", line)
 
     def test_lang_takes_en_or_ru_only(self):
         folder = e2e.scratch_game(self)

@@ -56,7 +56,7 @@ TEXTS = [
     ("SEextrender", "text", None, "Использовать внешний рендер для \u0415\u0410\u0425."),
     ("SoundSetupId", "items", 7, "7 = только \u0415\u0410\u04251 (встроенные звуковые карты)"),
     ("SFhardware", "text", None, "Использовать аппаратное ускорение EAX."),
-    ("SEocclusions", "text", None, "EAX \u2013 use occlusions (object in the way of sound path)."),
+    ("SEocclusions", "text", None, "EAX \u2013 учитывать препятствия на пути звука."),
     ("PTTMode", "text", None, 'PTT - "Push To Talk" \u2013 включать "сетевой телефон" на передачу нажатием кнопки.'),
     ("SEacoustics", "text", None, "Использовать EAX-акустику (отражения звука). "),
     ("iconTypes", "items", 0, "0  = выкл."),

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -216,8 +218,10 @@ private slots:
         QTest::newRow("XX3 to the bottom end") << 3 << int(Qt::Key_End) << 0;
         QTest::newRow("XX3 arrow up") << 3 << int(Qt::Key_Up) << 10;
         QTest::newRow("XX3 page up") << 3 << int(Qt::Key_PageUp) << 11;
-        QTest::newRow("XX0 to the left end") << 0 << int(Qt::Key_Home) << 100;
-        QTest::newRow("XX0 to the right end") << 0 << int(Qt::Key_End) << 0;
+        QTest::newRow("XX0 to position 0") << 0 << int(Qt::Key_Home) << 100;
+        QTest::newRow("XX0 to its last position") << 0 << int(Qt::Key_End) << 0;
+        QTest::newRow("XX0 arrow right") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("XX0 page up") << 0 << int(Qt::Key_PageUp) << 2;
         QTest::newRow("XX11 to the left end") << 11 << int(Qt::Key_Home) << 100;
     }
 
@@ -237,6 +241,43 @@ private slots:
         QCOMPARE(rowText(p.row(0)), rowText(expected));
         QCOMPARE(p.chartValues(), pointsOf(expected));
         QCOMPARE(p.box(n)->palette().color(QPalette::Base), QColor(154 + value, 242, 2));
+    }
+
+    // The dead zone's bar reads left to right: 0 at the left end, the
+    // maximum at the right one, the groove filled from the left; its
+    // positions (the automation's) and the values stay as they were.
+    void deadZoneBarRunsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("handleLeft");
+        QTest::newRow("0: left end") << "0" << 100 << true;
+        QTest::newRow("10: near the left end") << "10" << 90 << true;
+        QTest::newRow("90: near the right end") << "90" << 10 << false;
+        QTest::newRow("100: right end") << "100" << 0 << false;
+    }
+
+    void deadZoneBarRunsLeftToRight()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, position);
+        QFETCH(bool, handleLeft);
+        LoadedPage p("AXE_X JoystickDevice0=aileron\n", "1X=50 1 4 9 16 25 36 49 64 81 100 0\n");
+        QSlider *bar = p.bar(0);
+        bar->resize(197, 30);
+        p.commit(0, typed);
+        QCOMPARE(bar->value(), position);
+        QCOMPARE(p.row(0)[0], typed.toInt());
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.upsideDown = bar->invertedAppearance();
+        const QRect handle = bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+        QCOMPARE(handle.center().x() < bar->width() / 2, handleLeft);
+        QVERIFY2(p.save().contains("1X=" + typed.toLatin1() + " 1 4 9"), "the file takes the value as typed");
     }
 
     void typedValueAboveTheRange_data()

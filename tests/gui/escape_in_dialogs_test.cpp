@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -101,6 +103,60 @@ private slots:
         form->onEscapeHotKey();
         QTRY_VERIFY(!history->isVisible());
         QVERIFY(form->isVisible());
+    }
+
+    // Escape pressed in another program (the game) while there are unsaved
+    // changes: nothing comes up over that program; the question waits until
+    // the player is back in the window, and its answer holds.
+    void escapeFromAnotherProgramAsksOnReturn_data()
+    {
+        QTest::addColumn<QString>("answer");  // the close question's button: Отмена or Не записывать
+        QTest::addColumn<bool>("windowStays");
+        QTest::newRow("cancel: the window stays") << "reject" << true;
+        QTest::newRow("discard: the window closes") << "discard" << false;
+    }
+
+    void escapeFromAnotherProgramAsksOnReturn()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, windowStays);
+        std::unique_ptr<MainWindow> form = TestSupport::openWindow(TestSupport::copyExampleGame());
+        form->findChild<QCheckBox *>(QStringLiteral("FullScreen"))->click();
+        QTRY_VERIFY(form->isWindowModified());
+        // Another program has the focus: no window of ours is active.
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!form->isActiveWindow());
+
+        form->onEscapeHotKey();
+        QTest::qWait(100);
+        QVERIFY(!QApplication::activeModalWidget());  // nothing over the game
+        QVERIFY(!form->isActiveWindow());
+        QVERIFY(form->isVisible());
+
+        // The player comes back: the close question, answered.
+        QString asked;
+        QObject guard;
+        QTimer::singleShot(200, &guard, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text();
+            for (QAbstractButton *button : box->buttons())
+                if (box->buttonRole(button) == (answer == "reject" ? QMessageBox::RejectRole : QMessageBox::DestructiveRole))
+                    button->click();
+        });
+        QApplication::setActiveWindow(form.get());
+        QTRY_VERIFY(!asked.isEmpty());
+        QTRY_COMPARE(form->isVisible(), windowStays);
+        if (windowStays)
+            QVERIFY(!form->pendingChangesText().isEmpty());
+        // Once asked, coming back again asks nothing more.
+        if (windowStays) {
+            QApplication::setActiveWindow(nullptr);
+            QApplication::setActiveWindow(form.get());
+            QTest::qWait(100);
+            QVERIFY(!QApplication::activeModalWidget());
+        }
     }
 
     // Without an X server (here: offscreen, as in a Wayland session with no

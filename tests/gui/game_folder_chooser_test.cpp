@@ -49,11 +49,11 @@ private slots:
 
         // The temporary folders are no Steam, Proton, Lutris or Bottles place: Wine.
         QTest::newRow("found only") << QStringList() << QStringList{"<A>", "<B>"} << QString()
-                                    << QStringList{"Найдены на этом компьютере", "<A>  (Wine)", "<B>  (Wine)"}
+                                    << QStringList{"Найдены на этом компьютере", "Wine:  <A>", "Wine:  <B>"}
                                     << "<A>";
         QTest::newRow("recent first") << QStringList{"<B>"} << QStringList{"<A>"} << QString()
                                       << QStringList{"Открывались раньше", "<B>", "Найдены на этом компьютере",
-                                                     "<A>  (Wine)"}
+                                                     "Wine:  <A>"}
                                       << "<B>";
         QTest::newRow("switching skips and marks the current folder")
             << QStringList{"<B>", "<A>"} << QStringList() << "<B>/"
@@ -83,10 +83,10 @@ private slots:
         for (int i = 0; i < list->count(); ++i) {
             shown << list->item(i)->text();
             // Only folders can be picked, and their tooltip is the whole path.
-            const bool folder = shown.last().startsWith('/');
+            const bool folder = shown.last().contains('/');
             QCOMPARE(bool(list->item(i)->flags() & Qt::ItemIsSelectable), folder);
             if (folder)
-                QVERIFY(shown.last().startsWith(list->item(i)->toolTip()));
+                QVERIFY(shown.last().contains(list->item(i)->toolTip()));
         }
         QCOMPARE(shown, rows);
         auto *open = chooser.findChild<QPushButton *>(QStringLiteral("OpenBtn"));
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(browse->isDefault(), picked.isEmpty());
         if (picked.isEmpty())
             return;
-        QVERIFY(list->currentItem()->text().startsWith(real(picked)));
+        QVERIFY(list->currentItem()->text().contains(real(picked)));
         open->click();
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
         QCOMPARE(chooser.chosenFolder(), real(picked));
@@ -109,6 +109,11 @@ private slots:
         using Place = GameFolderFinder::Place;
         QTest::newRow("Steam") << "/h/.local/share/Steam/steamapps/common/IL-2 Sturmovik" << int(Place::Steam);
         QTest::newRow("Steam library elsewhere") << "/mnt/games/steamapps/common/IL2" << int(Place::Steam);
+        QTest::newRow("Steam, Flatpak")
+            << "/h/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/IL2" << int(Place::SteamFlatpak);
+        QTest::newRow("Proton, Flatpak")
+            << "/h/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/1/pfx/drive_c/IL2"
+            << int(Place::Proton);
         QTest::newRow("Proton") << "/h/.steam/steam/steamapps/compatdata/15320/pfx/drive_c/IL2" << int(Place::Proton);
         QTest::newRow("Wine") << "/h/.wine/drive_c/Games/IL2" << int(Place::Wine);
         QTest::newRow("a Windows drive") << "C:/Program Files (x86)/Ubisoft/IL2" << int(Place::Drive);
@@ -124,6 +129,41 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(int, place);
         QCOMPARE(int(GameFolderFinder::placeOf(folder.toStdString(), "/h")), place);
+    }
+
+    // A found folder's label comes first and stays whole however long its
+    // path, with the chooser at its narrowest.
+    void theLabelComesFirstAndIsNeverCut_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("label");
+        using Place = GameFolderFinder::Place;
+        QTest::newRow("Steam") << int(Place::Steam) << "Steam";
+        QTest::newRow("Steam, Flatpak") << int(Place::SteamFlatpak) << "Steam (Flatpak)";
+        QTest::newRow("Proton") << int(Place::Proton) << "Proton";
+        QTest::newRow("Wine") << int(Place::Wine) << "Wine";
+        QTest::newRow("Lutris") << int(Place::Lutris) << "Lutris";
+        QTest::newRow("Bottles") << int(Place::Bottles) << "Bottles";
+        QTest::newRow("a Windows drive") << int(Place::Drive) << "Windows";
+    }
+
+    void theLabelComesFirstAndIsNeverCut()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, label);
+        QCOMPARE(GameFolderChooser::placeLabel(GameFolderFinder::Place(place)), label);
+
+        const QString longPath = real("<A>") + QStringLiteral("/a folder name far longer than any list is wide").repeated(4);
+        GameFolderChooser chooser(GameFolderChooser::AtStart, QStringList(), QStringList{longPath});
+        auto *list = chooser.findChild<QListWidget *>(QStringLiteral("GameFolders"));
+        chooser.resize(chooser.minimumSizeHint());
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QVERIFY(list->item(1)->text().startsWith(QStringLiteral("Wine:  ")));
+        const QString text = QStringLiteral("%1:  %2").arg(label, longPath);
+        const QString shown = list->fontMetrics().elidedText(text, Qt::ElideMiddle, list->viewport()->width() - 8);
+        QVERIFY2(shown != text, "the path is long enough to be cut");
+        QVERIFY2(shown.startsWith(label + QLatin1Char(':')), qPrintable(shown));
     }
 
     // A folder that is not the game's says what it lacks, and the chooser

@@ -5,10 +5,13 @@
 #include "app/ChangeMarkers.h"
 #include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
+#include "app/PageControl.h"
+#include "confview/ConfKeysView.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -41,6 +44,20 @@ private slots:
             auto *button = form->findChild<QToolButton *>(QStringLiteral("HistoryBtn"));
             QVERIFY(button);
             QCOMPARE(button->text(), QStringLiteral("История…"));
+            // In the tool bar over the listing and the key table, covering
+            // neither, whichever shows.
+            auto *bar = form->findChild<QToolBar *>(QStringLiteral("ConfToolBar"));
+            QVERIFY(bar && bar->isAncestorOf(button));
+            form->pageControl()->setCurrentWidget(form->findChild<QWidget *>(QStringLiteral("TabSheet7")));
+            const auto top = [](const QWidget *w) { return w->mapTo(w->window(), QPoint(0, 0)).y(); };
+            for (const char *view : {"ShowKeys", "ShowText"}) {
+                form->findChild<QToolButton *>(QLatin1String(view))->click();
+                QVERIFY(button->isVisible());
+                for (QWidget *below : {form->findChild<QWidget *>(QStringLiteral("ListBox1")),
+                                       static_cast<QWidget *>(form->findChild<ConfKeysView *>())})
+                    if (below && below->isVisible())
+                        QVERIFY2(top(below) >= top(button) + button->height(), view);
+            }
             button->click();
         }
         auto *dialog = form->findChild<HistoryDialog *>();

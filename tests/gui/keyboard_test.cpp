@@ -130,7 +130,8 @@ private slots:
                    + QStringList{"XX0", "XX0Num", "XX11", "XX11Num", "joyUse", "Btn1", "Btn2", "Btn3", "BitBtn1",
                                  "KL", "FF", "MaxK"};
         QTest::newRow("Сеть") << 7 << declaredOrder(7);
-        QTest::newRow("Conf.ini") << 8 << QStringList{"ListBox1", "ShowText", "HistoryBtn"};  // the switch: its checked button
+        // The tool bar left to right: "История…", then the switch (its checked button).
+        QTest::newRow("Conf.ini") << 8 << QStringList{"ListBox1", "HistoryBtn", "ShowText"};
     }
 
     void tabVisitsThePageInOrderAndComesBack()

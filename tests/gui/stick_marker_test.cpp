@@ -4,6 +4,7 @@
 #include "joystick/JoystickPage.h"
 #include "joystick/StickMarker.h"
 #include "core/IniFile.h"
+#include "look/Translation.h"
 #include "platform/SdlJoystickLibrary.h"
 
 #include <QComboBox>
@@ -74,6 +75,7 @@ public:
     }
     CurveChart *chart() const { return page->findChild<CurveChart *>(QStringLiteral("Graph")); }
     QComboBox *devices() const { return page->findChild<QComboBox *>(QStringLiteral("JoyDevice")); }
+    QLabel *hint() const { return page->findChild<QLabel *>(QStringLiteral("JoyConnectHint")); }
     void poll() { page->findChild<StickMarker *>()->poll(); }
 
     QWidget window;
@@ -92,6 +94,15 @@ private:
 
 const QRect kChartPlace(256, 0, 337, 129);
 
+// HALVANE_SHOTS_DIR: where to keep the page as shown, to look at.
+void saveShot(QWidget *page, const char *name)
+{
+    if (qEnvironmentVariableIsEmpty("HALVANE_SHOTS_DIR"))
+        return;
+    page->grab().save(QStringLiteral("%1/stick-marker-%2.png")
+                          .arg(qEnvironmentVariable("HALVANE_SHOTS_DIR"), QString::fromLatin1(name).replace(' ', '-')));
+}
+
 } // namespace
 
 class StickMarkerTest : public QObject {
@@ -102,27 +113,39 @@ private slots:
     {
         if (!SdlJoystickLibrary::instance())
             QSKIP("SDL's joystick part does not start here");
+        // HALVANE_SHOTS_LANG=en: the shots in English.
+        if (qEnvironmentVariable("HALVANE_SHOTS_LANG") == QLatin1String("en"))
+            installTranslation(Language::English);
     }
 
-    void noJoystickChangesNothing()
+    // No device: one line under the chart says where the stick will show.
+    void noJoystickShowsWhereItWouldBe()
     {
         ShownPage p("AXE_Y JoystickDevice0=elevator\n");
         p.poll();
         QVERIFY(!p.devices()->isVisible());
         QVERIFY(!p.page->findChild<QLabel *>(QStringLiteral("JoyDeviceLabel"))->isVisible());
-        QCOMPARE(p.chart()->geometry(), kChartPlace);
+        const QLabel *hint = p.hint();
+        QVERIFY(hint->isVisible());
+        QVERIFY(!hint->text().isEmpty());
+        QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
+        QCOMPARE(hint->geometry().bottom(), kChartPlace.bottom());
+        QCOMPARE(p.chart()->geometry(), kChartPlace.adjusted(0, 0, 0, -hint->height()));
         QVERIFY(!p.chart()->isStickShown());
+        // The dead zone is shaded all the same.
+        QCOMPARE(p.chart()->deadZone(), 20);
+        saveShot(p.page, "none");
     }
 
     void markerFollowsTheAxis_data()
     {
         QTest::addColumn<int>("position");
         QTest::addColumn<double>("deflection");
-        QTest::addColumn<double>("value");  // the linear curve's, 10 at the left edge
+        QTest::addColumn<double>("value");  // the linear curve's, from the origin
         QTest::addColumn<bool>("inDeadZone");
-        QTest::newRow("centre") << 0 << 0.0 << 10.0 << true;
-        QTest::newRow("in the dead zone") << 6553 << 0.2 << 28.0 << true;
-        QTest::newRow("half back") << -16384 << 0.5 << 55.0 << false;
+        QTest::newRow("centre") << 0 << 0.0 << 0.0 << true;
+        QTest::newRow("in the dead zone") << 6000 << 0.183 << 18.3 << true;
+        QTest::newRow("half back") << -16384 << 0.5 << 50.0 << false;
         QTest::newRow("full forward") << 32767 << 1.0 << 100.0 << false;
         QTest::newRow("full back") << -32768 << 1.0 << 100.0 << false;
     }
@@ -141,6 +164,7 @@ private slots:
         p.poll();
 
         QVERIFY(p.devices()->isVisible());
+        QVERIFY(!p.hint()->isVisible());
         QCOMPARE(p.devices()->count(), 1);
         QCOMPARE(p.devices()->currentText(), QStringLiteral("0: Halvane Test Stick"));
         QCOMPARE(p.chart()->height(), kChartPlace.height() - 23);
@@ -151,14 +175,42 @@ private slots:
 
         // The marker is drawn where the curve is: hollow in the dead zone.
         const QImage image = p.chart()->grab().toImage();
-        // HALVANE_SHOTS_DIR: where to keep the page as shown, to look at.
-        if (!qEnvironmentVariableIsEmpty("HALVANE_SHOTS_DIR"))
-            p.page->grab().save(QStringLiteral("%1/stick-marker-%2.png")
-                                    .arg(qEnvironmentVariable("HALVANE_SHOTS_DIR"),
-                                         QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+        saveShot(p.page, QTest::currentDataTag());
         const QPoint marker = p.chart()->curvePointAt(p.chart()->stickDeflection()).toPoint();
         QCOMPARE(image.pixel(qMin(marker.x(), image.width() - 2), qMax(marker.y(), 1)),
                  inDeadZone ? qRgb(255, 255, 255) : qRgb(255, 230, 0));
+    }
+
+    // An axis whose device number SDL lists shows the device's name; the
+    // name goes when the device does.
+    void axisListNamesTheDevices()
+    {
+        ShownPage p("AXE_Y JoystickDevice0=elevator\nAXE_X JoystickDevice1=ailerons\n");
+        auto *canal = p.page->findChild<QListWidget *>(QStringLiteral("Canal"));
+        const QStringList plain{"elevator (Y) на устройстве 0", "ailerons (X) на устройстве 1"};
+        const auto items = [canal] {
+            QStringList texts;
+            for (int i = 0; i < canal->count(); ++i)
+                texts << canal->item(i)->text();
+            return texts;
+        };
+        p.poll();
+        QCOMPARE(items(), plain);
+        {
+            VirtualStick stick("Stick");
+            p.poll();
+            QCOMPARE(items(), (QStringList{plain[0] + QStringLiteral(" \u2014 Stick"), plain[1]}));
+            VirtualStick second("A joystick with a name longer than the list is wide");
+            p.poll();
+            // Shortened to fit, whole in the hint.
+            QVERIFY2(items()[1].startsWith(plain[1] + QStringLiteral(" \u2014 A joy")), qPrintable(items()[1]));
+            QVERIFY(items()[1].endsWith(QStringLiteral("…")));
+            QVERIFY(canal->fontMetrics().horizontalAdvance(items()[1]) <= canal->viewport()->width());
+            QCOMPARE(canal->item(1)->toolTip(),
+                     plain[1] + QStringLiteral(" \u2014 A joystick with a name longer than the list is wide"));
+        }
+        p.poll();
+        QCOMPARE(items(), plain);
     }
 
     void unpluggedWhileShown()
@@ -173,7 +225,7 @@ private slots:
         p.poll();
         QVERIFY(!p.chart()->isStickShown());
         QVERIFY(!p.devices()->isVisible());
-        QCOMPARE(p.chart()->geometry(), kChartPlace);
+        QVERIFY(p.hint()->isVisible());
     }
 
     void deviceByTheAxisNumberThenByThePlayersPick()
@@ -198,6 +250,8 @@ private slots:
         // Its device gone, the axis has no device to read.
         first.unplug();
         p.poll();
+        QCOMPARE(p.page->findChild<QListWidget *>(QStringLiteral("Canal"))->item(0)->text(),
+                 QStringLiteral("ailerons (X) на устройстве 1"));
         QCOMPARE(p.devices()->count(), 1);
         QCOMPARE(p.devices()->currentIndex(), -1);
         QVERIFY(!p.chart()->isStickShown());

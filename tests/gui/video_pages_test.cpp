@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
 #include "core/IniFile.h"
+#include "look/FontPin.h"
 #include "settings/SettingsModel.h"
 
 #include <QApplication>
@@ -15,12 +16,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -272,47 +275,105 @@ private slots:
         QCOMPARE(writtenFor(name), written);
     }
 
-    // The player's own size is one more item, after the list's; picking
+    // The player's own size is one more item, in its place by size; picking
     // another item writes that one, and the own size stays on offer.
     void ownScreenSizeIsOneMoreItem()
     {
         open("[window]\r\nwidth=1680\r\nheight=1050\r\n");
         auto *width = control<QComboBox>("width");
-        const int offered = width->count() - 1;
-        QCOMPARE(width->itemText(offered), QStringLiteral("1680"));
-        QCOMPARE(width->currentIndex(), offered);
+        const int own = width->findText(QStringLiteral("1680"));
+        QVERIFY(own > 0);
+        QCOMPARE(width->currentIndex(), own);
+        QCOMPARE(width->itemText(own - 1), QStringLiteral("1600"));
+        QCOMPARE(width->itemText(own + 1), QStringLiteral("1920"));
         QCOMPARE(control<QComboBox>("height")->currentText(), QStringLiteral("1050"));
+        const int count = width->count();
         width->setCurrentIndex(0);
         control<QPushButton>("SAVEBtn")->click();
         QVERIFY(!Dialogs::errorShown());
         const QByteArray text = readFile(confPath());
         QCOMPARE(valuesOf(text, "window", "width"), QStringLiteral("640"));
         QCOMPARE(valuesOf(text, "window", "height"), QStringLiteral("1050"));
-        QCOMPARE(width->count(), offered + 1);
+        QCOMPARE(width->count(), count);
     }
 
-    // The game's sizes keep their indexes; today's screens and this
-    // computer's own follow them, each once, and a widescreen size in the
-    // file is picked from the list.
-    void modernSizesFollowTheGamesOwn()
+    // The game's sizes, today's screens and this computer's own, each once,
+    // in ascending order; a widescreen size in the file is picked from the
+    // list, and with no key the lists show 1280 by 1024.
+    void screenSizesInAscendingOrder_data()
     {
-        open("[window]\r\nwidth=2560\r\nheight=1440\r\n");
+        QTest::addColumn<QByteArray>("conf");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("2560x1440") << QByteArray("[window]\r\nwidth=2560\r\nheight=1440\r\n") << "2560" << "1440";
+        QTest::newRow("no keys") << QByteArray("[window]\r\n") << "1280" << "1024";
+    }
+
+    void screenSizesInAscendingOrder()
+    {
+        QFETCH(QByteArray, conf);
+        open(conf);
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize own = screen->size() * screen->devicePixelRatio();
         const auto expected = [](QStringList items, int ownSize) {
             if (!items.contains(QString::number(ownSize)))
                 items << QString::number(ownSize);
+            std::sort(items.begin(), items.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
             return items;
         };
         QCOMPARE(itemsOf(control<QComboBox>("width")),
-                 expected({"640", "800", "1024", "1152", "1280", "1600", "1366", "1920", "2560", "3440", "3840"},
+                 expected({"640", "800", "1024", "1152", "1280", "1366", "1600", "1920", "2560", "3440", "3840"},
                           own.width()));
         QCOMPARE(itemsOf(control<QComboBox>("height")),
-                 expected({"480", "600", "768", "864", "960", "1024", "1200", "720", "800", "900", "1080", "1440",
+                 expected({"480", "600", "720", "768", "800", "864", "900", "960", "1024", "1080", "1200", "1440",
                            "2160"},
                           own.height()));
-        QCOMPARE(control<QComboBox>("width")->currentIndex(), 8);
-        QCOMPARE(control<QComboBox>("height")->currentIndex(), 11);
+        QTEST(control<QComboBox>("width")->currentText(), "width");
+        QTEST(control<QComboBox>("height")->currentText(), "height");
+        // The hints name what the lists offer.
+        for (const char *name : {"width", "height"}) {
+            const QComboBox *list = control<QComboBox>(name);
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(list->toolTip().contains(list->itemText(i)), name);
+            QVERIFY(!list->toolTip().contains(QStringLiteral("не запустится")));
+        }
+    }
+
+    // A width and a height that form no common screen size get a note
+    // beside the lists; nothing is refused, the save writes them.
+    void unusualScreenSizeNote_data()
+    {
+        QTest::addColumn<QByteArray>("conf");
+        QTest::addColumn<int>("widthIndexDelta");  // then the player picks the next width
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("1920x1080") << QByteArray("width=1920\r\nheight=1080\r\n") << 0 << false;
+        QTest::newRow("2560x1440") << QByteArray("width=2560\r\nheight=1440\r\n") << 0 << false;
+        QTest::newRow("1680x1050 from the file") << QByteArray("width=1680\r\nheight=1050\r\n") << 0 << false;
+        QTest::newRow("640x1200") << QByteArray("width=640\r\nheight=1200\r\n") << 0 << true;
+        QTest::newRow("1920x1024") << QByteArray("width=1920\r\nheight=1024\r\n") << 0 << true;
+        QTest::newRow("1920x1080, then 1600 picked") << QByteArray("width=1920\r\nheight=1080\r\n") << -1 << true;
+    }
+
+    void unusualScreenSizeNote()
+    {
+        QFETCH(QByteArray, conf);
+        QFETCH(int, widthIndexDelta);
+        open("[window]\r\n" + conf);
+        auto *width = control<QComboBox>("width");
+        if (widthIndexDelta)
+            width->setCurrentIndex(width->currentIndex() + widthIndexDelta);
+        const QLabel *note = control<QLabel>("ScreenSizeNote");
+        QTEST(note->isVisibleTo(note->window()), "noted");
+        if (note->isVisibleTo(note->window())) {
+            QVERIFY(note->toolTip().contains(QStringLiteral("%1x%2").arg(width->currentText(),
+                                                                         control<QComboBox>("height")->currentText())));
+            QVERIFY(note->geometry().right() < note->parentWidget()->width());
+            // Whole in the window's own font.
+            QVERIFY(QFontMetrics(FontPin::layoutFont()).horizontalAdvance(note->text()) <= note->width());
+        }
+        control<QPushButton>("SAVEBtn")->click();
+        QVERIFY(!Dialogs::errorShown());
+        QCOMPARE(valuesOf(readFile(confPath()), "window", "width"), width->currentText());
     }
 
     void interlockFollowsTheLoad()
