@@ -13,6 +13,7 @@ std::string TextLines::next()
 {
     if (atEnd())
         return std::string();
+    ++lineNumber_;
     size_t end = content_.find('\n', pos_);
     const size_t stop = end == std::string::npos ? content_.size() : end;
     std::string line = content_.substr(pos_, stop - pos_);

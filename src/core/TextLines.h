@@ -12,8 +12,11 @@ public:
     // The next line; at the end of the file an empty line, again and again.
     std::string next();
     bool atEnd() const;
+    // The number of the line next() gave last (1 for the first line).
+    int lineNumber() const { return lineNumber_; }
 
 private:
     std::string content_;
     size_t pos_ = 0;
+    int lineNumber_ = 0;
 };

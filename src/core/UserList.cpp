@@ -1,5 +1,7 @@
 #include "core/UserList.h"
 
+#include "core/AppError.h"
+
 #include "core/TextLines.h"
 #include "core/IntegerText.h"
 
@@ -56,7 +58,13 @@ UserListResult readActiveUser(const std::string &allIniContent)
         numberLine = lines.next();
     }
 
-    const int32_t n = strToInt(trimText(numberLine));
+    int32_t n = 0;
+    try {
+        n = strToInt(trimText(numberLine));
+    } catch (const AppError &e) {
+        // Where the value stands, so the player can find it.
+        throw AppError("Users/all.ini, [current], line " + std::to_string(lines.lineNumber()) + ": " + e.what());
+    }
     if (n < 0 || size_t(n) >= slots.size())
         return damaged(QT_TRANSLATE_NOOP("UserList", "\"all.ini\" поврежден: нет пользователя с указанным номером."));
 

@@ -12,8 +12,8 @@ struct UserListResult {
     std::string problem;  // Damaged: what the warning box says (UTF-8, Russian: translate it in context "UserList")
 };
 
-// Raises AppError("'<text>' is not a valid integer value") when the number
-// line is no integer. A list that is cut short, overfull or points at no name
+// Raises AppError("Users/all.ini, [current], line N: '<text>' is not a valid
+// integer value") when the number line is no integer. A list that is cut short, overfull or points at no name
 // ends as Damaged instead of searching past the end of the file.
 UserListResult readActiveUser(const std::string &allIniContent);
 

@@ -141,7 +141,7 @@ unchanged_after "localHost=my-pc" "$d" 0 "" --save
 d=$(crlf_base); printf '[list]\r\nraven\r\n[current]\r\nfirst\r\n' > "$d/Users/all.ini"
 run "$d" --save
 cp "$d/conf.ini" "$E2E_TMP/after"
-if [ "$status" = 1 ] && grep -qxF "error: 'first' is not a valid integer value." <<<"$err" \
+if [ "$status" = 1 ] && grep -qxF "error: Users/all.ini, [current], line 4: 'first' is not a valid integer value." <<<"$err" \
    && cmp -s "$fixtures/commented-crlf/conf.ini" "$E2E_TMP/after"; then good
 else bad "all.ini index 'first': status $status, $err; changes $(changes "$fixtures/commented-crlf/conf.ini" "$E2E_TMP/after" | tr '\n' ' ')"; fi
 

@@ -54,12 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
         UserCase{"blankSlot", "[list]\n   \n[current]\n0\n", UserListResult::Damaged, "имени"}),
     [](const ::testing::TestParamInfo<UserCase> &i) { return std::string(i.param.name); });
 
-TEST(ActiveUserNumber, NoNumberRaisesTheConversionError)
+TEST(ActiveUserNumber, NoNumberRaisesTheConversionErrorWithItsPlace)
 {
     // A line of blanks counts as the number line, and converts to nothing.
     const std::pair<std::string, std::string> cases[] = {
-        {"[list]\na\n[current]\n one \n", "'one' is not a valid integer value"},
-        {"[list]\na\n[current]\n   \n0\n", "'' is not a valid integer value"},
+        {"[list]\na\n[current]\n one \n", "Users/all.ini, [current], line 4: 'one' is not a valid integer value"},
+        {"[list]\na\nb\n[current]\n   \n0\n",
+         "Users/all.ini, [current], line 5: '' is not a valid integer value"},
     };
     for (const auto &[allIni, message] : cases) {
         try {
