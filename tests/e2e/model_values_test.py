@@ -73,7 +73,9 @@ class ModelValuesTest(e2e.TestCase):
         return folder, e2e.read_bytes(f"{folder}/conf.ini")
 
     def saved(self, folder, *actions):
-        result = e2e.run(folder, *actions, "--save")
+        # The dump first builds every page (the curve editor shows the
+        # first axis): showing must change nothing.
+        result = e2e.run(folder, "--dump", *actions, "--save")
         return result, e2e.read_bytes(f"{folder}/conf.ini")
 
     def test_odd_files(self):
@@ -83,8 +85,9 @@ class ModelValuesTest(e2e.TestCase):
             with self.subTest(name):
                 # No edit: nothing to write, nothing written.
                 folder, before = self.game(section, key, value)
-                diff = e2e.run(folder, "--diff")
-                self.check(f"{name}: --diff with no edit", (diff.status, diff.stdout, diff.errors), (0, "", []))
+                diff = e2e.run(folder, "--dump", "--diff")
+                printed = diff.stdout.split("\n", 1)[1] if diff.stdout.startswith("{") else diff.stdout
+                self.check(f"{name}: --diff with no edit", (diff.status, printed, diff.errors), (0, "", []))
                 result, after = self.saved(folder)
                 self.check(f"{name}: no edit", (result.status, result.errors, after == before), (0, [], True))
 
