@@ -957,6 +957,18 @@ Open another game folder</translation>
         <source>Файл &quot;Conf.ini&quot; изменен на диске другой программой. «Записать» внесёт ваши изменения в файл, каким он стал, и сохранит изменения другой программы; спросит, только если вы и она изменили один и тот же ключ.</source>
         <translation>Another program changed &quot;Conf.ini&quot; on disk. &quot;Save&quot; applies your changes to the file as it is now and keeps the other program&apos;s; it asks only where you both changed the same key.</translation>
     </message>
+    <message>
+        <source>Перечитать</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>Отменить несохранённые изменения и перечитать &quot;Conf.ini&quot;?</source>
+        <translation>Discard the unsaved changes and read &quot;Conf.ini&quot; again?</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; перечитан.</source>
+        <translation>&quot;Conf.ini&quot; was read again.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>

@@ -275,6 +275,12 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     history->setObjectName(QStringLiteral("HistoryAction"));
     connect(history, &QAction::triggered, this, &MainWindow::showHistory);
     addAction(history);
+    auto *reread = new QAction(tr("Перечитать"), this);
+    reread->setObjectName(QStringLiteral("RereadAction"));
+    reread->setShortcut(QKeySequence(Qt::Key_F5));
+    reread->setShortcutContext(Qt::WindowShortcut);
+    connect(reread, &QAction::triggered, this, &MainWindow::rereadFile);
+    addAction(reread);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -853,6 +859,19 @@ void MainWindow::checkFileOnDisk()
     if (changedNote_)
         changedNote_->setVisible(changed);
     makeRoomForNotes();
+}
+
+void MainWindow::rereadFile()
+{
+    if (hasPendingChanges()
+        && !Dialogs::confirm(tr("Отменить несохранённые изменения и перечитать \"Conf.ini\"?"),
+                             QStringLiteral("Halvane")))
+        return;
+    reloadFromDisk();
+    if (!ended_) {
+        showStatusNote(tr("\"Conf.ini\" перечитан."));
+        setWindowModified(hasPendingChanges());
+    }
 }
 
 void MainWindow::onFileChangedOnDisk()

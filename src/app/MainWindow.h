@@ -97,6 +97,8 @@ public:
     std::string historyFolder() const;
     // Shows the earlier versions (the dialog is made on first use).
     void showHistory();
+    // Drops the player's changes (asking first) and reads conf.ini again.
+    void rereadFile();
     // The status bar's note that conf.ini changed on disk; empty when none.
     QString changedOnDiskNote() const;
 

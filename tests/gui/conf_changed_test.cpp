@@ -196,6 +196,37 @@ private slots:
         QCOMPARE(TestSupport::readFile(conf()), expected);
     }
 
+    // "Перечитать" drops the player's changes once they say so, and reads
+    // the file again; "No" keeps them.
+    void rereadDropsTheChangesOnceAsked_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("yes: read again") << "&Yes" << true;
+        QTest::newRow("no: the changes stay") << "&No" << false;
+    }
+
+    void rereadDropsTheChangesOnceAsked()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, dropped);
+        MainWindow &form = open();
+        auto *threeScreens = form.findChild<QCheckBox *>("Use3Renders");
+        threeScreens->click();
+        QVERIFY(form.hasPendingChanges());
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            texts << box->text();
+            box->button(button == "&Yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        form.findChild<QAction *>("RereadAction")->trigger();
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(threeScreens->isChecked(), !dropped);
+        QCOMPARE(form.hasPendingChanges(), !dropped);
+    }
+
     // The confirmation's dry run is written only while the file is as it
     // was read for it: the game's save while the box is open is noticed.
     void aChangeWhileTheConfirmationIsOpenIsAskedAbout()
