@@ -27,6 +27,77 @@ qt_version="${debian_version%%+*}"
 qt_version="${qt_version%%-*}"
 qt="$cache/qt-$qt_version-mingw-static"
 mkdir -p "$cache"
+# Rewritten only when it changes: the Qt build depends on it.
+write_toolchain() {
+  cat > "$cache/mingw-w64-toolchain.cmake.new" <<'EOF'
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+  if cmp -s "$cache/mingw-w64-toolchain.cmake.new" "$cache/mingw-w64-toolchain.cmake"; then
+    rm "$cache/mingw-w64-toolchain.cmake.new"
+  else
+    mv "$cache/mingw-w64-toolchain.cmake.new" "$cache/mingw-w64-toolchain.cmake"
+  fi
+}
+
+# SDL2 for the stick, from Debian's source of the host's version, built
+# once into the cache beside Qt and linked into halvane.exe (static: no
+# SDL2.dll is looked for at run time). Its options are its cache key too.
+sdl_debian_version="$(dpkg-query -W -f='${Version}' libsdl2-dev)"
+sdl_version="${sdl_debian_version%%+*}"
+sdl_version="${sdl_version%%-*}"
+sdl="$cache/sdl2-$sdl_version-mingw-static"
+sdl_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+)
+sdl_options_stamp="$(printf '%s\n' "${sdl_options[@]}")"
+
+build_sdl() {
+  local work="$cache/sdl2-work" apt_dir unpacked
+  apt_dir="$work/apt"
+  rm -rf "$work"
+  mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$work/src"
+  # apt reads a deb822 list only from a parts folder.
+  sed -E 's/^Types:.*/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources > "$apt_dir/parts/debian.sources"
+  local apt_options=(
+    -o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$apt_dir/parts"
+    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir"
+    -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
+    -o APT::Sandbox::User=root
+  )
+  apt-get "${apt_options[@]}" update
+  (cd "$work/src" && apt-get "${apt_options[@]}" source "libsdl2=$sdl_debian_version")
+  unpacked="$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name 'libsdl2-*' | head -n 1)"
+  [ -n "$unpacked" ] || { echo "build-windows: apt-get source left no libsdl2 folder" >&2; exit 1; }
+  write_toolchain
+  cmake -S "$unpacked" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$cache/mingw-w64-toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$sdl" "${sdl_options[@]}"
+  nice -n 10 cmake --build "$work/build" -j"$(nproc)"
+  rm -rf "$sdl"
+  cmake --install "$work/build"
+  printf '%s\n' "$sdl_options_stamp" > "$sdl/.halvane-sdl-options"
+  rm -rf "$work"
+}
+
+exec 8>"$cache/sdl2-$sdl_version.lock"
+flock 8
+if [ "$(cat "$sdl/.halvane-sdl-options" 2>/dev/null)" != "$sdl_options_stamp" ]; then
+  echo "== SDL2 $sdl_version for Windows (once per machine, into $sdl)"
+  build_sdl
+fi
+flock -u 8
+
 # One Qt build at a time: a second run (another checkout's test command)
 # waits for the first and then finds its result.
 exec 9>"$cache/qt-$qt_version.lock"
@@ -52,27 +123,6 @@ fetch_qt_source() {
   unpacked="$(find "$cache/src" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base-*' | head -n 1)"
   [ -n "$unpacked" ] || { echo "build-windows: apt-get source left no qt6-base folder" >&2; exit 1; }
   [ "$unpacked" = "$cache/src/qt6-base-$qt_version" ] || mv "$unpacked" "$cache/src/qt6-base-$qt_version"
-}
-
-# Rewritten only when it changes: the Qt build depends on it.
-write_toolchain() {
-  cat > "$cache/mingw-w64-toolchain.cmake.new" <<'EOF'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-  if cmp -s "$cache/mingw-w64-toolchain.cmake.new" "$cache/mingw-w64-toolchain.cmake"; then
-    rm "$cache/mingw-w64-toolchain.cmake.new"
-  else
-    mv "$cache/mingw-w64-toolchain.cmake.new" "$cache/mingw-w64-toolchain.cmake"
-  fi
 }
 
 # Static, Widgets only. OpenGL stays: the Windows platform plugin of 6.4
@@ -133,6 +183,7 @@ echo "== halvane.exe"
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DHALVANE_TESTS=OFF -DHALVANE_BENCH=OFF \
-  -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools "$@"
+  -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools \
+  -DSDL2_DIR="$sdl/lib/cmake/SDL2" "$@"
 cmake --build "$build" -j"$(nproc)" --target halvane file_holder
 ls -l "$build/halvane.exe" "$build/file_holder.exe"

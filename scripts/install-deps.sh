@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, running and testing Halvane
-# needs (with --windows, also those of the Windows program). The lists below
+# needs (with --windows, also those of the Windows program), and making and
+# testing the packages (scripts/package.sh, scripts/test-packages.sh). The lists below
 # are the only ones: scripts/check-packages.sh sources this
 # file to read it (sourced, it only defines `packages`). Real package names
 # only: a virtual one never shows as installed, so every run would call
@@ -15,13 +16,14 @@ packages=(
   xvfb xauth xdotool x11-utils x11-apps imagemagick desktop-file-utils
   clang libclang-rt-14-dev strace python3 time acl attr patch
   apt dpkg
+  dpkg-dev help2man lintian appstream
 )
 # The Windows program (scripts/build-windows.sh, which asks for them with
 # --windows): the cross compiler, Wine to test it, and what fetching and
 # building Qt's source takes.
 windows_packages=(
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  mingw-w64-x86-64-dev wine64 dpkg-dev perl
+  mingw-w64-x86-64-dev wine64 dpkg-dev perl zip unzip
 )
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 set -euo pipefail

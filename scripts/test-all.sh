@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test: the unit, widget and
 # end-to-end tests, the same again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of every fuzz target, and the
-# Windows program (scripts/build-windows.sh) against the Linux one under Wine
+# packages of scripts/package.sh as a player gets them: the .deb, and the
+# zip's halvane.exe against the .deb's program under Wine
 # (HALVANE_WINDOWS=0 leaves the Windows program out). It checks
 # that the install list brings every package the build uses, and changes no
 # tracked file: figures go under build/ (scripts/update-figures.sh copies them
@@ -43,10 +44,12 @@ if [ -x "$root/scripts/reliability-figures.sh" ]; then
   "$root/scripts/reliability-figures.sh" "$root/build" "$root/build-asan"
 fi
 
-# Last, so that the fuzzing above overlaps the Qt build too.
+# Last, so that the fuzzing above overlaps the Qt build too: what a
+# release publishes, tested as a player gets it (halvane.exe from the zip
+# under Wine).
 if [ "$windows" = 1 ]; then
-  echo "== halvane.exe, tested under Wine"
   wait "$qt_windows" || { tail -n 40 "$root/build/windows-qt.log"; echo "the Qt build for Windows failed" >&2; exit 1; }
-  "$root/scripts/build-windows.sh" "$root/build-windows"
-  HALVANE_REQUIRE_WINDOWS=1 ctest --test-dir "$root/build" --output-on-failure --timeout 1800 -R windows_wine
 fi
+echo "== packages (dist/), tested as a player gets them"
+"$root/scripts/package.sh"
+"$root/scripts/test-packages.sh"

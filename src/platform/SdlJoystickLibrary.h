@@ -1,10 +1,11 @@
 #pragma once
 #include <SDL2/SDL.h>
 
-// The joystick functions of the system's SDL2, loaded and started when the
-// player's stick is first read. The program is not linked with SDL: the
-// library brings some forty others (sound, video, codecs) that every start
-// would load and relocate for a page most starts never open.
+// The joystick functions of SDL2, started when the player's stick is first
+// read. On Linux the program is not linked with the system's SDL but loads
+// it then: the library brings some forty others (sound, video, codecs) that
+// every start would load and relocate for a page most starts never open. On
+// Windows SDL is linked in (no DLL to look for) and only started then.
 struct SdlJoystickLibrary {
     // The started library, or nullptr when it is missing or does not start
     // (a warning says why). Loaded once; stays for the program's life.

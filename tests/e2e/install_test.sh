@@ -22,6 +22,16 @@ for size in 64 128; do
   [ "$dims" = "0 0 0 $size 0 0 0 $size" ] || fail "${size}x${size} icon is $dims"
 done
 
+# The licence and the notices of what it uses travel with it; software
+# centres read its AppStream description.
+for doc in LICENSE THIRD-PARTY.md; do
+  [ -f "$prefix/share/doc/halvane/$doc" ] || fail "no share/doc/halvane/$doc"
+done
+metainfo="$prefix/share/metainfo/io.github.halvane.Halvane.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream metainfo"
+grep -q "<release version=\"$("$prefix/bin/halvane" --version | cut -d' ' -f2)\"" "$metainfo" \
+  || fail "the metainfo's release is not the program's version"
+
 # The installed program runs: --game-folder makes it independent of where it lives.
 game="$prefix/game"
 cp -r "$HALVANE_EXAMPLES_DIR/game" "$game"

@@ -24,8 +24,29 @@ file(WRITE ${carried_qrc} "${qrc_text}")
 
 # The manifest: UTF-8 as the process's code page (Qt's and the C library's
 # 8-bit file names are then UTF-8, as the program's own are), the system's
-# common controls and awareness of the screen's scale.
-target_sources(halvane PRIVATE ${carried_qrc} ${CMAKE_CURRENT_LIST_DIR}/halvane.rc)
+# common controls and awareness of the screen's scale. Beside it the icon
+# and the version resource (the file's properties in Explorer), both from
+# what the Linux packages carry: the menu's icons and project()'s version.
+set(HALVANE_MANIFEST ${CMAKE_CURRENT_LIST_DIR}/halvane.manifest)
+set(HALVANE_ICON ${CMAKE_CURRENT_BINARY_DIR}/halvane.ico)
+set(icon_sources ${CMAKE_SOURCE_DIR}/packaging/icons/halvane-128.png)
+add_custom_command(OUTPUT ${HALVANE_ICON}
+  COMMAND convert ${icon_sources} -define icon:auto-resize=128,64,48,32,16 ${HALVANE_ICON}
+  DEPENDS ${icon_sources} VERBATIM)
+# 2.55 -> 2,55,0,0: four numbers, the missing ones 0.
+set(HALVANE_RC_VERSION "")
+foreach(part MAJOR MINOR PATCH TWEAK)
+  set(number "${PROJECT_VERSION_${part}}")
+  if(number STREQUAL "")
+    set(number 0)
+  endif()
+  list(APPEND HALVANE_RC_VERSION ${number})
+endforeach()
+string(REPLACE ";" "," HALVANE_RC_VERSION "${HALVANE_RC_VERSION}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/halvane.rc.in ${CMAKE_CURRENT_BINARY_DIR}/halvane.rc @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/halvane.rc PROPERTIES
+  OBJECT_DEPENDS "${HALVANE_ICON};${HALVANE_MANIFEST}")
+target_sources(halvane PRIVATE ${carried_qrc} ${CMAKE_CURRENT_BINARY_DIR}/halvane.rc)
 
 # One file: the C++ runtime and the threads library inside too. A window
 # program (no console window opens beside it); automation mode writes to the
