@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "confview/ConfListing.h"
 #include "app/Dialogs.h"
+#include "core/HistoryStore.h"
 #include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <set>
 
 namespace {
 
@@ -285,8 +288,14 @@ private slots:
         form.showHistory();
         auto *dialog = form.findChild<HistoryDialog *>("HistoryDialog");
         QVERIFY(dialog);
-        QCOMPARE(dialog->versionCount(), 1);
+        // What the save replaced and what it wrote (issue 34, item 5): the
+        // newest is what the game reads, labelled so.
+        QCOMPARE(dialog->versionCount(), 2);
         dialog->choose(0);
+        QVERIFY2(dialog->chosenLabel().startsWith("записана"), qPrintable(dialog->chosenLabel()));
+        QVERIFY2(dialog->differences().contains("совпадает"), qPrintable(dialog->differences()));
+        dialog->choose(1);
+        QVERIFY2(dialog->chosenLabel().startsWith("до записи"), qPrintable(dialog->chosenLabel()));
         QVERIFY2(dialog->differences().contains("- ") && dialog->differences().contains("FullScreen=1")
                      && dialog->differences().contains("+ ") && dialog->differences().contains("FullScreen=0"),
                  qPrintable(dialog->differences()));
@@ -303,7 +312,50 @@ private slots:
         QVERIFY2(texts.value(0).startsWith("Восстановить"), qPrintable(texts.value(0)));
         QVERIFY(form.findChild<QCheckBox *>("FullScreen")->isChecked());  // loaded again
         QVERIFY(!form.listing()->changedRows().empty());
-        QCOMPARE(dialog->versionCount(), 2);  // the restore kept what it replaced
+        // The restore kept what it replaced (unless the newest version holds
+        // it already) and what it wrote.
+        QCOMPARE(dialog->versionCount(), damaged ? 4 : 3);
+        dialog->choose(0);
+        QVERIFY2(dialog->differences().contains("совпадает"), qPrintable(dialog->differences()));
+    }
+
+    // Issue 34, item 8: a version whose lines are the current file's in
+    // reverse order. The window ran the difference twice with the inputs
+    // swapped and paired different lines as unchanged; the lines it calls
+    // unchanged must be the same lines, in order, on both sides.
+    void theHistoryPairsOnlyEqualLines()
+    {
+        MainWindow &form = open();
+        const QByteArray current = TestSupport::readFile(conf());
+        QList<QByteArray> lines = current.split('\n');
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        QList<QByteArray> reversed(lines.rbegin(), lines.rend());
+        QByteArray version;
+        for (const QByteArray &line : reversed)
+            version += line + '\n';
+        HistoryStore history(form.historyFolder());
+        QVERIFY(history.keep(version.toStdString()));
+        form.showHistory();
+        auto *dialog = form.findChild<HistoryDialog *>("HistoryDialog");
+        QVERIFY(dialog);
+        dialog->choose(0);
+        std::set<int> removed, added;
+        for (const QString &line : dialog->differences().split(QLatin1Char('\n'))) {
+            const int colon = line.indexOf(QLatin1Char(':'));
+            if (colon < 0 || (!line.startsWith('-') && !line.startsWith('+')))
+                continue;
+            (line.startsWith('-') ? removed : added).insert(line.mid(1, colon - 1).trimmed().toInt() - 1);
+        }
+        QList<QByteArray> keptVersion, keptCurrent;
+        for (int i = 0; i < reversed.size(); ++i)
+            if (!removed.count(i))
+                keptVersion << reversed[i].trimmed();
+        for (int i = 0; i < lines.size(); ++i)
+            if (!added.count(i))
+                keptCurrent << lines[i].trimmed();
+        QCOMPARE(keptVersion, keptCurrent);
+        QVERIFY2(int(removed.size()) >= lines.size() / 2, qPrintable(dialog->differences().left(400)));
     }
 };
 
