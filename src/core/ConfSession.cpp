@@ -63,12 +63,13 @@ namespace {
 
 // The load's wait for a file another program is writing: the game rewrites
 // conf.ini section by section, reopening it each time, so one read may find
-// it half written, ending with a whole line. A read counts once the file,
-// looked at again a short while later, is the same (and it ends with a line
-// end, or has been left alone for a while), or once it has been left alone
-// for a while already; the wait has a bound.
-constexpr int kLoadGapMs = 150;      // between a read and the look that confirms it
-constexpr int kSettledMs = 1000;     // a file nobody wrote for this long is whole
+// it half written, ending with a whole line. A read counts once its content
+// has stayed the same for a short while (its stamp, looked at again, is the
+// one read, and was last modified that long before) and it ends with a line
+// end; a file without one counts once left alone for longer. The wait has a
+// bound.
+constexpr int kLoadGapMs = 250;      // unchanged this long: whole
+constexpr int kNoLineEndMs = 1000;   // a file ending mid-line, unchanged this long: as it is
 constexpr int kLoadBoundMs = 3000;   // the longest wait
 
 bool endsWithLineEnd(const std::string &bytes)
@@ -97,20 +98,27 @@ ConfSession::LoadRead ConfSession::readForLoad(std::shared_ptr<const std::string
         read = AtomicFile::readAll(path_, conf, &knownStamp_, kMaxSize);
         if (read != AtomicFile::ReadResult::Read)
             break;
-        const bool ends = conf.empty() || endsWithLineEnd(conf);
-        if (ends && AtomicFile::modifiedAgoMs(knownStamp_) >= kSettledMs)
-            break;  // nobody wrote it lately: one read is the file
-        bool agreed = false, changed = false;
-        while (!agreed && !changed && elapsedMs() < kLoadBoundMs) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kLoadGapMs));
-            const AtomicFile::FileStamp now = AtomicFile::stampOf(path_);
-            changed = now != knownStamp_;
-            agreed = !changed && (ends || AtomicFile::modifiedAgoMs(now) >= kSettledMs);
-            waited = waited || changed || !ends;
+        const int settledMs = conf.empty() || endsWithLineEnd(conf) ? kLoadGapMs : kNoLineEndMs;
+        bool changed = false;
+        for (;;) {
+            const int64_t age = AtomicFile::modifiedAgoMs(knownStamp_);
+            if (age >= settledMs || elapsedMs() >= kLoadBoundMs)
+                break;  // the same for a while (or the bound reached): as it is
+            // A look again once it has been left alone that long (a clock set
+            // back, with a time ahead of it, looks again after the whole while).
+            const int64_t rest = age < 0 ? settledMs : settledMs - age;
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max<int64_t>(rest, 20)));
+            if (AtomicFile::stampOf(path_) != knownStamp_) {
+                changed = true;
+                break;
+            }
+            if (age < 0)
+                break;
+            waited = waited || settledMs == kNoLineEndMs;
         }
         if (!changed)
-            break;  // the same a while later, or the bound reached: as it is
-        // Written meanwhile: read again.
+            break;
+        waited = true;  // written meanwhile: read again
     }
     if (waited)
         loadWaitedMs_ = std::max(1, elapsedMs());

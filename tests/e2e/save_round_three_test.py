@@ -132,8 +132,8 @@ class RoundThree(e2e.TestCase):
         self.check("status", (status, err), (0, ""))
         versions = history_versions(self.state)
         self.check("versions", len(versions), 2)
-        self.check("the newest is the file now", versions[0] == e2e.read_bytes(self.conf), True)
-        self.check("the one before is the file before", versions[1] == self.original, True)
+        self.check("the newest is the file now", versions[:1] == [e2e.read_bytes(self.conf)], True)
+        self.check("the one before is the file before", versions[1:2] == [self.original], True)
 
     # --- 6. A folder reached through a symbolic link ---------------------------
     def test_item6_one_history_through_a_link(self):
