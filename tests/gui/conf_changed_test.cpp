@@ -158,6 +158,52 @@ private slots:
             QVERIFY(!form.findChild<QCheckBox *>("FullScreen")->isChecked());
     }
 
+    // Issue 34, item 1: another program cut the file to its first sections
+    // after the load. The player's answer decides; nothing merges silently.
+    void aFileCutShortIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("result");  // "cut", "cut+mine", "whole+mine"
+        QTest::newRow("take the file as it is") << "Взять файл как есть" << "cut+mine";
+        QTest::newRow("write on the loaded version") << "Записать на загруженную версию" << "whole+mine";
+        QTest::newRow("cancel") << "Отмена" << "cut";
+    }
+
+    void aFileCutShortIsAskedAbout()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        MainWindow &form = open();
+        const QByteArray whole = TestSupport::readFile(conf());
+        form.findChild<QCheckBox *>("FullScreen")->click();  // 1 -> 0
+        int third = -1;
+        for (int i = 0, n = 0; i >= 0 && n < 4; ++n)
+            third = i = whole.indexOf("\n[", i + 1);
+        QVERIFY(third > 0);
+        const QByteArray cut = whole.left(third + 1);
+        QVERIFY(cut.contains("FullScreen=1\r\n"));
+        writeAll(conf(), cut);
+        QStringList texts;
+        answer(button, &texts);
+        clickSave();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[1].contains("обрезан") && texts[1].contains("[sound]", Qt::CaseInsensitive),
+                 qPrintable(texts[1]));
+        QByteArray mine = whole;
+        mine.replace("FullScreen=1\r\n", "FullScreen=0\r\n");
+        QByteArray cutMine = cut;
+        cutMine.replace("FullScreen=1\r\n", "FullScreen=0\r\n");
+        const QByteArray now = TestSupport::readFile(conf());
+        QCOMPARE(now, result == "cut" ? cut : result == "whole+mine" ? mine : cutMine);
+        // The loaded bytes are a version, whatever the answer.
+        bool loadedKept = false;
+        for (const HistoryStore::Version &v : HistoryStore(form.historyFolder()).versions()) {
+            std::string bytes;
+            loadedKept = loadedKept || (HistoryStore::read(v, bytes) && bytes == whole.toStdString());
+        }
+        QVERIFY(loadedKept);
+    }
+
     // The confirmation's dry run is written only while the file is as it
     // was read for it: the game's save while the box is open is noticed.
     void aChangeWhileTheConfirmationIsOpenIsAskedAbout()
