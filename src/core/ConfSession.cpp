@@ -220,14 +220,13 @@ std::vector<std::string_view> sectionNames(std::string_view bytes)
     return names;
 }
 
-// The last line, without its end.
-std::string lastLine(const std::string &bytes)
+// The last line, without its end (a view: no copy of a large file).
+std::string_view lastLine(std::string_view bytes)
 {
-    std::string line = bytes;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    const size_t end = line.find_last_of("\r\n");
-    return end == std::string::npos ? line : line.substr(end + 1);
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r'))
+        bytes.remove_suffix(1);
+    const size_t end = bytes.find_last_of("\r\n");
+    return end == std::string_view::npos ? bytes : bytes.substr(end + 1);
 }
 
 } // namespace
@@ -393,8 +392,8 @@ ConfSession::SaveResult ConfSession::save(Changes *changes, const std::string *r
             if (replaced != AtomicFile::ReplaceResult::Replaced)
                 throw Failure(Failure::Kind::WriteFailed, path_);
             // What the game now reads is the newest version: the player can
-            // go back from it and forward to it.
-            if (kept)
+            // go back from it and forward to it (unless no history can be kept).
+            if (kept || save.missing)
                 history.keep(*save.after, false, HistoryStore::Kind::Written);
         }
         result.linesWritten = int(FileDiff::changes(*save.before, *save.after).size());

@@ -132,9 +132,13 @@ bool HistoryStore::usable()
 
 bool HistoryStore::keepUnlessNewest(const std::string &bytes, bool flush, Kind kind)
 {
+    // Compared only up to a size no real conf.ini reaches: a save of a huge
+    // file holds no third copy of it (a second version is kept instead).
+    constexpr uint64_t kCompared = 4ull * 1024 * 1024;
     const std::vector<Version> all = versions();
     std::string newest;
-    if (!all.empty() && all.front().size == bytes.size() && read(all.front(), newest) && newest == bytes
+    if (!all.empty() && all.front().size == bytes.size() && bytes.size() <= kCompared && read(all.front(), newest)
+        && newest == bytes
         && makeFolder()) {
         kept_ = all.front().path;
         return !flush || this->flush();

@@ -47,7 +47,8 @@ public:
     bool keep(const std::string &bytes, bool flush = true, Kind kind = Kind::Before);
     // The same, unless the newest version holds these bytes already (the
     // version a save wrote is what the next save finds): then that version
-    // stands for them (flush() and markWriteInPlace() name it).
+    // stands for them (flush() and markWriteInPlace() name it). Bytes over
+    // 4 MiB are not compared (no third copy of a huge file in memory): kept.
     bool keepUnlessNewest(const std::string &bytes, bool flush = true, Kind kind = Kind::Before);
     // Whether keep() can keep a version (makes the folder).
     bool usable();
