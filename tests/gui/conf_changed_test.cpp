@@ -22,7 +22,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -202,6 +204,30 @@ private slots:
             loadedKept = loadedKept || (HistoryStore::read(v, bytes) && bytes == whole.toStdString());
         }
         QVERIFY(loadedKept);
+    }
+
+    // Issue 34, item 3: a load while the game rewrites the file section by
+    // section reads it whole, and the status bar says the load waited.
+    void aLoadDuringTheGamesSaveWaitsAndSaysSo()
+    {
+        MainWindow &form = open();
+        const QByteArray whole = TestSupport::readFile(conf());
+        QList<int> starts;
+        for (int at = whole.indexOf("\n[") + 1; at > 0; at = whole.indexOf("\n[", at) + 1)
+            starts << at;
+        starts << whole.size();
+        writeAll(conf(), whole.left(starts[0]));
+        std::thread game([&] {
+            for (int end : starts) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(120));
+                writeAll(conf(), whole.left(end));
+            }
+        });
+        form.loadSettings();
+        game.join();
+        QVERIFY(form.findChild<QCheckBox *>("FullScreen")->isChecked());
+        QVERIFY2(form.statusNote().contains("ожидания"), qPrintable(form.statusNote()));
+        QVERIFY(form.changedOnDiskNote().isEmpty());
     }
 
     // The confirmation's dry run is written only while the file is as it
