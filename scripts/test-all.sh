@@ -20,8 +20,22 @@ if [ "$windows" = 1 ]; then
   echo "== Qt for Windows, in the background (log: build/windows-qt.log)"
   HALVANE_QT_ONLY=1 setsid -w nice -n 10 "$root/scripts/build-windows.sh" >"$root/build/windows-qt.log" 2>&1 &
   qt_windows=$!
-  # A failure below ends the whole background build (its own process group).
-  trap 'kill -- -"$qt_windows" 2>/dev/null || true' EXIT
+  # Stopped by hand: the background build stops too (its own process group;
+  # a later run goes on from where it was).
+  trap 'kill -- -"$qt_windows" 2>/dev/null || true; exit 130' INT TERM
+  # A failure of the Linux part below keeps the Qt build's progress: the
+  # command waits for it to finish (so the next run finds Qt for Windows
+  # built) and then fails with the Linux part's status.
+  qt_on_exit() {
+    local status=$?
+    if [ "$status" != 0 ] && kill -0 "$qt_windows" 2>/dev/null; then
+      echo "== the Linux part failed (status $status): Qt for Windows goes on building; waiting for it" \
+        "(log: build/windows-qt.log)" >&2
+      wait "$qt_windows" || echo "the Qt build for Windows failed too" >&2
+    fi
+    return "$status"
+  }
+  trap qt_on_exit EXIT
 fi
 
 echo "== build and test"

@@ -101,6 +101,10 @@
         <source>Значение будет записано кнопкой «Записать».</source>
         <translation>The value will be written by &quot;Save&quot;.</translation>
     </message>
+    <message>
+        <source>Управляющие символы в &quot;Conf.ini&quot; не записываются.</source>
+        <translation>Control characters are not written into &quot;Conf.ini&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ConfKeysView</name>
@@ -408,6 +412,14 @@ The grey band at the left: the dead zone.</translation>
         <source>Оставить мои</source>
         <translation>Keep mine</translation>
     </message>
+    <message>
+        <source>Взять файл как есть</source>
+        <translation>Take the file as it is</translation>
+    </message>
+    <message>
+        <source>Записать на загруженную версию</source>
+        <translation>Write onto the loaded version</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -611,12 +623,6 @@ Open another game folder</translation>
         <translation>Earlier versions of &quot;Conf.ini&quot;</translation>
     </message>
     <message>
-        <source>Версии, сохраненные перед каждой записью (новые сверху); справа отличия выбранной от текущего файла:
-&quot;-&quot; строка версии, &quot;+&quot; строка текущего файла.</source>
-        <translation>Versions kept before each save (newest first); on the right, how the chosen one differs from the current file:
-&quot;-&quot; a line of the version, &quot;+&quot; a line of the current file.</translation>
-    </message>
-    <message>
         <source>Восстановить</source>
         <translation>Restore</translation>
     </message>
@@ -643,6 +649,24 @@ Open another game folder</translation>
     <message>
         <source>… и еще %1 строк</source>
         <translation>… and %1 more lines</translation>
+    </message>
+    <message>
+        <source>Версии &quot;Conf.ini&quot;: до каждой записи и после нее (новые сверху); справа отличия выбранной от текущего файла:
+&quot;-&quot; строка версии, &quot;+&quot; строка текущего файла.</source>
+        <translation>Versions of &quot;Conf.ini&quot;: before and after each save (newest first); on the right, how the chosen one differs from the current file:
+&quot;-&quot; a line of the version, &quot;+&quot; a line of the current file.</translation>
+    </message>
+    <message>
+        <source>записана %1</source>
+        <translation>written %1</translation>
+    </message>
+    <message>
+        <source>загружена окном, до записи %1</source>
+        <translation>loaded by the window, before the save of %1</translation>
+    </message>
+    <message>
+        <source>до записи %1</source>
+        <translation>before the save of %1</translation>
     </message>
 </context>
 <context>
@@ -858,10 +882,6 @@ Open another game folder</translation>
         <translation>Conf.ini changed</translation>
     </message>
     <message>
-        <source>Восстановить &quot;Conf.ini&quot; в версии от %1? Настройки в окне будут перечитаны из файла.</source>
-        <translation>Restore &quot;Conf.ini&quot; as it was on %1? The settings in the window will be read from the file again.</translation>
-    </message>
-    <message>
         <source>Настройки изменены. Записать изменения в &quot;Conf.ini&quot;?</source>
         <translation>The settings were changed. Save the changes to &quot;Conf.ini&quot;?</translation>
     </message>
@@ -968,6 +988,34 @@ Open another game folder</translation>
     <message>
         <source>&quot;Conf.ini&quot; перечитан.</source>
         <translation>&quot;Conf.ini&quot; was read again.</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; прочитан после ожидания (%1 мс): другая программа его записывала.</source>
+        <translation>&quot;Conf.ini&quot; was read after a wait (%1 ms): another program was writing it.</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; можно записать только на месте (папку нельзя изменять, у файла другой владелец или несколько имен), а для этого нужна сохраненная предыдущая версия. %1 Ничего не записано (%2)</source>
+        <translation>&quot;Conf.ini&quot; can only be written in place (its folder cannot be changed, or the file has another owner or more than one name), which needs the previous version kept. %1 Nothing was written (%2)</translation>
+    </message>
+    <message>
+        <source>в нем нет разделов, которые были при загрузке: %1</source>
+        <translation>sections it had when it was loaded are gone: %1</translation>
+    </message>
+    <message>
+        <source>он кончается посреди строки</source>
+        <translation>it ends in the middle of a line</translation>
+    </message>
+    <message>
+        <source>Другая программа изменила &quot;Conf.ini&quot; после загрузки, и он, похоже, обрезан: %1. Загруженная версия сохранена в истории (&quot;Предыдущие версии…&quot;).</source>
+        <translation>Another program changed &quot;Conf.ini&quot; since it was loaded, and it looks cut short: %1. The loaded version is kept in the history (&quot;Earlier versions…&quot;).</translation>
+    </message>
+    <message>
+        <source>Взять файл как есть (изменения из окна запишутся в него), записать изменения на загруженную версию или отменить запись?</source>
+        <translation>Take the file as it is (the changes in the window are written into it), write the changes onto the loaded version, or cancel the save?</translation>
+    </message>
+    <message>
+        <source>Восстановить &quot;Conf.ini&quot; в версии «%1»? Настройки в окне будут перечитаны из файла.</source>
+        <translation>Restore &quot;Conf.ini&quot; as the version “%1”? The settings in the window will be read from the file again.</translation>
     </message>
 </context>
 <context>

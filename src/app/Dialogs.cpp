@@ -144,6 +144,19 @@ ConflictAnswer askConflict(const QString &text)
                                QT_TRANSLATE_NOOP("Dialogs", "Оставить мои"), 2)];
 }
 
+CutShortAnswer askCutShort(const QString &text)
+{
+    if (g_automation) {
+        g_errorShown = true;
+        toStderr("error", text);
+        return CutShortAnswer::Cancel;
+    }
+    static const CutShortAnswer answers[] = {CutShortAnswer::TakeFile, CutShortAnswer::WriteLoaded,
+                                             CutShortAnswer::Cancel};
+    return answers[askThreeWay(text, QString(), QT_TRANSLATE_NOOP("Dialogs", "Взять файл как есть"),
+                               QT_TRANSLATE_NOOP("Dialogs", "Записать на загруженную версию"), 2)];
+}
+
 bool escapeToOpenDialog(const QWidget *mainWindow)
 {
     QWidget *dialog = QApplication::activePopupWidget();

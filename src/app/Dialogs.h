@@ -50,6 +50,15 @@ enum class ConflictAnswer { TakeFile, KeepMine, Cancel };
 // an error (exit status 1) and the answer is Cancel.
 ConflictAnswer askConflict(const QString &text);
 
+// What to do with a conf.ini that another program cut short since it was
+// read (whole sections gone, a last line cut in two).
+enum class CutShortAnswer { TakeFile, WriteLoaded, Cancel };
+// Asks it: buttons "Взять файл как есть", "Записать на загруженную версию",
+// "Отмена" (the default), caption "Halvane", no icon. In automation mode the
+// text goes to standard error as an error (exit status 1) and the answer is
+// Cancel: nothing is written.
+CutShortAnswer askCutShort(const QString &text);
+
 // Gives Escape to the dialog or menu of ours that is open (the popup menu,
 // else the modal dialog, else the active or any shown window other than
 // `mainWindow`), as if the key had been pressed in it: its Cancel. False when

@@ -557,6 +557,10 @@ void MainWindow::loadSettings()
             connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &MainWindow::onFileChangedOnDisk);
         }
         checkFileOnDisk();
+        // Another program was writing the file as it was read: the load waited.
+        if (session_.loadWaitedMs() > 0)
+            showStatusNote(tr("\"Conf.ini\" прочитан после ожидания (%1 мс): другая программа его записывала.")
+                               .arg(session_.loadWaitedMs()));
 
         // The model takes the file's values; the controls built so far show
         // them, the others when their page is built.
@@ -631,7 +635,7 @@ bool MainWindow::hasPendingChanges()
     return changes_->any();
 }
 
-QString MainWindow::failureText(const ConfSession::Failure &failure)
+QString MainWindow::failureText(const ConfSession::Failure &failure) const
 {
     const QString path = QString::fromStdString(failure.path());
     switch (failure.kind()) {
@@ -644,6 +648,11 @@ QString MainWindow::failureText(const ConfSession::Failure &failure)
         return tr("\"Conf.ini\" записан другой программой одновременно с этой записью: в нем не "
                   "то, что записано. Версия до записи сохранена (\"Предыдущие версии…\" на "
                   "странице \"Conf.ini\")");
+    case ConfSession::Failure::Kind::NoKeptVersion:
+        return tr("\"Conf.ini\" можно записать только на месте (папку нельзя изменять, у файла другой "
+                  "владелец или несколько имен), а для этого нужна сохраненная предыдущая версия. "
+                  "%1 Ничего не записано (%2)")
+            .arg(historyUnavailableText(), path);
     case ConfSession::Failure::Kind::WriteFailed:
         break;
     }
@@ -709,6 +718,34 @@ ConfSession::Questions::OnConflict MainWindow::conflicts(const std::vector<Confl
         break;
     }
     return OnConflict::Cancel;
+}
+
+ConfSession::Questions::OnCutShort MainWindow::cutShort(const ConfSession::CutShort &cut)
+{
+    QStringList what;
+    if (!cut.sectionsGone.empty()) {
+        QStringList names;
+        for (const std::string &name : cut.sectionsGone)
+            names << QStringLiteral("[%1]").arg(fromFileText(name));
+        what << tr("в нем нет разделов, которые были при загрузке: %1").arg(names.join(QStringLiteral(", ")));
+    }
+    if (cut.endsMidLine)
+        what << tr("он кончается посреди строки");
+    const QString text = tr("Другая программа изменила \"Conf.ini\" после загрузки, и он, похоже, обрезан: %1. "
+                            "Загруженная версия сохранена в истории (\"Предыдущие версии…\").")
+                             .arg(what.join(QStringLiteral("; ")))
+        + QLatin1Char('\n')
+        + tr("Взять файл как есть (изменения из окна запишутся в него), записать изменения на загруженную "
+             "версию или отменить запись?");
+    switch (Dialogs::askCutShort(text)) {
+    case Dialogs::CutShortAnswer::TakeFile:
+        return OnCutShort::TakeFile;
+    case Dialogs::CutShortAnswer::WriteLoaded:
+        return OnCutShort::WriteLoaded;
+    case Dialogs::CutShortAnswer::Cancel:
+        break;
+    }
+    return OnCutShort::Cancel;
 }
 
 void MainWindow::historyUnavailable()
@@ -1044,11 +1081,11 @@ void MainWindow::showHistory()
     history_->raise();
 }
 
-void MainWindow::restoreVersion(const std::string &bytes, const QString &when)
+void MainWindow::restoreVersion(const std::string &bytes, const QString &label)
 {
-    if (!Dialogs::confirm(tr("Восстановить \"Conf.ini\" в версии от %1? Настройки в окне будут "
+    if (!Dialogs::confirm(tr("Восстановить \"Conf.ini\" в версии «%1»? Настройки в окне будут "
                              "перечитаны из файла.")
-                              .arg(when),
+                              .arg(label),
                           QStringLiteral("Halvane")))
         return;
     putVersionInPlace(bytes);

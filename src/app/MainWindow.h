@@ -92,7 +92,7 @@ public:
 
     // Puts an earlier version in place of conf.ini the way a save does
     // (confirmation, the same checks and safe write), then loads it.
-    void restoreVersion(const std::string &bytes, const QString &when);
+    void restoreVersion(const std::string &bytes, const QString &label);
     // The folder that keeps this game folder's earlier versions of conf.ini.
     std::string historyFolder() const;
     // Shows the earlier versions (the dialog is made on first use).
@@ -145,9 +145,10 @@ private:
     // was written (cancelled, reloaded).
     bool writeConf(const std::string *replacement);
     // What the player is told when the file cannot be read or written.
-    static QString failureText(const ConfSession::Failure &failure);
+    QString failureText(const ConfSession::Failure &failure) const;
     OnChanged changedBeforeRestore(bool deleted) override;
     OnConflict conflicts(const std::vector<Conflict> &conflicts) override;
+    OnCutShort cutShort(const ConfSession::CutShort &cut) override;
     void historyUnavailable() override;
     void checkFileOnDisk();
     void reloadFromDisk();

@@ -127,9 +127,12 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "usage: --game-folder %s is no folder\n", cl.gameFolder.toUtf8().constData());
             return 64;
         }
+        // The program does not change into the game folder: every file is
+        // reached by its full path, and libraries it loads later (SDL2) are
+        // looked up as a linked program's would be, never in a folder that
+        // others may write (an empty entry of LD_LIBRARY_PATH, Windows'
+        // search of the current folder).
         gameFolder = dir == "/" ? dir : dir + '/';
-        std::error_code error;
-        std::filesystem::current_path(gameFolder, error);
     } else {
         gameFolder = executableFolder();
     }

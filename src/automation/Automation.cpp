@@ -323,6 +323,8 @@ QString keyProblemText(KeyEdits::Problem problem, const QString &what)
         return QStringLiteral("the %1 starts with '[', ']' or ';'").arg(what);
     case KeyEdits::Problem::ClosingBracket:
         return QStringLiteral("the %1 holds ']'").arg(what);
+    case KeyEdits::Problem::Control:
+        return QStringLiteral("the %1 holds a control character").arg(what);
     }
     return {};
 }

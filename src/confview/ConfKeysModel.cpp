@@ -35,6 +35,8 @@ QString problemText(KeyEdits::Problem problem, const char *what)
         return ConfKeysModel::tr("Имя ключа не может начинаться с «[», «]» или «;».");
     case KeyEdits::Problem::ClosingBracket:
         return ConfKeysModel::tr("Имя раздела не может содержать «]».");
+    case KeyEdits::Problem::Control:
+        return ConfKeysModel::tr("Управляющие символы в \"Conf.ini\" не записываются.");
     }
     return {};
 }

@@ -33,6 +33,7 @@ public:
             TooLarge,      // over kMaxSize: never loaded, never written
             InUse,         // another program has it open for writing
             NotAsWritten,  // another program wrote it during a write in place
+            NoKeptVersion, // only a write in place can save it, and no earlier version could be kept
             WriteFailed,
         };
         Failure(Kind kind, const std::string &path);
@@ -74,16 +75,29 @@ public:
         std::optional<std::string> onDisk, mine;
     };
 
+    // The file on disk looks cut short by another program since the load:
+    // whole sections the load saw are gone, or it ends in the middle of a line.
+    struct CutShort {
+        std::vector<std::string> sectionsGone;  // as the load saw them named
+        bool endsMidLine = false;
+    };
+
     // What a save asks the player.
     class Questions {
     public:
         enum class OnChanged { Reload, Overwrite, Cancel };
         enum class OnConflict { TakeFile, KeepMine, Cancel };
+        // Take the file as it is (the changes go onto it), write the changes
+        // onto the version the window loaded, or write nothing.
+        enum class OnCutShort { TakeFile, WriteLoaded, Cancel };
         virtual ~Questions() = default;
         // A restore of an earlier version finds conf.ini changed (or
         // deleted) by another program since the load.
         virtual OnChanged changedBeforeRestore(bool deleted) = 0;
         virtual OnConflict conflicts(const std::vector<Conflict> &conflicts) = 0;
+        // The file looks cut short since the load (the loaded bytes are kept
+        // in the history by then).
+        virtual OnCutShort cutShort(const CutShort &cut) = 0;
         // The version a save replaces cannot be kept; the save goes on.
         virtual void historyUnavailable() = 0;
     };
@@ -96,6 +110,7 @@ public:
         bool missing = false;
         bool gameFile = false;          // `before` is a game file a save may build on
         bool changedSinceLoad = false;  // differs from what the load (or the last save) saw
+        bool onLoaded = false;          // `after` is built on the loaded bytes, not on `before`
         std::string rowError;           // a change that failed: those before it are in `after`
         std::shared_ptr<Changes::Applied> applied;
         std::vector<KeyName> takenFromFile;  // the player's changes left out for the file's values
@@ -128,9 +143,13 @@ public:
     // Asked anew each time: the user's state folder may come or go.
     std::string historyFolder() const;
 
-    // The one read of a load, once the file has been quiet for an instant.
-    // A file that is there but cannot be read throws AppError.
+    // The one read of a load, once the file has been quiet for an instant
+    // and stays the same a short while later (another program may be
+    // writing it section by section), within a bound of a few seconds. A
+    // file that is there but cannot be read throws AppError.
     LoadRead readForLoad(std::shared_ptr<const std::string> &bytes);
+    // How long the last load waited for another program's write (0: it did not).
+    int loadWaitedMs() const { return loadWaitedMs_; }
     // The bytes the window now shows (a load's, a restore's).
     void setKnown(std::shared_ptr<const std::string> bytes) { knownBytes_ = std::move(bytes); }
     const std::shared_ptr<const std::string> &knownBytes() const { return knownBytes_; }
@@ -141,8 +160,14 @@ public:
     // Applies `changes` (or puts `replacement`, a whole earlier version, in
     // their place) to conf.ini as it is on disk now. Throws TooLarge, or
     // WriteFailed when the file cannot be read.
+    // With onLoaded, the changes go onto the bytes the load (or the last
+    // save) saw instead of the file as it is (the player chose to write on
+    // the loaded version of a file cut short).
     Composed compose(Changes *changes, const std::string *replacement = nullptr,
-                     const std::vector<KeyName> &takeFromFile = {});
+                     const std::vector<KeyName> &takeFromFile = {}, bool onLoaded = false);
+    // What looks cut short in `save.before` compared with the loaded bytes
+    // (nullopt: nothing).
+    std::optional<CutShort> cutShortIn(const Composed &save) const;
     std::vector<Conflict> conflictsOf(const Composed &save, const std::vector<KeyName> &pendingKeys) const;
     // Writes what compose() gives, asking what `questions` answers, keeping
     // the version it replaces; `preview`, a dry run the player just saw, is
@@ -170,4 +195,5 @@ private:
     std::shared_ptr<const std::string> knownBytes_;  // shared with the listing
     bool knownExists_ = false;
     bool loadRefused_ = false;  // too large: never written
+    int loadWaitedMs_ = 0;
 };

@@ -7,16 +7,43 @@
 namespace FileDiff {
 namespace {
 
-// Each line with its LF, so that a last line without one differs from the
+// Whether a line starts at byte i: a line ends after a line feed, a carriage
+// return and a line feed, or a carriage return alone (old Mac line ends), as
+// the game, the store and the listing read the file. The end of the text
+// counts as a start.
+bool lineStartsAt(std::string_view t, size_t i)
+{
+    if (i == 0 || i >= t.size())
+        return true;
+    return t[i - 1] == '\n' || (t[i - 1] == '\r' && t[i] != '\n');
+}
+
+// Each line with its end, so that a last line without one differs from the
 // same text with it.
 std::vector<std::string_view> splitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const size_t end = text.find('\n');
-        const size_t length = end == std::string_view::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(0, length));
-        text.remove_prefix(length);
+        size_t end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos)
+            end = text.size();
+        else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+            end += 2;
+        else
+            ++end;
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return lines;
+}
+
+// The lines that end before byte `end` of t.
+size_t linesBefore(std::string_view t, size_t end)
+{
+    size_t lines = size_t(std::count(t.begin(), t.begin() + long(end), '\n'));
+    for (size_t i = t.find('\r'); i < end; i = t.find('\r', i + 1)) {
+        if (i + 1 >= t.size() || t[i + 1] != '\n')
+            ++lines;
     }
     return lines;
 }
@@ -36,27 +63,32 @@ Middle middleOf(std::string_view a, std::string_view b, size_t context)
     size_t tail = 0;
     while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
         ++tail;
+    // The start of the line that holds the first difference, a start in both
+    // texts (a carriage return there may end a line in one and not the other).
+    size_t begin = head;
+    while (begin > 0 && !(lineStartsAt(a, begin) && lineStartsAt(b, begin)))
+        --begin;
+    for (size_t k = 0; k < context && begin > 0; ++k) {
+        --begin;
+        while (begin > 0 && !lineStartsAt(a, begin))
+            --begin;
+    }
+    // The first line that starts inside the common tail, in both texts;
+    // `context` more lines stay.
+    const size_t shift = b.size() - a.size();  // modulo arithmetic: b's position is p + shift
+    size_t end = a.size() - tail;
+    while (end < a.size() && !(lineStartsAt(a, end) && lineStartsAt(b, end + shift)))
+        ++end;
+    for (size_t k = 0; k < context && end < a.size(); ++k) {
+        ++end;
+        while (end < a.size() && !lineStartsAt(a, end))
+            ++end;
+    }
     Middle m;
-    // The line that holds the first difference, and `context` lines before it.
-    const auto lineStart = [&](size_t pos) {  // of the line that holds byte pos
-        const size_t lf = pos == 0 ? std::string_view::npos : a.rfind('\n', pos - 1);
-        return lf == std::string_view::npos ? 0 : lf + 1;
-    };
-    size_t begin = lineStart(head);
-    for (size_t k = 0; k < context && begin > 0; ++k)
-        begin = lineStart(begin - 1);
-    // Lines that start inside the common tail are the same in both; `context` of them stay.
-    const auto nextLine = [&](size_t from) {
-        const size_t lf = a.find('\n', from);
-        return lf == std::string_view::npos ? a.size() : lf + 1;
-    };
-    size_t end = nextLine(a.size() - tail);
-    for (size_t k = 0; k < context && end < a.size(); ++k)
-        end = nextLine(end);
     m.begin = begin;
     m.endBefore = end;
-    m.endAfter = b.size() - (a.size() - end);
-    m.firstLine = size_t(std::count(a.begin(), a.begin() + long(begin), '\n'));
+    m.endAfter = end + shift;
+    m.firstLine = linesBefore(a, begin);
     return m;
 }
 
@@ -78,7 +110,7 @@ struct Step {
 
 std::vector<Step> walk(const std::vector<std::string_view> &a, const std::vector<std::string_view> &b)
 {
-    const LineEdits edits = lineEdits(a, b);
+    const LineEdits edits = lineEdits(a, b);  // one script for both sides
     std::vector<Step> steps;
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
@@ -96,6 +128,14 @@ std::vector<Step> walk(const std::vector<std::string_view> &a, const std::vector
 void appendLine(std::string &out, char mark, std::string_view line)
 {
     out += mark;
+    if (!line.empty() && line.back() == '\r') {
+        // A line ended by a carriage return alone: shown as a line of the
+        // diff, which ends at a line feed.
+        line.remove_suffix(1);
+        out.append(line);
+        out += '\n';
+        return;
+    }
     out.append(line);
     if (line.empty() || line.back() != '\n')
         out += "\n\\ No newline at end of file\n";

@@ -4,7 +4,8 @@
 #include <vector>
 
 // What a save changes in conf.ini, told line by line. Lines are the file's
-// bytes split after each LF (a CR before it stays part of the line). No Qt.
+// lines as the program reads them: each ends at a LF, a CR LF or a CR alone
+// (old Mac line ends). No Qt.
 namespace FileDiff {
 
 // One change: a line replaced (both set), removed (only `before`) or added
@@ -21,7 +22,8 @@ struct Change {
 std::vector<Change> changes(std::string_view before, std::string_view after);
 
 // The unified diff ("diff -u") of the two texts under `name`, as bytes that
-// `patch` applies; empty when they are equal.
+// `patch` applies; empty when they are equal. A line ended by a CR alone is
+// shown ending in a LF, as every line of a diff does.
 std::string unified(std::string_view before, std::string_view after, const std::string &name, int context = 3);
 
 } // namespace FileDiff

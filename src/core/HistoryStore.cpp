@@ -38,12 +38,36 @@ bool parseDigits(const std::string &name, size_t from, size_t to, uint64_t &valu
     return true;
 }
 
-// "<nanoseconds since 1970, 20 digits>-<process id>-<order>.ini"; versions
-// kept before the order was written ("<ns>-<pid>.ini") have order 0.
-bool parseName(const std::string &name, int64_t &ns, uint64_t &order)
+// What a version's name ends with, by its kind (a version kept before the
+// kinds were named has none: it is one kept before a save).
+const char *kindSuffix(HistoryStore::Kind kind)
+{
+    switch (kind) {
+    case HistoryStore::Kind::Written:
+        return "-w";
+    case HistoryStore::Kind::Loaded:
+        return "-l";
+    case HistoryStore::Kind::Before:
+        break;
+    }
+    return "";
+}
+
+// "<nanoseconds since 1970, 20 digits>-<process id>-<order>[-w|-l].ini";
+// versions kept before the order was written ("<ns>-<pid>.ini") have order 0.
+bool parseName(std::string name, int64_t &ns, uint64_t &order, HistoryStore::Kind &kind)
 {
     if (name.size() < 26 || name[20] != '-' || name.compare(name.size() - 4, 4, kSuffix) != 0)
         return false;
+    kind = HistoryStore::Kind::Before;
+    for (HistoryStore::Kind k : {HistoryStore::Kind::Written, HistoryStore::Kind::Loaded}) {
+        const std::string tail = std::string(kindSuffix(k)) + kSuffix;
+        if (name.size() > tail.size() + 21 && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
+            kind = k;
+            name.erase(name.size() - tail.size(), 2);
+            break;
+        }
+    }
     // Twenty digits go past the largest stamp: a name beyond it (planted, or
     // a clock far ahead) reads as that largest stamp.
     ns = 0;
@@ -69,7 +93,11 @@ std::string HistoryStore::folderFor(const std::string &gameFolder)
     const std::string base = PrivateFiles::userStateFolder();
     if (base.empty())
         return std::string();
-    std::string path = gameFolder;
+    // One folder, one history, however it is reached: a folder behind a
+    // symbolic link (or named with "..") is named by its real path.
+    std::string path = FileSystem::canonical(gameFolder);
+    if (path.empty())
+        path = gameFolder;
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     std::string name = path.substr(path.rfind('/') + 1);
@@ -102,7 +130,23 @@ bool HistoryStore::usable()
     return makeFolder();
 }
 
-bool HistoryStore::keep(const std::string &bytes, bool flush)
+bool HistoryStore::keepUnlessNewest(const std::string &bytes, bool flush, Kind kind)
+{
+    // Compared only up to a size no real conf.ini reaches: a save of a huge
+    // file holds no third copy of it (a second version is kept instead).
+    constexpr uint64_t kCompared = 4ull * 1024 * 1024;
+    const std::vector<Version> all = versions();
+    std::string newest;
+    if (!all.empty() && all.front().size == bytes.size() && bytes.size() <= kCompared && read(all.front(), newest)
+        && newest == bytes
+        && makeFolder()) {
+        kept_ = all.front().path;
+        return !flush || this->flush();
+    }
+    return keep(bytes, flush, kind);
+}
+
+bool HistoryStore::keep(const std::string &bytes, bool flush, Kind kind)
 {
     AtomicFile::ignoreFileSizeSignal();
     if (!makeFolder())
@@ -117,7 +161,7 @@ bool HistoryStore::keep(const std::string &bytes, bool flush)
     char stem[80];
     std::snprintf(stem, sizeof stem, "%020lld-%d-%llu", static_cast<long long>(std::max<int64_t>(now, 0)),
                   int(PrivateFiles::processId()), static_cast<unsigned long long>(order));
-    const std::string name = folder_ + "/" + stem + kSuffix;
+    const std::string name = folder_ + "/" + stem + kindSuffix(kind) + kSuffix;
     const std::string partial = folder_ + "/" + stem + ".part";
     if (!PrivateFiles::writeFile(partial, bytes, owner_, true, flush))
         return false;
@@ -213,7 +257,7 @@ std::vector<HistoryStore::Version> HistoryStore::versions() const
     FileSystem::listFolder(folder_, [&](const std::string &name, bool) {
         Version v;
         v.path = folder_ + "/" + name;
-        if (parseName(name, v.keptAtNs, v.order) && FileSystem::regularFileSize(v.path, v.size))
+        if (parseName(name, v.keptAtNs, v.order, v.kind) && FileSystem::regularFileSize(v.path, v.size))
             out.push_back(std::move(v));
         return true;
     });

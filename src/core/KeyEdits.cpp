@@ -10,12 +10,27 @@ bool hasLineBreak(std::string_view text)
 {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
+
+// A control character other than a tab: \x01 to \x1f and \x7f (a byte of
+// nothing, NUL, too). The edit boxes refuse them; trimmed at the ends, they
+// would leave a value other than the one given.
+bool hasControl(std::string_view text)
+{
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t') || b == 0x7f)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 KeyEdits::Problem KeyEdits::checkSection(std::string_view section)
 {
     if (hasLineBreak(section))
         return Problem::LineBreak;
+    if (hasControl(section))
+        return Problem::Control;
     section = IniNames::trim(section);
     if (section.empty())
         return Problem::Empty;
@@ -28,6 +43,8 @@ KeyEdits::Problem KeyEdits::checkKey(std::string_view key)
 {
     if (hasLineBreak(key))
         return Problem::LineBreak;
+    if (hasControl(key))
+        return Problem::Control;
     key = IniNames::trim(key);
     if (key.empty())
         return Problem::Empty;
@@ -40,7 +57,9 @@ KeyEdits::Problem KeyEdits::checkKey(std::string_view key)
 
 KeyEdits::Problem KeyEdits::checkValue(std::string_view value)
 {
-    return hasLineBreak(value) ? Problem::LineBreak : Problem::None;
+    if (hasLineBreak(value))
+        return Problem::LineBreak;
+    return hasControl(value) ? Problem::Control : Problem::None;
 }
 
 KeyEdits::Edit &KeyEdits::slot(std::string_view section, std::string_view key)

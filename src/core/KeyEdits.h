@@ -21,6 +21,7 @@ public:
         Equals,         // a key ends at its first "="
         BadStart,       // a key starting with "[", "]" or ";" reads as a header or a comment
         ClosingBracket, // a section name ends at its first "]"
+        Control,        // a control character (other than a tab): the store would trim or keep it unseen
     };
     static Problem checkSection(std::string_view section);
     static Problem checkKey(std::string_view key);

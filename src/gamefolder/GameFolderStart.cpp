@@ -87,7 +87,8 @@ std::string settleGameFolder(const std::string &folder, bool fromCommandLine, bo
             if (settled.isEmpty())
                 return std::string();
         }
-        QDir::setCurrent(settled);
+        // No change of working folder (the program reaches every file by its
+        // full path; a library loaded later must not be looked up there).
         settled = QDir(settled).absolutePath() + QLatin1Char('/');
         remembered = settled;
     }

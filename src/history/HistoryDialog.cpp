@@ -45,8 +45,8 @@ HistoryDialog::HistoryDialog(MainWindow *form) : QDialog(form), form_(form)
     diff_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     top->addWidget(list_);
     top->addWidget(diff_, 1);
-    layout->addWidget(new QLabel(tr("Версии, сохраненные перед каждой записью (новые сверху); справа "
-                                    "отличия выбранной от текущего файла:\n\"-\" строка версии, \"+\" "
+    layout->addWidget(new QLabel(tr("Версии \"Conf.ini\": до каждой записи и после нее (новые сверху); "
+                                    "справа отличия выбранной от текущего файла:\n\"-\" строка версии, \"+\" "
                                     "строка текущего файла."),
                                  this));
     layout->addLayout(top, 1);
@@ -60,25 +60,45 @@ HistoryDialog::HistoryDialog(MainWindow *form) : QDialog(form), form_(form)
     connect(list_, &QListWidget::currentRowChanged, this, &HistoryDialog::showDifferences);
 }
 
+// What the version is and when: "записана 16:43:34" is what the save of
+// 16:43:34 wrote, "до записи 16:43:34" what it replaced.
+QString HistoryDialog::label(size_t i) const
+{
+    // Versions kept within one second are told apart by their milliseconds.
+    const QString time = versionTime(versions_[i]);
+    const bool twin = (i > 0 && versionTime(versions_[i - 1]) == time)
+        || (i + 1 < versions_.size() && versionTime(versions_[i + 1]) == time);
+    const QString shown = twin ? time + QDateTime::fromMSecsSinceEpoch(versions_[i].keptAtNs / 1000000)
+                                            .toLocalTime()
+                                            .toString(QStringLiteral(".zzz"))
+                               : time;
+    switch (versions_[i].kind) {
+    case HistoryStore::Kind::Written:
+        return tr("записана %1").arg(shown);
+    case HistoryStore::Kind::Loaded:
+        return tr("загружена окном, до записи %1").arg(shown);
+    case HistoryStore::Kind::Before:
+        break;
+    }
+    return tr("до записи %1").arg(shown);
+}
+
 void HistoryDialog::refresh()
 {
     versions_ = HistoryStore(form_->historyFolder()).versions();
     list_->clear();
-    for (size_t i = 0; i < versions_.size(); ++i) {
-        // Versions kept within one second are told apart by their milliseconds.
-        const QString time = versionTime(versions_[i]);
-        const bool twin = (i > 0 && versionTime(versions_[i - 1]) == time)
-            || (i + 1 < versions_.size() && versionTime(versions_[i + 1]) == time);
-        const QString shown = twin ? time + QDateTime::fromMSecsSinceEpoch(versions_[i].keptAtNs / 1000000)
-                                                .toLocalTime()
-                                                .toString(QStringLiteral(".zzz"))
-                                   : time;
-        list_->addItem(tr("%1  (%2 байт)").arg(shown).arg(versions_[i].size));
-    }
+    for (size_t i = 0; i < versions_.size(); ++i)
+        list_->addItem(tr("%1  (%2 байт)").arg(label(i)).arg(versions_[i].size));
     if (versions_.empty())
         diff_->setPlainText(tr("Предыдущих версий нет: они появляются с каждой записью."));
     list_->setCurrentRow(versions_.empty() ? -1 : 0);
     restore_->setEnabled(!versions_.empty());
+}
+
+QString HistoryDialog::chosenLabel() const
+{
+    const int row = list_->currentRow();
+    return row < 0 || size_t(row) >= versions_.size() ? QString() : label(size_t(row));
 }
 
 void HistoryDialog::choose(int row)
@@ -104,9 +124,10 @@ void HistoryDialog::showDifferences()
     AtomicFile::readAll(form_->confPath(), now);
     const ListingLines before(std::move(old)), after(std::move(now));
     const std::vector<std::string_view> a = before.views(), b = after.views();
-    const std::vector<bool> removed = changedLines(b, a), added = changedLines(a, b);
-    // Both marks come from one longest common part: walking them together
-    // keeps the lines in file order.
+    // One edit script for both marks: walking them together keeps the lines
+    // in file order, and a line is called unchanged only where it is.
+    const LineEdits edits = lineEdits(a, b);
+    const std::vector<bool> &removed = edits.removed, &added = edits.added;
     QStringList out;
     int shown = 0, total = 0;
     const auto line = [&](char mark, std::string_view text, size_t number) {
@@ -137,6 +158,6 @@ void HistoryDialog::restoreChosen()
     std::string bytes;
     if (!HistoryStore::read(versions_[size_t(row)], bytes))
         return;
-    form_->restoreVersion(bytes, versionTime(versions_[size_t(row)]));
+    form_->restoreVersion(bytes, label(size_t(row)));
     refresh();
 }

@@ -9,9 +9,11 @@ class QPlainTextEdit;
 class QPushButton;
 class MainWindow;
 
-// The earlier versions of conf.ini that saves kept: the list, the
-// differences of the chosen one from the file as it is now, and its restore
-// (through the window's save). Made when first opened.
+// The versions of conf.ini that saves kept (what each save replaced and what
+// it wrote, and what the window had loaded when another program changed the
+// file since), each labelled by what it is: the list, the differences of the
+// chosen one from the file as it is now, and its restore (through the
+// window's save). Made when first opened.
 class HistoryDialog : public QDialog {
     Q_OBJECT
 public:
@@ -23,10 +25,13 @@ public:
     QString differences() const;
     int versionCount() const { return int(versions_.size()); }
     void choose(int row);
+    // The chosen version's line in the list.
+    QString chosenLabel() const;
     void restoreChosen();
 
 private:
     void showDifferences();
+    QString label(size_t i) const;
 
     MainWindow *form_;
     std::vector<HistoryStore::Version> versions_;

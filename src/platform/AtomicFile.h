@@ -23,6 +23,10 @@ struct FileStamp {
 // false when there is none.
 FileStamp stampOf(const std::string &path);
 
+// How long ago (ms) the content the stamp describes was last modified, by the
+// system's clock now; negative for a time ahead of the clock.
+int64_t modifiedAgoMs(const FileStamp &stamp);
+
 // Waits (up to maxMs) until the file has not been modified for quietMs: the
 // game writes conf.ini section by section, so a file modified an instant ago
 // may be half of one.
@@ -58,8 +62,11 @@ void ignoreFileSizeSignal();
 // not hold the bytes written (another program wrote it at the same time):
 // the save did not take; the old bytes are kept by the caller.
 // InUse: another program has the file open for writing right now (the game
-// halfway through its save); nothing written.
-enum class ReplaceResult { Replaced, Failed, Changed, WrittenMeanwhile, NotAsWritten, InUse };
+// halfway through its save); nothing written. NeedsKeptCopy: the file can
+// only be written in place (no new file can be made beside it, or it would
+// not be the old one's owner's, or the file has more than one name), which
+// needs the old bytes kept (keptOldBytes); none were given: nothing written.
+enum class ReplaceResult { Replaced, Failed, Changed, WrittenMeanwhile, NotAsWritten, InUse, NeedsKeptCopy };
 
 struct ReplaceOptions {
     // Asked right before the new bytes take the file's place: false stops the
@@ -79,6 +86,9 @@ struct ReplaceOptions {
     // stopped before a byte changed (the record of the write under way can
     // go). Not called when the file may hold neither version.
     std::function<void()> inPlaceOver;
+    // Tests only: what another program does in the instant between the last
+    // look (unchanged) and the rename.
+    std::function<void()> rightBeforeRename;
 };
 
 // Puts bytes in place of the file's content so that, whenever it stops, the
@@ -89,7 +99,13 @@ struct ReplaceOptions {
 // and extended attributes. A symbolic link is followed and stays a link.
 // Without a way to make such a file, and with keptOldBytes, the file is
 // written in place; so is a file with more than one name (hard links), which
-// a replacement would split. A failure there puts the old bytes back. A
+// a replacement would split. A failure there puts the old bytes back. Where
+// the system can exchange two names in one step (Linux's renameat2 with
+// RENAME_EXCHANGE) and the caller looks for changes (unchanged), the new
+// file is exchanged with the old one and what was
+// displaced is checked: when it is not the file read (another program
+// renamed its own file over it an instant before), the exchange is undone
+// and the result is Changed. A
 // write in place looks for changes right before it writes, holds the file
 // against other writers where the system allows it (a write lease, a lock)
 // and reads the file back afterwards. A file-size

@@ -44,16 +44,22 @@ first_window() {
   TITLE=$(xdotool getwindowname "$WINDOW")
 }
 
-# Waits until PID works in FOLDER (the program makes the game folder its
-# working folder) and shows the main window.
+# Waits until PID has opened FOLDER (it watches that folder's conf.ini for
+# changes by other programs: an inotify watch of its inode, which the
+# kernel lists in /proc/PID/fdinfo) and shows the main window. (The program
+# no longer makes the game folder its working folder.)
+watches_conf() { # FOLDER: whether PID watches FOLDER's conf.ini
+  local inode
+  inode=$(printf '%x' "$(stat -c %i "$1/conf.ini")")
+  grep -qsE "^inotify .* ino:$inode " /proc/"$PID"/fdinfo/* 2>/dev/null
+}
 expect_open_on() { # FOLDER WHAT
-  local i cwd=""
+  local i
   for i in $(seq 100); do
-    cwd=$(readlink "/proc/$PID/cwd" 2>/dev/null)
-    [ "$cwd" = "$1" ] && break
+    watches_conf "$1" && break
     sleep 0.1
   done
-  [ "$cwd" = "$1" ] || e2e_fail "$2: works in '$cwd', want '$1'"
+  watches_conf "$1" || e2e_fail "$2: '$1' is not open; stderr: $(cat "$E2E_TMP/halvane.err")"
   for i in $(seq 100); do
     WINDOW=$(window_titled "$caption") && return 0
     sleep 0.1

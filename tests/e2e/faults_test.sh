@@ -52,7 +52,13 @@ outcome() {
 
 # --- Errors injected into the save's system calls --------------------------
 declare -A errnos=([openat]="EACCES EIO ENOSPC" [read]="EIO" [write]="ENOSPC EIO EDQUOT EFBIG"
-                   [fsync]="EIO ENOSPC" [linkat]="EIO ENOSPC" [renameat]="EIO EACCES ENOSPC")
+                   [fsync]="EIO ENOSPC" [linkat]="EIO ENOSPC" [renameat]="EIO EACCES ENOSPC"
+                   [renameat2]="EIO EACCES ENOSPC")
+traced_calls=openat,read,write,fsync,linkat,renameat,renameat2
+# Every traced run starts with an empty history: a save reads the newest
+# version kept (not to keep the same bytes twice), so an earlier run's
+# versions would shift the count of calls the injections go by.
+no_history() { rm -rf "$XDG_STATE_HOME"; }
 strace_opts=(-f -qq -y)
 strace --seccomp-bpf -f -qq -o /dev/null -e trace=none true 2>/dev/null && strace_opts+=(--seccomp-bpf)
 
@@ -61,20 +67,25 @@ if ! command -v strace >/dev/null; then
 else
   # Which calls are the save's: a run that only loads against one that saves.
   traced=$(fresh traced)
-  (cd / && strace "${strace_opts[@]}" -o "$work/load.log" -e trace=openat,read,write,fsync,linkat,renameat \
+  no_history
+  (cd / && strace "${strace_opts[@]}" -o "$work/load.log" -e trace=$traced_calls \
      "$bin" --game-folder "$traced" --set FullScreen=0) 2>/dev/null
   traced=$(fresh traced)
-  (cd / && strace "${strace_opts[@]}" -o "$work/save.log" -e trace=openat,read,write,fsync,linkat,renameat \
+  no_history
+  (cd / && strace "${strace_opts[@]}" -o "$work/save.log" -e trace=$traced_calls \
      "$bin" --game-folder "$traced" "${save[@]}") 2>/dev/null
   python3 "$here/strace_calls.py" plan "$work/load.log" "$work/save.log" "$traced" > "$work/plan"
-  for s in openat read write fsync renameat; do
+  for s in openat read write fsync; do
     grep -q "^$s " "$work/plan" || fail "no $s found in the save: $(cat "$work/plan")"
   done
+  # The rename: an exchange of names where the kernel has it, else a rename.
+  grep -qE "^renameat2? " "$work/plan" || fail "no renameat or renameat2 found in the save: $(cat "$work/plan")"
 
   while read -r syscall n kind ident; do
     for err in ${errnos[$syscall]}; do
       name="$syscall #$n ($kind) fails with $err"
       d=$(fresh injected)
+      no_history
       (cd / && strace "${strace_opts[@]}" -o "$work/inject.log" -e trace="$syscall" \
          -e inject="$syscall":error="$err":when="$n" "$bin" --game-folder "$d" "${save[@]}") 2>"$work/err"
       status=$?

@@ -279,13 +279,16 @@ PY2
 fi
 
 stage "The old bytes"
-# --- The old bytes are kept, the newest 20 versions --------------------------
+# --- The old bytes and what each save wrote are kept, the newest 20 versions --
+# The newest is what conf.ini holds now, the one before it what the last
+# save replaced.
 hist=$(fresh history)
 loop=(); for _ in $(seq 12); do loop+=(--set FullScreen=0 --save --set FullScreen=1 --save); done
 run "$hist" "${loop[@]}"; status=$?
 kept=$(ls "$XDG_STATE_HOME"/halvane/history/history-*/ 2>/dev/null | wc -l)
 [ "$status" = 0 ] && [ "$kept" = 20 ] \
-  && cmp -s "$(ls -d "$XDG_STATE_HOME"/halvane/history/history-*/* | sort | tail -n1)" "$work/new.ini"
+  && cmp -s "$(ls -d "$XDG_STATE_HOME"/halvane/history/history-*/* | sort | tail -n1)" "$hist/conf.ini" \
+  && cmp -s "$(ls -d "$XDG_STATE_HOME"/halvane/history/history-*/* | sort | tail -n2 | head -n1)" "$work/new.ini"
 ok=$?; check "$ok" "history: status $status, $kept versions kept"
 
 stage "Under pressure"

@@ -110,7 +110,7 @@ def plan(load_log, save_log, game_dir):
             continue
         if name == 'read' and renamed:
             continue
-        renamed = renamed or name in ('rename', 'renameat')
+        renamed = renamed or name in ('rename', 'renameat', 'renameat2')
         reading = name == 'read' or (name == 'openat' and not re.search(r'O_WRONLY|O_RDWR|O_CREAT', rest))
         print(name, n, 'read' if reading else 'write', ident)
 

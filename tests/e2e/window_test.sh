@@ -47,8 +47,28 @@ focus_probe() {
 # Presses only: the release may come after the editor has ended and let go of
 # the key, and then goes to the focused client, which is harmless.
 escapes_seen() {
-  awk '/^KeyPress/ { press = 1 } /^KeyRelease/ { press = 0 } press && /keysym 0xff1b, Escape/ { n++ } END { print n + 0 }' \
+  presses_seen 'keysym 0xff1b, Escape'
+}
+presses_seen() { # PATTERN: the presses so far whose line matches it
+  awk -v pattern="$1" '/^KeyPress/ { press = 1 } /^KeyRelease/ { press = 0 } press && $0 ~ pattern { n++ } END { print n + 0 }' \
     "$E2E_TMP/xev.out"
+}
+# Presses KEY until the probe has seen one press more matching PATTERN,
+# again every half second, up to SECONDS: waits on the event, not for a
+# fixed time. The X server lets go of a key an ended client had grabbed only
+# once it has seen the client go, which on a busy machine can take a while.
+press_until_seen() { # KEY PATTERN SECONDS
+  local before deadline i
+  before=$(presses_seen "$2")
+  deadline=$((SECONDS + $3))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    timeout 5 xdotool key "$1"
+    for i in 1 2 3 4 5; do
+      [ "$(presses_seen "$2")" -gt "$before" ] && return 0
+      sleep 0.1
+    done
+  done
+  return 1
 }
 
 focus_probe
@@ -67,11 +87,15 @@ echo "case: Escape while another client has the focus ends the editor, the clien
 focus_probe
 timeout 5 xdotool key Escape
 expect_exit_zero "$first" "Escape with the probe focused"
-sleep 0.3
+# The editor may have taken the focus as its window came up (late, on a busy
+# machine), and with its window gone the focus goes to no client: the probe
+# is focused again. A key nobody grabs, as a mark: once the probe has it, any
+# Escape the editor had let through would stand before it.
+focus_probe
+press_until_seen b 'keysym 0x62, b' 20 || e2e_fail "the probe does not get keys after the end"
 [ "$(escapes_seen)" = 0 ] || e2e_fail "the focused client got the Escape the editor had taken"
 # With the editor gone the key is free again: the same press now reaches the client.
-timeout 5 xdotool key Escape
-e2e_wait_for_line "$E2E_TMP/xev.out" 'keysym 0xff1b, Escape' 5 || e2e_fail "Escape still held after the end"
+press_until_seen Escape 'keysym 0xff1b, Escape' 20 || e2e_fail "Escape still held after the end"
 
 echo "case: no conf.ini gives the warning and no main window"
 empty=$(mktemp -d "$E2E_TMP/nogame.XXXXXX")
@@ -109,10 +133,8 @@ focus_probe
 timeout 5 xdotool key Escape
 expect_exit_zero "$first" "the copy whose window is on top"
 expect_running "$third" "the copy below ended too"
-before=$(escapes_seen)
-timeout 5 xdotool key Escape
-e2e_wait_for_line "$E2E_TMP/xev.out" 'keysym 0xff1b, Escape' 5 && [ "$(escapes_seen)" -gt "$before" ] \
-  || e2e_fail "the copy started second grabbed Escape after all"
+focus_probe
+press_until_seen Escape 'keysym 0xff1b, Escape' 20 || e2e_fail "the copy started second grabbed Escape after all"
 expect_running "$third" "the copy without the key ended on Escape in another client"
 # Without the hot key, Escape in the window itself is the way out.
 timeout 10 xdotool windowfocus --sync "$thirdWindow" || e2e_fail "cannot focus the third copy"

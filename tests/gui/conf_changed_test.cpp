@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "confview/ConfListing.h"
 #include "app/Dialogs.h"
+#include "core/HistoryStore.h"
 #include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
 #include "app/PageControl.h"
@@ -20,6 +21,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <chrono>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -227,6 +232,76 @@ private slots:
         QCOMPARE(form.hasPendingChanges(), !dropped);
     }
 
+    // Another program cut the file to its first sections
+    // after the load. The player's answer decides; nothing merges silently.
+    void aFileCutShortIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("result");  // "cut", "cut+mine", "whole+mine"
+        QTest::newRow("take the file as it is") << "Взять файл как есть" << "cut+mine";
+        QTest::newRow("write on the loaded version") << "Записать на загруженную версию" << "whole+mine";
+        QTest::newRow("cancel") << "Отмена" << "cut";
+    }
+
+    void aFileCutShortIsAskedAbout()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        MainWindow &form = open();
+        const QByteArray whole = TestSupport::readFile(conf());
+        form.findChild<QCheckBox *>("FullScreen")->click();  // 1 -> 0
+        int third = -1;
+        for (int i = 0, n = 0; i >= 0 && n < 4; ++n)
+            third = i = whole.indexOf("\n[", i + 1);
+        QVERIFY(third > 0);
+        const QByteArray cut = whole.left(third + 1);
+        QVERIFY(cut.contains("FullScreen=1\r\n"));
+        writeAll(conf(), cut);
+        QStringList texts;
+        answer(button, &texts);
+        clickSave();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[1].contains("обрезан") && texts[1].contains("[sound]", Qt::CaseInsensitive),
+                 qPrintable(texts[1]));
+        QByteArray mine = whole;
+        mine.replace("FullScreen=1\r\n", "FullScreen=0\r\n");
+        QByteArray cutMine = cut;
+        cutMine.replace("FullScreen=1\r\n", "FullScreen=0\r\n");
+        const QByteArray now = TestSupport::readFile(conf());
+        QCOMPARE(now, result == "cut" ? cut : result == "whole+mine" ? mine : cutMine);
+        // The loaded bytes are a version, whatever the answer.
+        bool loadedKept = false;
+        for (const HistoryStore::Version &v : HistoryStore(form.historyFolder()).versions()) {
+            std::string bytes;
+            loadedKept = loadedKept || (HistoryStore::read(v, bytes) && bytes == whole.toStdString());
+        }
+        QVERIFY(loadedKept);
+    }
+
+    // A load while the game rewrites the file section by
+    // section reads it whole, and the status bar says the load waited.
+    void aLoadDuringTheGamesSaveWaitsAndSaysSo()
+    {
+        MainWindow &form = open();
+        const QByteArray whole = TestSupport::readFile(conf());
+        QList<int> starts;
+        for (int at = whole.indexOf("\n[") + 1; at > 0; at = whole.indexOf("\n[", at) + 1)
+            starts << at;
+        starts << whole.size();
+        writeAll(conf(), whole.left(starts[0]));
+        std::thread game([&] {
+            for (int end : starts) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(120));
+                writeAll(conf(), whole.left(end));
+            }
+        });
+        form.loadSettings();
+        game.join();
+        QVERIFY(form.findChild<QCheckBox *>("FullScreen")->isChecked());
+        QVERIFY2(form.statusNote().contains("ожидания"), qPrintable(form.statusNote()));
+        QVERIFY(form.changedOnDiskNote().isEmpty());
+    }
+
     // The confirmation's dry run is written only while the file is as it
     // was read for it: the game's save while the box is open is noticed.
     void aChangeWhileTheConfirmationIsOpenIsAskedAbout()
@@ -357,8 +432,14 @@ private slots:
         form.showHistory();
         auto *dialog = form.findChild<HistoryDialog *>("HistoryDialog");
         QVERIFY(dialog);
-        QCOMPARE(dialog->versionCount(), 1);
+        // What the save replaced and what it wrote: the
+        // newest is what the game reads, labelled so.
+        QCOMPARE(dialog->versionCount(), 2);
         dialog->choose(0);
+        QVERIFY2(dialog->chosenLabel().startsWith("записана"), qPrintable(dialog->chosenLabel()));
+        QVERIFY2(dialog->differences().contains("совпадает"), qPrintable(dialog->differences()));
+        dialog->choose(1);
+        QVERIFY2(dialog->chosenLabel().startsWith("до записи"), qPrintable(dialog->chosenLabel()));
         QVERIFY2(dialog->differences().contains("- ") && dialog->differences().contains("FullScreen=1")
                      && dialog->differences().contains("+ ") && dialog->differences().contains("FullScreen=0"),
                  qPrintable(dialog->differences()));
@@ -375,7 +456,50 @@ private slots:
         QVERIFY2(texts.value(0).startsWith("Восстановить"), qPrintable(texts.value(0)));
         QVERIFY(form.findChild<QCheckBox *>("FullScreen")->isChecked());  // loaded again
         QVERIFY(!form.listing()->changedRows().empty());
-        QCOMPARE(dialog->versionCount(), 2);  // the restore kept what it replaced
+        // The restore kept what it replaced (unless the newest version holds
+        // it already) and what it wrote.
+        QCOMPARE(dialog->versionCount(), damaged ? 4 : 3);
+        dialog->choose(0);
+        QVERIFY2(dialog->differences().contains("совпадает"), qPrintable(dialog->differences()));
+    }
+
+    // A version whose lines are the current file's in
+    // reverse order. The window ran the difference twice with the inputs
+    // swapped and paired different lines as unchanged; the lines it calls
+    // unchanged must be the same lines, in order, on both sides.
+    void theHistoryPairsOnlyEqualLines()
+    {
+        MainWindow &form = open();
+        const QByteArray current = TestSupport::readFile(conf());
+        QList<QByteArray> lines = current.split('\n');
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        QList<QByteArray> reversed(lines.rbegin(), lines.rend());
+        QByteArray version;
+        for (const QByteArray &line : reversed)
+            version += line + '\n';
+        HistoryStore history(form.historyFolder());
+        QVERIFY(history.keep(version.toStdString()));
+        form.showHistory();
+        auto *dialog = form.findChild<HistoryDialog *>("HistoryDialog");
+        QVERIFY(dialog);
+        dialog->choose(0);
+        std::set<int> removed, added;
+        for (const QString &line : dialog->differences().split(QLatin1Char('\n'))) {
+            const int colon = line.indexOf(QLatin1Char(':'));
+            if (colon < 0 || (!line.startsWith('-') && !line.startsWith('+')))
+                continue;
+            (line.startsWith('-') ? removed : added).insert(line.mid(1, colon - 1).trimmed().toInt() - 1);
+        }
+        QList<QByteArray> keptVersion, keptCurrent;
+        for (int i = 0; i < reversed.size(); ++i)
+            if (!removed.count(i))
+                keptVersion << reversed[i].trimmed();
+        for (int i = 0; i < lines.size(); ++i)
+            if (!added.count(i))
+                keptCurrent << lines[i].trimmed();
+        QCOMPARE(keptVersion, keptCurrent);
+        QVERIFY2(int(removed.size()) >= lines.size() / 2, qPrintable(dialog->differences().left(400)));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -70,8 +71,10 @@ class ScriptedQuestions : public ConfSession::Questions {
 public:
     OnChanged onChanged = OnChanged::Cancel;
     OnConflict onConflict = OnConflict::Cancel;
+    OnCutShort onCutShort = OnCutShort::Cancel;
     int changedAsked = 0, historyWarnings = 0;
     std::vector<ConfSession::Conflict> conflictsAsked;
+    std::vector<ConfSession::CutShort> cutsAsked;
 
     OnChanged changedBeforeRestore(bool) override
     {
@@ -82,6 +85,11 @@ public:
     {
         conflictsAsked = conflicts;
         return onConflict;
+    }
+    OnCutShort cutShort(const ConfSession::CutShort &cut) override
+    {
+        cutsAsked.push_back(cut);
+        return onCutShort;
     }
     void historyUnavailable() override { ++historyWarnings; }
 };
@@ -144,10 +152,15 @@ TEST_F(ConfSessionTest, ASaveWritesOnlyTheChangedLineAndKeepsTheVersionBefore)
     EXPECT_EQ(*session_.knownBytes(), expected);
     EXPECT_FALSE(session_.changedOnDisk());
     EXPECT_EQ(changes_.savedKeys, std::vector<std::string>{"width"});
-    ASSERT_EQ(kept().size(), 1u);
-    std::string before;
-    ASSERT_TRUE(HistoryStore::read(kept()[0], before));
+    // What the save replaced, and what it wrote: the newest is what the game reads.
+    ASSERT_EQ(kept().size(), 2u);
+    std::string before, written;
+    ASSERT_TRUE(HistoryStore::read(kept()[1], before));
     EXPECT_EQ(before, kConf);
+    EXPECT_EQ(kept()[1].kind, HistoryStore::Kind::Before);
+    ASSERT_TRUE(HistoryStore::read(kept()[0], written));
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(kept()[0].kind, HistoryStore::Kind::Written);
 }
 
 TEST_F(ConfSessionTest, AnotherProgramsChangeToAnotherKeyStaysWithoutAQuestion)
@@ -333,9 +346,162 @@ TEST_F(ConfSessionTest, TheVersionOfADamagedFileIsTheNewestGameFileKept)
     ASSERT_EQ(session_.readForLoad(bytes), ConfSession::LoadRead::Read);
     ASSERT_TRUE(session_.restoreDamaged(*bytes, version));
     EXPECT_EQ(folder_.read("conf.ini"), kConf);
-    std::string newest;
-    ASSERT_TRUE(HistoryStore::read(HistoryStore(session_.historyFolder()).versions()[0], newest));
-    EXPECT_EQ(newest, "damaged");  // the restore can be undone
+    const std::vector<HistoryStore::Version> versions = HistoryStore(session_.historyFolder()).versions();
+    ASSERT_GE(versions.size(), 2u);
+    std::string newest, before;
+    ASSERT_TRUE(HistoryStore::read(versions[0], newest));
+    EXPECT_EQ(newest, kConf);  // what the restore wrote
+    ASSERT_TRUE(HistoryStore::read(versions[1], before));
+    EXPECT_EQ(before, "damaged");  // the restore can be undone
+}
+
+// Another program cut the file short since the load (or emptied it, or
+// left text that is no game file), and what the history keeps. One row a case: what the
+// file on disk is at the save, the answer to a cut-short question, and what
+// must follow. The player changed width to 1280.
+struct CutCase {
+    const char *name;
+    std::string disk;                        // conf.ini at the save
+    ConfSession::Questions::OnCutShort answer;
+    ConfSession::Outcome outcome;
+    std::string fileAfter;                   // conf.ini after the save
+    std::vector<std::string> sectionsGone;   // asked about; none and !midLine: not asked
+    bool midLine;
+    bool loadedKept;                         // the loaded bytes are a version
+};
+
+const std::string kCut = "; the player's note\r\n[il2]\r\nlanguage=ru\r\n[window]\r\nwidth=1024\r\n";
+const std::string kCutWritten = "; the player's note\r\n[il2]\r\nlanguage=ru\r\n[window]\r\nwidth=1280\r\n";
+const std::string kMidLine = "; the player's note\r\n[il2]\r\nlanguage=ru\r\n[window]\r\nwidth=1024\r\nheight=768\r\n"
+                             "[Sound]\r\nMus";
+const std::string kMine = "; the player's note\r\n[il2]\r\nlanguage=ru\r\n[window]\r\nwidth=1280\r\nheight=768\r\n"
+                          "[Sound]\r\nMusicVolume=8\r\n";
+const std::string kOthers = "; the player's note\r\n[il2]\r\nlanguage=ru\r\n[window]\r\nwidth=1024\r\nheight=768\r\n"
+                            "[Sound]\r\nMusicVolume=2\r\n";
+const std::string kOthersAndMine = "; the player's note\r\n[il2]\r\nlanguage=ru\r\n[window]\r\nwidth=1280\r\n"
+                                   "height=768\r\n[Sound]\r\nMusicVolume=2\r\n";
+
+class ConfSessionCutShort : public ConfSessionTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(ConfSessionCutShort, TheLoadedBytesAreKeptAndThePlayerDecides)
+{
+    const CutCase &c = GetParam();
+    loaded();
+    folder_.write("conf.ini", c.disk);
+    changes_.values = {{"width", "1280"}};
+    questions_.onCutShort = c.answer;
+    questions_.onConflict = ConfSession::Questions::OnConflict::KeepMine;
+    const ConfSession::SaveResult result = session_.save(&changes_, nullptr, questions_);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(folder_.read("conf.ini"), c.fileAfter);
+    const bool asked = !c.sectionsGone.empty() || c.midLine;
+    ASSERT_EQ(questions_.cutsAsked.size(), asked ? 1u : 0u);
+    if (asked) {
+        EXPECT_EQ(questions_.cutsAsked[0].sectionsGone, c.sectionsGone);
+        EXPECT_EQ(questions_.cutsAsked[0].endsMidLine, c.midLine);
+    }
+    bool loadedKept = false;
+    for (const HistoryStore::Version &v : kept()) {
+        std::string bytes;
+        loadedKept = loadedKept || (HistoryStore::read(v, bytes) && bytes == kConf);
+    }
+    EXPECT_EQ(loadedKept, c.loadedKept);
+    // A save that wrote keeps what it wrote as the newest version.
+    if (result.outcome == ConfSession::Outcome::Written) {
+        std::string newest;
+        ASSERT_FALSE(kept().empty());
+        ASSERT_TRUE(HistoryStore::read(kept()[0], newest));
+        EXPECT_EQ(newest, c.fileAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Issue34, ConfSessionCutShort,
+    ::testing::Values(
+        // Item 1: sections gone; the player's answer decides, the loaded bytes are kept in any case.
+        CutCase{"SectionsGoneCancel", kCut, ConfSession::Questions::OnCutShort::Cancel,
+                ConfSession::Outcome::Cancelled, kCut, {"Sound"}, false, true},
+        CutCase{"SectionsGoneTakeFile", kCut, ConfSession::Questions::OnCutShort::TakeFile,
+                ConfSession::Outcome::Written, kCutWritten, {"Sound"}, false, true},
+        CutCase{"SectionsGoneWriteLoaded", kCut, ConfSession::Questions::OnCutShort::WriteLoaded,
+                ConfSession::Outcome::Written, kMine, {"Sound"}, false, true},
+        // Item 1: a file that ends in the middle of a line.
+        CutCase{"EndsMidLineCancel", kMidLine, ConfSession::Questions::OnCutShort::Cancel,
+                ConfSession::Outcome::Cancelled, kMidLine, {}, true, true},
+        CutCase{"EndsMidLineWriteLoaded", kMidLine, ConfSession::Questions::OnCutShort::WriteLoaded,
+                ConfSession::Outcome::Written, kMine, {}, true, true},
+        // An ordinary change by another program: merged without a question, the loaded bytes kept.
+        CutCase{"OthersChangeMerged", kOthers, ConfSession::Questions::OnCutShort::Cancel,
+                ConfSession::Outcome::Written, kOthersAndMine, {}, false, true},
+        // Item 10: emptied or replaced by text: no game file, no question about its keys.
+        CutCase{"Emptied", "", ConfSession::Questions::OnCutShort::WriteLoaded, ConfSession::Outcome::NotAGameFile,
+                "", {}, false, false},
+        CutCase{"ReplacedByText", "just some text\r\n", ConfSession::Questions::OnCutShort::WriteLoaded,
+                ConfSession::Outcome::NotAGameFile, "just some text\r\n", {}, false, false}),
+    [](const ::testing::TestParamInfo<CutCase> &info) { return std::string(info.param.name); });
+
+TEST_P(ConfSessionCutShort, NoConflictIsAskedAboutAFileThatIsNoGameFile)
+{
+    const CutCase &c = GetParam();
+    if (c.outcome != ConfSession::Outcome::NotAGameFile)
+        GTEST_SKIP() << "a game file";
+    loaded();
+    folder_.write("conf.ini", c.disk);
+    changes_.values = {{"width", "1280"}};
+    session_.save(&changes_, nullptr, questions_);
+    EXPECT_TRUE(questions_.conflictsAsked.empty());
+}
+
+// Item 5: the versions step back and forward: after two saves the newest
+// is what the game reads, and the one before it what the first save wrote.
+TEST_F(ConfSessionTest, TheHistoryKeepsWhatEachSaveWrote)
+{
+    changes_.values = {{"width", "1280"}};
+    ASSERT_EQ(loaded().save(&changes_, nullptr, questions_).outcome, ConfSession::Outcome::Written);
+    const std::string first = folder_.read("conf.ini");
+    changes_.values = {{"width", "1600"}};
+    ASSERT_EQ(session_.save(&changes_, nullptr, questions_).outcome, ConfSession::Outcome::Written);
+    const std::string second = folder_.read("conf.ini");
+    const std::vector<HistoryStore::Version> versions = kept();
+    // Before the first save, what it wrote (which the second found: not kept twice), what the second wrote.
+    ASSERT_EQ(versions.size(), 3u);
+    std::string bytes;
+    ASSERT_TRUE(HistoryStore::read(versions[0], bytes));
+    EXPECT_EQ(bytes, second);
+    EXPECT_EQ(versions[0].kind, HistoryStore::Kind::Written);
+    ASSERT_TRUE(HistoryStore::read(versions[1], bytes));
+    EXPECT_EQ(bytes, first);
+    EXPECT_EQ(versions[1].kind, HistoryStore::Kind::Written);
+    ASSERT_TRUE(HistoryStore::read(versions[2], bytes));
+    EXPECT_EQ(bytes, kConf);
+    EXPECT_EQ(versions[2].kind, HistoryStore::Kind::Before);
+}
+
+// Item 3: a load while another program writes the file section by section,
+// reopening it each time: the read waits until the file stays the same.
+TEST_F(ConfSessionTest, ALoadWaitsForAFileWrittenSectionBySection)
+{
+    const std::vector<std::string> sections = {"[il2]\r\nlanguage=ru\r\n", "[window]\r\nwidth=1024\r\n",
+                                               "[Sound]\r\nMusicVolume=8\r\n", "[DGen]\r\nSlowFire=1\r\n"};
+    std::string whole;
+    for (const std::string &s : sections)
+        whole += s;
+    folder_.write("conf.ini", sections[0]);
+    std::thread writer([&] {
+        std::string sofar = sections[0];
+        for (size_t i = 1; i < sections.size(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+            sofar += sections[i];
+            folder_.write("conf.ini", sofar);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::shared_ptr<const std::string> bytes;
+    const ConfSession::LoadRead read = session_.readForLoad(bytes);
+    writer.join();
+    ASSERT_EQ(read, ConfSession::LoadRead::Read);
+    EXPECT_EQ(*bytes, whole);
+    EXPECT_GT(session_.loadWaitedMs(), 0);
 }
 
 } // namespace

@@ -35,7 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
                     kHead + "@@ -1,4 +1,4 @@\n-1\n+x\n 2\n 3\n-4\n+y\n"},
         UnifiedCase{"noNewlineAtEnd", "[il2]\na=1", "[il2]\na=1\nb=2\n",
                     kHead + "@@ -1,2 +1,3 @@\n [il2]\n-a=1\n\\ No newline at end of file\n+a=1\n+b=2\n"},
-        UnifiedCase{"fromEmpty", "", "[il2]\n", kHead + "@@ -0,0 +1 @@\n+[il2]\n"}),
+        UnifiedCase{"fromEmpty", "", "[il2]\n", kHead + "@@ -0,0 +1 @@\n+[il2]\n"},
+        // CR-only line ends are lines, as the program reads them.
+        UnifiedCase{"crOnlyOneLine", "[il2]\r[window]\rFullScreen=1\rwidth=1024\rheight=768\r",
+                    "[il2]\r[window]\rFullScreen=0\rwidth=1024\rheight=768\r",
+                    kHead + "@@ -2,3 +2,3 @@\n [window]\n-FullScreen=1\n+FullScreen=0\n width=1024\n"},
+        UnifiedCase{"crOnlyAtEnd", "[il2]\ra=1\r", "[il2]\ra=1\rb=2\r", kHead + "@@ -2 +2,2 @@\n a=1\n+b=2\n"},
+        // A CR that meets a LF only in the new text: the line ends are part of the change.
+        UnifiedCase{"crBecomesCrlf", "[il2]\ra=1\rb=2\r", "[il2]\ra=1\r\nb=2\r",
+                    kHead + "@@ -1,3 +1,3 @@\n [il2]\n-a=1\n+a=1\r\n b=2\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FileDiffChanges, PairsOldWithNewWithoutLineEnds)
@@ -52,6 +60,37 @@ TEST(FileDiffChanges, PairsOldWithNewWithoutLineEnds)
     EXPECT_EQ(changes[2].after, "d=4");
     EXPECT_EQ(changes[3].after, "e=5");
     EXPECT_TRUE(FileDiff::changes("same\n", "same\n").empty());
+}
+
+// A save of one key in a file with CR-only line ends is
+// one changed line, not the whole file.
+TEST(FileDiffChanges, CrOnlyLineEndsGiveOneChangePerLine)
+{
+    const std::vector<FileDiff::Change> changes =
+        FileDiff::changes("[il2]\r[window]\rFullScreen=1\rwidth=1024\r", "[il2]\r[window]\rFullScreen=0\rwidth=1024\r");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].before, "FullScreen=1");
+    EXPECT_EQ(changes[0].after, "FullScreen=0");
+}
+
+// A file reversed line by line is a change of (nearly)
+// every line, never "no change".
+TEST(FileDiffChanges, AReversedFileIsChangedThroughout)
+{
+    std::string before, after;
+    for (int i = 0; i < 5000; ++i)
+        before += "key" + std::to_string(i) + "=1\r\n";
+    for (int i = 4999; i >= 0; --i)
+        after += "key" + std::to_string(i) + "=1\r\n";
+    const std::string diff = FileDiff::unified(before, after, "conf.ini");
+    size_t minus = 0, plus = 0;
+    for (size_t at = diff.find("\n-"); at != std::string::npos; at = diff.find("\n-", at + 1))
+        ++minus;
+    for (size_t at = diff.find("\n+"); at != std::string::npos; at = diff.find("\n+", at + 1))
+        ++plus;
+    EXPECT_GE(minus, 4999u);
+    EXPECT_GE(plus, 4999u);
+    EXPECT_GE(FileDiff::changes(before, after).size(), 4999u);
 }
 
 // Only the changed part of a long file is compared: its lines keep their numbers.

@@ -86,6 +86,10 @@ TEST(KeyEdits, RefusesWhatTheFileCannotHold)
         {KeyEdits::checkSection, "", P::Empty},        {KeyEdits::checkSection, "a]b", P::ClosingBracket},
         {KeyEdits::checkSection, "a\r\n", P::LineBreak}, {KeyEdits::checkValue, "", P::None},
         {KeyEdits::checkValue, "a=b;[c]", P::None},    {KeyEdits::checkValue, "a\rb", P::LineBreak},
+        // Control characters, trimmed or kept unseen, are refused (a tab is text).
+        {KeyEdits::checkValue, "\x01\x1a\x7f", P::Control}, {KeyEdits::checkValue, "a\x7f", P::Control},
+        {KeyEdits::checkValue, "a\tb", P::None},       {KeyEdits::checkKey, "k\x1b", P::Control},
+        {KeyEdits::checkSection, "\x01rts", P::Control},
     };
     for (const CheckCase &c : cases)
         EXPECT_EQ(c.check(c.text), c.expected) << '"' << c.text << '"';

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <cstdio>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,6 +30,7 @@ std::string stateOf(AtomicFile::ReplaceResult r)
     case AtomicFile::ReplaceResult::WrittenMeanwhile: return "WrittenMeanwhile";
     case AtomicFile::ReplaceResult::NotAsWritten: return "NotAsWritten";
     case AtomicFile::ReplaceResult::InUse: return "InUse";
+    case AtomicFile::ReplaceResult::NeedsKeptCopy: return "NeedsKeptCopy";
     }
     return "?";
 }
@@ -121,6 +123,38 @@ const Case kCases[] = {
          if (result == AtomicFile::ReplaceResult::Replaced)
              return "reported Replaced";
          return folder.read("conf.ini") == kGame ? "" : "the game's save is lost: " + folder.read("conf.ini");
+     }},
+    // Another program renames its own file over conf.ini in
+    // the instant between the save's last look and its rename (shown here by
+    // doing it right then). Its file must not be lost: the save finds it and
+    // treats it as a change by another program.
+    {"AnotherProgramsRenameJustBeforeOurs", "by rename: another program's file renamed over ours an instant before",
+     [](TempFolder &folder) -> std::string {
+         const std::string conf = folder.write("conf.ini", kOld);
+         const AtomicFile::FileStamp read = AtomicFile::stampOf(conf);
+         AtomicFile::ReplaceOptions options;
+         options.unchanged = [&] { return AtomicFile::stampOf(conf) == read; };
+         options.rightBeforeRename = [&] {
+             folder.write("game-save.tmp", kGame);
+             std::rename(folder.file("game-save.tmp").c_str(), conf.c_str());
+         };
+         const auto result = AtomicFile::replace(conf, kNew, options);
+         if (result == AtomicFile::ReplaceResult::Replaced)
+             return "reported Replaced";
+         if (folder.read("conf.ini") != kGame)
+             return "the other program's file is lost: " + folder.read("conf.ini");
+         return "";
+     }},
+    // A file only a write in place can save, and no kept
+    // version: the result says why, not only that it failed.
+    {"InPlaceOnlyWithoutAKeptVersionSaysWhy", "in place needed, no version kept: NeedsKeptCopy, nothing written",
+     [](TempFolder &folder) -> std::string {
+         const std::string conf = folder.write("conf.ini", kOld);
+         link(conf.c_str(), folder.file("other-name.ini").c_str());  // only in place
+         const auto result = AtomicFile::replace(conf, kNew, AtomicFile::ReplaceOptions());
+         if (result != AtomicFile::ReplaceResult::NeedsKeptCopy)
+             return "result " + stateOf(result);
+         return folder.read("conf.ini") == kOld ? "" : "written: " + folder.read("conf.ini");
      }},
     {"TwoNamesAreWrittenInPlace", "a file with two names is written in place, both names see it",
      [](TempFolder &folder) -> std::string {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -345,6 +346,26 @@ ReplaceResult rewriteInPlace(const std::string &target, const std::string &bytes
     return ReplaceResult::Failed;
 }
 
+// Two names of one folder exchanged in one step (renameat2 with
+// RENAME_EXCHANGE): Unsupported where the kernel or the file system has no
+// such call (the caller renames instead).
+// Gone: the old name no longer exists (another program removed it).
+enum class Exchange { Done, Failed, Unsupported, Gone };
+
+Exchange exchangeNames(int folder, const std::string &a, const std::string &b)
+{
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(folder, a.c_str(), folder, b.c_str(), RENAME_EXCHANGE) == 0)
+        return Exchange::Done;
+    if (errno == ENOENT)
+        return Exchange::Gone;
+    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? Exchange::Unsupported : Exchange::Failed;
+#else
+    (void)folder, (void)a, (void)b;
+    return Exchange::Unsupported;
+#endif
+}
+
 // Whether a writer is waiting on the read lease held on fd: its open (the
 // game's, with O_TRUNC) goes on once the lease is let go.
 bool writerWaiting(int fd)
@@ -417,6 +438,14 @@ FileStamp stampOf(const std::string &path)
     if (stat(path.c_str(), &st) != 0)
         return {};
     return stampFrom(st);
+}
+
+int64_t modifiedAgoMs(const FileStamp &stamp)
+{
+    timespec now;
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return 0;
+    return (int64_t(now.tv_sec) * 1000000000 + now.tv_nsec - stamp.modifiedNs) / 1000000;
 }
 
 void waitUntilQuiet(const std::string &path, int quietMs, int maxMs)
@@ -512,23 +541,26 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
     struct stat old;
     const bool existed = stat(target.c_str(), &old) == 0;
     const bool mayRewrite = existed && options.keptOldBytes && S_ISREG(old.st_mode);
+    // Where only a write in place would do: without the old bytes kept, nothing.
+    const ReplaceResult notInPlace =
+        existed && S_ISREG(old.st_mode) ? ReplaceResult::NeedsKeptCopy : ReplaceResult::Failed;
     // A file with more than one name would be split by a replacement: the
     // other names would keep the old bytes. It is written in place, or not.
     if (existed && S_ISREG(old.st_mode) && old.st_nlink > 1)
-        return mayRewrite ? rewriteInPlace(target, bytes, options) : ReplaceResult::Failed;
+        return mayRewrite ? rewriteInPlace(target, bytes, options) : notInPlace;
     const std::string targetName = nameOf(target);
 
     // Names are taken relative to the folder: a long folder path leaves room
     // for the temporary file's longer name.
     const int folder = open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return mayRewrite ? rewriteInPlace(target, bytes, options) : ReplaceResult::Failed;
+        return mayRewrite ? rewriteInPlace(target, bytes, options) : notInPlace;
     removeStaleTemporaries(folder, targetName);
     std::string named;
     const int fd = createTemporary(folder, targetName, named);
     if (fd < 0) {
         close(folder);
-        return mayRewrite ? rewriteInPlace(target, bytes, options) : ReplaceResult::Failed;
+        return mayRewrite ? rewriteInPlace(target, bytes, options) : notInPlace;
     }
     const auto discard = [&](ReplaceResult result) {
         if (!named.empty())
@@ -548,7 +580,7 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
             return rewriteInPlace(target, bytes, options);
         }
         if (!ownerKept)
-            return discard(ReplaceResult::Failed);
+            return discard(notInPlace);
     }
     if (!writeAllAt(fd, bytes, 0) || fsync(fd) != 0)
         return discard(ReplaceResult::Failed);
@@ -587,9 +619,44 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
         closeGuard();
         return discard(ReplaceResult::Changed);
     }
-    if (renameat(folder, named.c_str(), folder, targetName.c_str()) != 0) {
+    if (options.rightBeforeRename)
+        options.rightBeforeRename();
+    // Exchanged, where the caller looks for changes by others: what is
+    // displaced tells whether it was the file read.
+    const Exchange exchange =
+        existed && options.unchanged ? exchangeNames(folder, named, targetName) : Exchange::Unsupported;
+    if (exchange == Exchange::Gone) {
+        closeGuard();
+        return discard(ReplaceResult::Changed);
+    }
+    if (exchange == Exchange::Failed
+        || (exchange == Exchange::Unsupported && renameat(folder, named.c_str(), folder, targetName.c_str()) != 0)) {
         closeGuard();
         return discard(ReplaceResult::Failed);
+    }
+    if (exchange == Exchange::Done) {
+        // `named` now holds what was displaced: the file read, unless another
+        // program renamed its own over it in the instant since the last look.
+        struct stat displaced;
+        const bool ours = fstatat(folder, named.c_str(), &displaced, AT_SYMLINK_NOFOLLOW) == 0
+            && displaced.st_dev == old.st_dev && displaced.st_ino == old.st_ino;
+        if (!ours) {
+            // Its file goes back in place (one step again) and ours goes: a
+            // change by another program, which the caller reads and merges.
+            const bool back = exchangeNames(folder, named, targetName) == Exchange::Done;
+            closeGuard();
+            if (back)
+                return discard(ReplaceResult::Changed);
+            // Ours stays in place; theirs is put back as a change by another program.
+            std::string theirs;
+            const bool read = readAll(folderOf(target) + "/" + named, theirs) == ReadResult::Read;
+            unlinkat(folder, named.c_str(), 0);
+            close(fd);
+            syncFolder(folder);
+            close(folder);
+            return read && replace(target, theirs) ? ReplaceResult::WrittenMeanwhile : ReplaceResult::Failed;
+        }
+        unlinkat(folder, named.c_str(), 0);
     }
     // A writer that came between the last look and the rename wrote (or is
     // about to write) the replaced file: its save would be lost. What it

@@ -249,6 +249,16 @@ FileStamp stampOf(const std::string &path)
     return s;
 }
 
+int64_t modifiedAgoMs(const FileStamp &stamp)
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    LARGE_INTEGER ticks;
+    ticks.LowPart = now.dwLowDateTime;
+    ticks.HighPart = LONG(now.dwHighDateTime);
+    return (nanoseconds(ticks) - stamp.modifiedNs) / 1000000;
+}
+
 void waitUntilQuiet(const std::string &path, int quietMs, int maxMs)
 {
     for (int waited = 0; waited < maxMs; waited += 20) {
@@ -350,6 +360,8 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
     if (existed && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return ReplaceResult::Failed;
     const bool mayRewrite = existed && options.keptOldBytes;
+    // Where only a write in place would do: without the old bytes kept, nothing.
+    const ReplaceResult notInPlace = existed ? ReplaceResult::NeedsKeptCopy : ReplaceResult::Failed;
     const std::string folder = folderOf(path);
     removeStaleTemporaries(folder, nameOf(path));
 
@@ -361,7 +373,7 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
     HANDLE h = CreateFileW(temporary.c_str(), GENERIC_WRITE | WRITE_DAC | WRITE_OWNER, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        return mayRewrite ? rewriteInPlace(target, bytes, options) : ReplaceResult::Failed;
+        return mayRewrite ? rewriteInPlace(target, bytes, options) : notInPlace;
     const auto discard = [&](ReplaceResult result) {
         DeleteFileW(temporary.c_str());
         return result;
@@ -373,7 +385,7 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
     if (existed && !sameSecurity(target, h, !mayRewrite)) {
         CloseHandle(h);
         discard(ReplaceResult::Failed);
-        return mayRewrite ? rewriteInPlace(target, bytes, options) : ReplaceResult::Failed;
+        return mayRewrite ? rewriteInPlace(target, bytes, options) : notInPlace;
     }
     const bool written = writeAll(h, bytes) && FlushFileBuffers(h);
     CloseHandle(h);
@@ -399,8 +411,8 @@ ReplaceResult replace(const std::string &path, const std::string &bytes, const R
     // by the caller.
     const DWORD error = GetLastError();
     discard(ReplaceResult::Failed);
-    if (mayRewrite && (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED))
-        return rewriteInPlace(target, bytes, options);
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
+        return mayRewrite ? rewriteInPlace(target, bytes, options) : notInPlace;
     return ReplaceResult::Failed;
 }
 
