@@ -222,6 +222,86 @@ private slots:
         QVERIFY(TestSupport::readFile(conf()).contains("\r\nFullScreen=0\r\n"));
     }
 
+    // A save the system refuses says what failed and why, and the status bar
+    // counts no lines written.
+    void aRefusedSaveSaysWhy()
+    {
+        MainWindow &form = open();
+        const QByteArray before = TestSupport::readFile(conf());
+        QVERIFY(QFile::setPermissions(conf(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        QTest::qWait(100);  // the window has seen the file's new mode and the change
+        QString error, note;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->button(QMessageBox::Yes)->click();
+            QTimer::singleShot(0, [&] {
+                auto *errorBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(errorBox);
+                error = errorBox->text();
+                note = form.statusNote();
+                errorBox->accept();
+            });
+        });
+        form.findChild<QPushButton *>("SAVEBtn")->click();
+        QFile::setPermissions(conf(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QVERIFY2(error.startsWith("Не удалось записать " + conf()
+                                  + ": нет прав на запись (файл или папка только для чтения)"),
+                 qPrintable(error));
+        QVERIFY2(error.endsWith("Ничего не записано."), qPrintable(error));
+        QCOMPARE(note, QStringLiteral("Ничего не записано."));
+        QCOMPARE(TestSupport::readFile(conf()), before);
+    }
+
+    // Another program changed the key the player changed: the status bar
+    // says what became of it.
+    void theStatusSaysWhatBecameOfAConflictingKey_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("line");  // what conf.ini holds after the save
+        QTest::addColumn<QString>("note");
+        QTest::newRow("mine") << "Оставить мои" << "FullScreen=0"
+                              << "Записано строк: 1. FullScreen: записано ваше «0» поверх «2» другой программы. "
+                                 "Остальные изменения другой программы сохранены.";
+        QTest::newRow("the file's") << "Взять из файла" << "FullScreen=2"
+                                    << "Записано строк: 0. FullScreen: оставлено «2» другой программы. "
+                                       "Остальные изменения другой программы сохранены.";
+    }
+    void theStatusSaysWhatBecameOfAConflictingKey()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, line);
+        QFETCH(QString, note);
+        MainWindow &form = open();
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        QByteArray other = TestSupport::readFile(conf());
+        QVERIFY(other.contains("\r\nFullScreen=1\r\n"));
+        other.replace("\r\nFullScreen=1\r\n", "\r\nFullScreen=2\r\n");
+        QFile file(conf());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(other) == other.size());
+        file.close();
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->button(QMessageBox::Yes)->click();
+            QTimer::singleShot(0, [&] {
+                auto *conflict = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(conflict);
+                for (QAbstractButton *b : conflict->buttons())
+                    if (b->text() == button) {
+                        asked = true;
+                        b->click();
+                    }
+            });
+        });
+        form.findChild<QPushButton *>("SAVEBtn")->click();
+        QVERIFY(asked);
+        QVERIFY(TestSupport::readFile(conf()).contains("\r\n" + line.toUtf8() + "\r\n"));
+        QCOMPARE(form.statusNote(), note);
+    }
+
     // Nothing changed: no question, the status bar says so (a box would
     // wait here for an answer).
     void nothingChangedAsksNothing()

@@ -2,14 +2,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 WriteRefusal WriteRefusal::of(const std::string &path, int error)
 {
     // The permission check alone: nothing is opened, so no watcher of the
-    // file sees anything.
+    // file sees anything. A file without any write permission is read-only
+    // to the program even where the user could override it (root).
+    struct stat st;
     if (access(path.c_str(), W_OK) != 0 && errno != ENOENT)
         error = errno;
+    else if (stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0)
+        error = EACCES;
     WriteRefusal refusal;
     switch (error) {
     case 0:
