@@ -48,7 +48,7 @@ SaveConfirmation::SaveConfirmation(const QString &question, const std::vector<Se
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    list_->setMinimumSize(560, 200);
+    list_->setMinimumSize(660, 200);
 
     // Between the question and the buttons: the box's grid is rebuilt from
     // the button row down.
