@@ -1017,6 +1017,54 @@ Open another game folder</translation>
         <source>Восстановить &quot;Conf.ini&quot; в версии «%1»? Настройки в окне будут перечитаны из файла.</source>
         <translation>Restore &quot;Conf.ini&quot; as the version “%1”? The settings in the window will be read from the file again.</translation>
     </message>
+    <message>
+        <source>нет прав на запись (файл или папка только для чтения)</source>
+        <translation>no permission to write (the file or its folder is read-only)</translation>
+    </message>
+    <message>
+        <source>система запрещает любые изменения файла (атрибут «неизменяемый» или «только добавление», chattr)</source>
+        <translation>the system forbids any change to the file (the &quot;immutable&quot; or &quot;append only&quot; attribute, chattr)</translation>
+    </message>
+    <message>
+        <source>диск подключён только для чтения</source>
+        <translation>the disk is mounted read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>превышен допустимый размер файла</source>
+        <translation>the file size limit is exceeded</translation>
+    </message>
+    <message>
+        <source>ошибка системы</source>
+        <translation>system error</translation>
+    </message>
+    <message>
+        <source>система отказала в записи, причина неизвестна</source>
+        <translation>the system refused the write for an unknown reason</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: %2. Ничего не записано</source>
+        <translation>Could not write %1: %2. Nothing was written</translation>
+    </message>
+    <message>
+        <source>%1: записано ваше %2 поверх %3 другой программы</source>
+        <translation>%1: your %2 was written over the other program&apos;s %3</translation>
+    </message>
+    <message>
+        <source>%1: оставлено %2 другой программы</source>
+        <translation>%1: the other program&apos;s %2 was kept</translation>
+    </message>
+    <message>
+        <source>Ничего не записано.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Остальные изменения другой программы сохранены.</source>
+        <translation>The other program&apos;s other changes are kept.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -1060,10 +1108,6 @@ Open another game folder</translation>
         <translation>smoothing</translation>
     </message>
     <message>
-        <source>точка %1</source>
-        <translation>point %1</translation>
-    </message>
-    <message>
         <source>Кривая оси %1</source>
         <translation>Curve of axis %1</translation>
     </message>
@@ -1078,6 +1122,22 @@ Open another game folder</translation>
     <message>
         <source>Стало</source>
         <translation>Now</translation>
+    </message>
+    <message>
+        <source>вкл.</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>выкл.</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>не задан</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>удаляется</source>
+        <translation>removed</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1747,14 @@ Common sizes: %2.</translation>
     <message>
         <source>%1x%2 нет среди обычных размеров экрана (%3): проверьте ширину и высоту. Игра может не принять такой размер.</source>
         <translation>%1x%2 is none of the common screen sizes (%3): check the width and the height. The game may not accept such a size.</translation>
+    </message>
+    <message>
+        <source>Ширина экрана в игре (X)</source>
+        <translation>Game screen width (X)</translation>
+    </message>
+    <message>
+        <source>Высота экрана в игре (Y)</source>
+        <translation>Game screen height (Y)</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,7 @@ bool confirm(const QString &text, const QString &caption, const QString &details
     box.setTextFormat(Qt::PlainText);
     if (!details.isEmpty())
         box.setDetailedText(details);
+    keepEnterOnDefault(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -103,6 +104,7 @@ int askThreeWay(const QString &text, const QString &details, const char *accept,
     box.setEscapeButton(buttons[2]);
     if (!details.isEmpty())
         box.setDetailedText(details);
+    keepEnterOnDefault(box);
     box.exec();
     for (int i = 0; i < 2; ++i)
         if (box.clickedButton() == buttons[i])
@@ -155,6 +157,16 @@ CutShortAnswer askCutShort(const QString &text)
                                              CutShortAnswer::Cancel};
     return answers[askThreeWay(text, QString(), QT_TRANSLATE_NOOP("Dialogs", "Взять файл как есть"),
                                QT_TRANSLATE_NOOP("Dialogs", "Записать на загруженную версию"), 2)];
+}
+
+void keepEnterOnDefault(QMessageBox &box)
+{
+    // A focused button that is an auto default takes Enter itself; this one
+    // would only fold the details away again. It is the box's one button of
+    // the action role: the boxes that call this add none of their own.
+    for (QPushButton *b : box.findChildren<QPushButton *>())
+        if (box.buttonRole(b) == QMessageBox::ActionRole)
+            b->setAutoDefault(false);
 }
 
 bool escapeToOpenDialog(const QWidget *mainWindow)

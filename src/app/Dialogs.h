@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // Every box the program shows goes through here. In the window they are
@@ -64,6 +65,11 @@ CutShortAnswer askCutShort(const QString &text);
 // `mainWindow`), as if the key had been pressed in it: its Cancel. False when
 // none is open.
 bool escapeToOpenDialog(const QWidget *mainWindow);
+
+// The box's "Show Details…" button takes no Enter: after it was clicked,
+// Enter is still the default button's (call after setDetailedText, on a box
+// with no action-role button of its own).
+void keepEnterOnDefault(QMessageBox &box);
 
 // The platform's default sound.
 void beep();

@@ -22,6 +22,7 @@
 #include "pages/Pages.h"
 #include "platform/HotKey.h"
 #include "platform/WindowFinder.h"
+#include "platform/WriteRefusal.h"
 #include "core/AppError.h"
 #include "platform/AtomicFile.h"
 #include "core/HistoryStore.h"
@@ -40,6 +41,7 @@
 #include <QDateTime>
 #include <QMetaProperty>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -117,8 +119,12 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
 {
     Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("Form1"));
-    // The title's mark shows while there are changes a save would write.
-    setWindowTitle(caption() + QStringLiteral("[*]"));
+    // The title names the open game folder after the fixed caption (the
+    // Escape key's search for another copy goes by the caption); its mark
+    // shows while there are changes a save would write.
+    const QString folderName = QFileInfo(QDir::cleanPath(gameFolder_)).fileName();
+    setWindowTitle(caption() + (folderName.isEmpty() ? QString() : QStringLiteral(" — ") + folderName)
+                   + QStringLiteral("[*]"));
     keyEdits_.setOnChange([this] { scheduleModifiedCheck(); });
     // Fixed frame without a maximize command.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -595,7 +601,7 @@ void MainWindow::onSaveClicked()
 }
 
 // The confirmation of "Записать": the settings the save changes, one row
-// each under its section, and the raw diff one click away.
+// each under its page, and the raw diff one click away.
 bool MainWindow::confirmSave()
 {
     QString question = tr("Вы хотите сохранить изменения?");
@@ -603,17 +609,7 @@ bool MainWindow::confirmSave()
         question += QStringLiteral("\n\n") + historyUnavailableText();
     if (Dialogs::automation() || pendingChangesText().isEmpty() || !preview_)
         return Dialogs::confirm(question, QStringLiteral("Halvane"));
-    std::unique_ptr<SettingCatalogue> catalogue;  // the controls' captions, with no page built
-    const auto captionOf = [&catalogue](const QString &section, const QString &key) {
-        const QString owner = ConfKeyOwners::instance().ownerOf(toFileText(section), toFileText(key));
-        if (owner.isEmpty())
-            return QString();
-        if (!catalogue)
-            catalogue = std::make_unique<SettingCatalogue>(PageRegistry::catalogue());
-        const CatalogueEntry *e = catalogue->find(owner);
-        return e && !e->caption.trimmed().isEmpty() ? e->caption.trimmed() : owner;
-    };
-    const std::vector<SettingChange> rows = saveChangeRows(*preview_->before, *preview_->after, captionOf);
+    const std::vector<SettingChange> rows = changeRows(*preview_);
     const QString raw = fromFileText(FileDiff::unified(*preview_->before, *preview_->after, "conf.ini"));
     SaveConfirmation box(question, rows, raw, this);
     return box.exec() == QMessageBox::Yes;
@@ -637,6 +633,7 @@ bool MainWindow::hasPendingChanges()
 
 QString MainWindow::failureText(const ConfSession::Failure &failure) const
 {
+    const int error = errno;  // the failed write's, as far as it is still there
     const QString path = QString::fromStdString(failure.path());
     switch (failure.kind()) {
     case ConfSession::Failure::Kind::TooLarge:
@@ -654,6 +651,9 @@ QString MainWindow::failureText(const ConfSession::Failure &failure) const
                   "%1 Ничего не записано (%2)")
             .arg(historyUnavailableText(), path);
     case ConfSession::Failure::Kind::WriteFailed:
+        // The automation says it in the store's own words.
+        if (!Dialogs::automation())
+            return writeRefusedText(failure.path(), error);
         break;
     }
     return QString::fromUtf8(failure.what());
@@ -670,15 +670,51 @@ MainWindow::ComposedSave MainWindow::composeSave()
     }
 }
 
+// What failed and why, in the window's language.
+QString MainWindow::writeRefusedText(const std::string &path, int error)
+{
+    const WriteRefusal refusal = WriteRefusal::of(path, error);
+    QString reason;
+    switch (refusal.reason) {
+    case WriteRefusal::Reason::NoPermission:
+        reason = tr("нет прав на запись (файл или папка только для чтения)");
+        break;
+    case WriteRefusal::Reason::Protected:
+        reason = tr("система запрещает любые изменения файла (атрибут «неизменяемый» или «только добавление», "
+                    "chattr)");
+        break;
+    case WriteRefusal::Reason::ReadOnlyDisk:
+        reason = tr("диск подключён только для чтения");
+        break;
+    case WriteRefusal::Reason::DiskFull:
+        reason = tr("на диске нет места");
+        break;
+    case WriteRefusal::Reason::TooLarge:
+        reason = tr("превышен допустимый размер файла");
+        break;
+    case WriteRefusal::Reason::Other:
+        reason = tr("ошибка системы");
+        break;
+    case WriteRefusal::Reason::Unknown:
+        reason = tr("система отказала в записи, причина неизвестна");
+        break;
+    }
+    if (!refusal.systemText.empty())
+        reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(refusal.systemText));
+    return tr("Не удалось записать %1: %2. Ничего не записано").arg(QString::fromStdString(path), reason);
+}
+
 namespace {
+
+QString quoted(const std::optional<std::string> &value)
+{
+    return value ? MainWindow::tr("«%1»").arg(fromFileText(*value)) : MainWindow::tr("нет");
+}
 
 QString conflictLine(const MainWindow::Conflict &c)
 {
-    const auto shown = [](const std::optional<std::string> &value) {
-        return value ? MainWindow::tr("«%1»").arg(fromFileText(*value)) : MainWindow::tr("нет");
-    };
     return MainWindow::tr("[%1] %2: в файле %3, в окне %4")
-        .arg(fromFileText(c.key.first), fromFileText(c.key.second), shown(c.onDisk), shown(c.mine));
+        .arg(fromFileText(c.key.first), fromFileText(c.key.second), quoted(c.onDisk), quoted(c.mine));
 }
 
 } // namespace
@@ -709,7 +745,18 @@ ConfSession::Questions::OnConflict MainWindow::conflicts(const std::vector<Confl
                             "что изменены в окне:")
         + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
         + QLatin1Char('\n') + tr("Взять значения из файла, оставить свои или отменить запись?");
-    switch (Dialogs::askConflict(text)) {
+    const Dialogs::ConflictAnswer answer = Dialogs::askConflict(text);
+    // The status bar tells what became of each key, once the save is through.
+    QStringList outcome;
+    for (const Conflict &c : conflicts) {
+        const QString key = fromFileText(c.key.second);
+        if (answer == Dialogs::ConflictAnswer::KeepMine)
+            outcome << tr("%1: записано ваше %2 поверх %3 другой программы").arg(key, quoted(c.mine), quoted(c.onDisk));
+        else if (answer == Dialogs::ConflictAnswer::TakeFile)
+            outcome << tr("%1: оставлено %2 другой программы").arg(key, quoted(c.onDisk));
+    }
+    conflictOutcome_ = outcome.join(QStringLiteral("; "));
+    switch (answer) {
     case Dialogs::ConflictAnswer::TakeFile:
         return OnConflict::TakeFile;
     case Dialogs::ConflictAnswer::KeepMine:
@@ -762,6 +809,7 @@ bool MainWindow::writeConf(const std::string *replacement)
     ConfSession::SaveResult save;
     if (started_)
         model_.takeEdits(this, true);
+    conflictOutcome_.clear();
     try {
         save = session_.save(changes_.get(), replacement, *this, std::move(preview_));
     } catch (const ConfSession::Failure &failure) {
@@ -795,13 +843,23 @@ bool MainWindow::writeConf(const std::string *replacement)
     listing_->markChangedSince(before);
     confView_->markChanges();
     changeMarkers_->takeLoadedState();
-    QString note = tr("Записано строк: %1.").arg(save.linesWritten);
-    if (save.othersKept && !replacement)
-        note += QLatin1Char(' ') + tr("Изменения другой программы в \"Conf.ini\" сохранены.");
+    // A save the system refused wrote nothing: no count of lines for it.
+    const bool refused = !save.rowError.empty() && save.linesWritten == 0;
+    QString note = refused ? tr("Ничего не записано.") : tr("Записано строк: %1.").arg(save.linesWritten);
+    if (!refused && !conflictOutcome_.isEmpty())
+        note += QLatin1Char(' ') + conflictOutcome_ + QLatin1Char('.');
+    if (!refused && save.othersKept && !replacement)
+        note += QLatin1Char(' ')
+            + (conflictOutcome_.isEmpty() ? tr("Изменения другой программы в \"Conf.ini\" сохранены.")
+                                          : tr("Остальные изменения другой программы сохранены."));
     showStatusNote(note);
     setWindowModified(hasPendingChanges());
-    if (!save.rowError.empty())
+    if (!save.rowError.empty()) {
+        // The store's refusal of the first write, said with its reason.
+        if (!Dialogs::automation() && save.rowError == "Unable to write to " + confPath())
+            throw AppError(writeRefusedText(confPath(), 0).toStdString());
         throw AppError(save.rowError);
+    }
     return true;
 }
 
@@ -825,27 +883,29 @@ std::string MainWindow::pendingDiff()
 
 QString MainWindow::pendingChangesText()
 {
-    QStringList lines;
+    QString text;
     preview_.reset();
     if (!hasPendingChanges())
         return QString();
     try {
         auto save = std::make_unique<ComposedSave>(composeSave());
-        for (const FileDiff::Change &c : FileDiff::changes(*save->before, *save->after)) {
-            const QString before = c.hasBefore ? ConfListing::lineText(c.before) : QString();
-            const QString after = c.hasAfter ? ConfListing::lineText(c.after) : QString();
-            if (c.hasBefore && c.hasAfter)
-                lines << before + QStringLiteral("  →  ") + after;
-            else if (c.hasAfter)
-                lines << QStringLiteral("+ ") + after;
-            else
-                lines << QStringLiteral("− ") + before;
-        }
+        text = changeRowsText(changeRows(*save));
         preview_ = std::move(save);
     } catch (const std::exception &) {
         return QString();  // the save itself reports it
     }
-    return lines.join(QLatin1Char('\n'));
+    return text;
+}
+
+// The rows of the confirmation and of the close question's details.
+std::vector<SettingChange> MainWindow::changeRows(const ComposedSave &save) const
+{
+    std::unique_ptr<KeySettings> settings;  // made when a key needs it
+    return saveChangeRows(*save.before, *save.after, [&settings](const QString &section, const QString &key) {
+        if (!settings)
+            settings = std::make_unique<KeySettings>();
+        return settings->of(section, key);
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -1046,7 +1106,9 @@ bool MainWindow::restoreAtStart(const std::string &damaged, const std::string &v
     if (!Dialogs::confirm(tr("Восстановить \"Conf.ini\" в версии от %1?").arg(when), QStringLiteral("Halvane")))
         return false;
     if (!session_.restoreDamaged(damaged, version)) {
-        Dialogs::error(QString::fromStdString("Unable to write to " + confPath()));
+        const int error = errno;
+        Dialogs::error(Dialogs::automation() ? QString::fromStdString("Unable to write to " + confPath())
+                                             : writeRefusedText(confPath(), error));
         return false;
     }
     return true;

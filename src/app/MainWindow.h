@@ -23,6 +23,7 @@ class WindowSearch;
 class QFileSystemWatcher;
 class HistoryDialog;
 class WindowChanges;
+struct SettingChange;
 
 // The one window: nine pages, the save button and the status bar. It runs the
 // load pass when it is created and the save pass on "Записать"; the file's
@@ -84,8 +85,9 @@ public:
     // The status bar's note of the last save or of a Ctrl+S with nothing to save.
     QString statusNote() const;
     // What a save would change now, by a dry run that writes nothing: the
-    // unified diff of conf.ini, and the changed lines as "old → new" for the
-    // confirmation's details (both empty when it would change nothing). The
+    // unified diff of conf.ini, and the changed settings in the window's
+    // words, a line each under its page, for the close question's details
+    // (both empty when it would change nothing). The
     // diff reports, as the save would, why a save could not be made.
     std::string pendingDiff();
     QString pendingChangesText();
@@ -128,6 +130,7 @@ private:
     void placeFurniture();
     void endProgram();
     bool confirmSave();
+    std::vector<SettingChange> changeRows(const ComposedSave &save) const;
     void showEscapeNote();
     void followModified();
     void makeRoomForNotes();
@@ -149,6 +152,9 @@ private:
     OnChanged changedBeforeRestore(bool deleted) override;
     OnConflict conflicts(const std::vector<Conflict> &conflicts) override;
     OnCutShort cutShort(const ConfSession::CutShort &cut) override;
+    // What the save did with each key of the last conflict (for the status bar).
+    QString conflictOutcome_;
+    static QString writeRefusedText(const std::string &path, int error);
     void historyUnavailable() override;
     void checkFileOnDisk();
     void reloadFromDisk();

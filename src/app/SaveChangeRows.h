@@ -1,4 +1,5 @@
 #pragma once
+#include "app/KeySettings.h"
 #include "app/SaveConfirmation.h"
 
 #include <functional>
@@ -6,9 +7,17 @@
 #include <vector>
 
 // The confirmation's rows made from the changed lines of conf.ini (before and
-// after the save): each key line's section, key, old and new value; a curve
-// line of [rts_joystick] gives one row for each of its twelve numbers that
-// changes ("Кривая оси …: точка 3"). `captionOf` names the control that owns
-// a key (empty: none; the row shows the key).
+// after the save), in the words of the window: grouped by the page that sets
+// each key, in the order of the tabs (keys no page sets under "Conf.ini"),
+// named by the control's caption, the values as the control shows them (a
+// list's item, "вкл."/"выкл." for a switch); a key the save adds was "не
+// задан", one it removes "удаляется". An axis's curve line gives a row for
+// its dead zone, one for its ten points (named by the ready-made curve they
+// form, if any) and one for its smoothing, each only when it changes.
+using KeySettingLookup = std::function<KeySetting(const QString &section, const QString &key)>;
 std::vector<SettingChange> saveChangeRows(const std::string &before, const std::string &after,
-                                          const std::function<QString(const QString &section, const QString &key)> &captionOf);
+                                          const KeySettingLookup &settingOf);
+
+// The rows as plain text, one a line under their page's name (the close
+// question's details).
+QString changeRowsText(const std::vector<SettingChange> &rows);

@@ -1,5 +1,7 @@
 #include "app/SaveConfirmation.h"
 
+#include "app/Dialogs.h"
+
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -25,9 +27,8 @@ SaveConfirmation::SaveConfirmation(const QString &question, const std::vector<Se
     list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QTreeWidgetItem *group = nullptr;
     for (const SettingChange &c : changes) {
-        if (!group || group->data(0, Qt::UserRole).toString() != c.section) {
-            group = new QTreeWidgetItem(list_, {QStringLiteral("[%1]").arg(c.section)});
-            group->setData(0, Qt::UserRole, c.section);
+        if (!group || group->text(0) != c.group) {
+            group = new QTreeWidgetItem(list_, {c.group});
             group->setFirstColumnSpanned(true);
             QFont bold = list_->font();
             bold.setBold(true);
@@ -47,7 +48,7 @@ SaveConfirmation::SaveConfirmation(const QString &question, const std::vector<Se
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    list_->setMinimumSize(560, 200);
+    list_->setMinimumSize(660, 200);
 
     // Between the question and the buttons: the box's grid is rebuilt from
     // the button row down.
@@ -75,6 +76,7 @@ SaveConfirmation::SaveConfirmation(const QString &question, const std::vector<Se
         }
     }
     setSizeGripEnabled(true);
+    Dialogs::keepEnterOnDefault(*this);
 }
 
 bool SaveConfirmation::event(QEvent *event)

@@ -80,6 +80,9 @@ const char kWidthCaption[] = "X =";
 const char kWidthHint[] = QT_TRANSLATE_NOOP(
     "VideoGeneralPage", "width: ширина экрана в игре, в точках. В списке: %1.\nОбычные размеры: %2.");
 const char kHeightCaption[] = "Y =";
+// The two lists' names away from the page (the save's confirmation).
+const char kWidthTitle[] = QT_TRANSLATE_NOOP("VideoGeneralPage", "Ширина экрана в игре (X)");
+const char kHeightTitle[] = QT_TRANSLATE_NOOP("VideoGeneralPage", "Высота экрана в игре (Y)");
 const char kHeightHint[] = QT_TRANSLATE_NOOP(
     "VideoGeneralPage", "height: высота экрана в игре, в точках. В списке: %1.\nОбычные размеры: %2.");
 const char kUnusualSize[] = QT_TRANSLATE_NOOP("VideoGeneralPage", "Необычный размер");
@@ -245,6 +248,8 @@ void describeVideoGeneralPage(SettingCatalogue &catalogue)
     const int y = kFramePlace.y() + kFrameLine;
     catalogue.add("width", QLatin1String(kWidthCaption), widthHint(), QPoint(48, y), itemsOf(kWidths));
     catalogue.add("height", QLatin1String(kHeightCaption), heightHint(), QPoint(160, y), itemsOf(kHeights));
+    catalogue.setTitle("width", page.text(kWidthTitle));
+    catalogue.setTitle("height", page.text(kHeightTitle));
     catalogue.add("ColourBits", page.text(kBitsCaption), QStringLiteral("ColourBits"), QPoint(310, y),
                   itemsOf(kColourBits));
     catalogue.setFrame(QString());

@@ -1,14 +1,21 @@
 #include "settings/SettingCatalogue.h"
 
 void SettingCatalogue::add(const char *name, const QString &caption, const QString &hint, const QPoint &place,
-                           const QStringList &context)
+                           const QStringList &items)
 {
     QStringList parts;
     if (!frame_.trimmed().isEmpty())
         parts << frame_.trimmed();
-    parts << context;
+    parts << items;
     entries_.push_back(CatalogueEntry{QString::fromLatin1(name), page_, caption, hint,
-                                      parts.join(QLatin1Char('\n')), place});
+                                      parts.join(QLatin1Char('\n')), items, QString(), place});
+}
+
+void SettingCatalogue::setTitle(const char *name, const QString &title)
+{
+    for (CatalogueEntry &e : entries_)
+        if (e.name == QLatin1String(name))
+            e.title = title;
 }
 
 void SettingCatalogue::setTabOrder(const char *const *first, const char *const *last)

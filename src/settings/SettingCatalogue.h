@@ -14,6 +14,8 @@ struct CatalogueEntry {
     QString caption;   // the control's own text or the label that names it
     QString hint;
     QString context;   // the frame's title and the list's items, one a line
+    QStringList items; // a list's items, in its order
+    QString title;     // a name that stands without its page (empty: the caption does)
     QPoint place;      // where it stands on its page (top left), for the page's reading order
 };
 
@@ -25,7 +27,10 @@ public:
     // Entries added from now on stand on page `index`.
     void setPage(int index) { page_ = index; }
     void add(const char *name, const QString &caption, const QString &hint, const QPoint &place,
-             const QStringList &context = {});
+             const QStringList &items = {});
+    // The control's name where its page is not around it (a caption such
+    // as "X =" says little outside its frame).
+    void setTitle(const char *name, const QString &title);
     // The frame's title goes first into the context of entries added while
     // it is set (empty: none).
     void setFrame(const QString &title) { frame_ = title; }

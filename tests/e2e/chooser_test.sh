@@ -61,7 +61,7 @@ expect_open_on() { # FOLDER WHAT
   done
   watches_conf "$1" || e2e_fail "$2: '$1' is not open; stderr: $(cat "$E2E_TMP/halvane.err")"
   for i in $(seq 100); do
-    WINDOW=$(window_titled "$caption") && return 0
+    WINDOW=$(window_titled "$caption — $(basename "$1")") && return 0
     sleep 0.1
   done
   e2e_fail "$2: no main window; stderr: $(cat "$E2E_TMP/halvane.err")"
@@ -110,7 +110,7 @@ grep -qF "recentGameFolders=$wine" "$config" || e2e_fail "not remembered: $(cat 
 echo "case: the next start opens it directly"
 start_installed
 first_window "second start"
-[ "$TITLE" = "$caption" ] || e2e_fail "second start: first window '$TITLE', want the main window"
+[ "$TITLE" = "$caption — $(basename "$wine")" ] || e2e_fail "second start: first window '$TITLE', want the main window"
 expect_open_on "$wine" "second start"
 
 echo "case: the status bar's button switches to the Steam folder"
@@ -138,7 +138,7 @@ cp "$bin" "$copied/halvane"
 PID=$!
 e2e_track "$PID"
 first_window "copied in"
-[ "$TITLE" = "$caption" ] || e2e_fail "copied in: first window '$TITLE', want the main window"
+[ "$TITLE" = "$caption — $(basename "$copied")" ] || e2e_fail "copied in: first window '$TITLE', want the main window"
 expect_open_on "$copied" "copied in"
 end_with_escape
 grep -qxF "recentGameFolders=$wine, $steam" "$config" || e2e_fail "copied-in use changed the remembered folders: $(cat "$config")"

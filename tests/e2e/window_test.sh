@@ -76,11 +76,11 @@ timeout 5 xdotool key a
 e2e_wait_for_line "$E2E_TMP/xev.out" 'KeyPress.*' 5 && e2e_wait_for_line "$E2E_TMP/xev.out" 'keysym 0x61, a' 5 \
   || e2e_fail "the probe window does not get keys"
 
-echo "case: the window maps with the caption as its title"
+echo "case: the window maps with the caption and the game folder's name as its title"
 start_halvane "$game"; first=$LAST_PID
 window=$(e2e_window_of "$first" 20) || e2e_fail "no window mapped"
 title=$(xdotool getwindowname "$window")
-[ "$title" = "$caption" ] || e2e_fail "title '$title', want '$caption'"
+[ "$title" = "$caption — $(basename "$game")" ] || e2e_fail "title '$title', want '$caption — $(basename "$game")'"
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || e2e_fail "window not viewable"
 
 echo "case: Escape while another client has the focus ends the editor, the client never sees it"
@@ -106,7 +106,9 @@ out=$(cd / && timeout 20 "$HALVANE_BIN" --game-folder "$empty" --dump 2>"$E2E_TM
 start_halvane "$empty"; lonely=$LAST_PID
 box=$(e2e_window_of "$lonely" 20) || e2e_fail "no warning box mapped"
 for w in $(xdotool search --pid "$lonely" 2>/dev/null); do
-  [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$caption" ] && e2e_fail "a main window exists beside the warning"
+  case "$(xdotool getwindowname "$w" 2>/dev/null)" in
+    "$caption"*) e2e_fail "a main window exists beside the warning" ;;
+  esac
 done
 timeout 10 xdotool windowfocus --sync "$box" || e2e_fail "cannot focus the warning box"
 timeout 5 xdotool key Return

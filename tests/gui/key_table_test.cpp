@@ -205,9 +205,9 @@ private slots:
 
         QCOMPARE(TestSupport::readFile(conf()), before);
         const QString changes = form_->pendingChangesText();
-        QVERIFY2(changes.contains("title=Flight simulator settings  →  title=My settings"), qPrintable(changes));
-        QVERIFY2(changes.contains("+ myKey=42"), qPrintable(changes));
-        QVERIFY2(changes.contains("− port="), qPrintable(changes));
+        QVERIFY2(changes.contains("title: Flight simulator settings → My settings"), qPrintable(changes));
+        QVERIFY2(changes.contains("myKey: не задан → 42"), qPrintable(changes));
+        QVERIFY2(changes.contains("port:  → удаляется"), qPrintable(changes));
         // Unsaved: closing asks.
         answer("Отмена");
         QVERIFY(!form_->close());

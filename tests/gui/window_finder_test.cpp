@@ -47,21 +47,30 @@ private slots:
             QSKIP("needs an X server: Xvfb was not found or did not start");
     }
 
-    void onlyTheExactTitleIsFound_data()
+    // The caption alone, or followed by the open folder and the mark of
+    // unsaved changes: nothing else of a title begins with it.
+    void theCaptionBeginsTheTitle_data()
     {
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("searched");
         QTest::addColumn<bool>("found");
-        QTest::newRow("exact") << kTitle << true;
-        QTest::newRow("prefix") << kTitle.left(5) << false;
-        QTest::newRow("trailing blank") << kTitle + " " << false;
-        QTest::newRow("other letter case") << kTitle.toUpper() << false;
-        QTest::newRow("empty") << QString() << false;
+        const QString withFolder = kTitle + QString::fromUtf8(" — IL-2 1946");
+        QTest::newRow("exact") << kTitle << kTitle << true;
+        QTest::newRow("unsaved changes") << kTitle + "*" << kTitle << true;
+        QTest::newRow("the open folder after it") << withFolder << kTitle << true;
+        QTest::newRow("folder and unsaved changes") << withFolder + "*" << kTitle << true;
+        QTest::newRow("part of the caption") << kTitle << kTitle.left(5) << false;
+        QTest::newRow("caption running on") << kTitle + "x — a" << kTitle << false;
+        QTest::newRow("trailing blank") << kTitle << kTitle + " " << false;
+        QTest::newRow("other letter case") << kTitle << kTitle.toUpper() << false;
+        QTest::newRow("empty") << kTitle << QString() << false;
     }
-    void onlyTheExactTitleIsFound()
+    void theCaptionBeginsTheTitle()
     {
+        QFETCH(QString, shown);
         QFETCH(QString, searched);
         QFETCH(bool, found);
-        auto window = shownWindow(kTitle);
+        auto window = shownWindow(shown);
         QVERIFY(window);
         QCOMPARE(findTopLevelWindowTitled(searched), found ? window->winId() : WId(0));
     }

@@ -62,11 +62,14 @@ std::vector<xcb_window_t> childrenTopmostFirst(xcb_connection_t *c, xcb_window_t
 // titled window is a child of the root or one level further down. The
 // frame's children are looked at first: a frame that copies its client's
 // title must not be taken for the client.
-// The title, or the title with the mark of unsaved changes that a window
-// titled "…[*]" shows while modified.
+// The title, then what the window names after it (" — …") and the mark of
+// unsaved changes that a window titled "…[*]" shows while modified.
 bool titled(const QString &shown, const QString &title)
 {
-    return shown == title || (shown.size() == title.size() + 1 && shown.startsWith(title) && shown.endsWith(u'*'));
+    if (!shown.startsWith(title))
+        return false;
+    const QStringView rest = QStringView(shown).mid(title.size());
+    return rest.isEmpty() || rest == u"*" || rest.startsWith(u" — ");
 }
 
 xcb_window_t findTitled(xcb_connection_t *c, const Atoms &atoms, const QString &title)
