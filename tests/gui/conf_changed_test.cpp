@@ -8,6 +8,7 @@
 #include "core/HistoryStore.h"
 #include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
+#include "controls/NumberEdit.h"
 #include "app/PageControl.h"
 #include "joystick/JoystickPage.h"
 
@@ -199,6 +200,44 @@ private slots:
         QByteArray expected = before;
         expected.replace("Use3Renders=0\r\n", "Use3Renders=1\r\n");
         QCOMPARE(TestSupport::readFile(conf()), expected);
+    }
+
+    // The player's curve and another program's unreadable one: taking the
+    // file's value stops nothing. The save writes what it says (the other
+    // change too), reports it, and the window shows the file's curve.
+    void takingAnUnreadableCurveFromTheFileIsNoFailure()
+    {
+        MainWindow &form = open();
+        form.pageControl()->buildAllPages();
+        form.findChild<QCheckBox *>("FullScreen")->click();
+        auto *box = form.findChild<NumberEdit *>("XX3Num");
+        box->setFocus();
+        box->setText("55");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(form.joystickPage()->changedKeys(), std::vector<std::string>{"1X"});
+        QByteArray bytes = TestSupport::readFile(conf());
+        bytes.replace("1X=0 10 20 30 40 50 60 70 80 90 100 0\r\n", "1X=abc\r\n");
+        writeAll(conf(), bytes);
+        QStringList texts;
+        answer("Взять из файла", &texts);
+        // An error box after the answer would be the fault: note it and close it.
+        QStringList errors;
+        QTimer::singleShot(500, [&errors] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                errors << box->text();
+                box->close();
+            }
+        });
+        clickSave();
+        QTest::qWait(600);
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(texts.size(), 2);
+        const QByteArray now = TestSupport::readFile(conf());
+        QVERIFY(now.contains("\nFullScreen=0\r\n"));
+        QVERIFY(now.contains("\n1X=abc\r\n"));
+        QVERIFY2(form.statusNote().contains("1"), qPrintable(form.statusNote()));
+        QVERIFY(!form.hasPendingChanges());
+        QCOMPARE(form.joystickPage()->curves().row(0)[3], CurveRow::Unset);  // the file's, not the player's 55
     }
 
     // "Перечитать" drops the player's changes once they say so, and reads
