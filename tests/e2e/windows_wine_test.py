@@ -19,6 +19,8 @@ import halvane_e2e as e2e
 
 EXE = os.environ.get("HALVANE_WINDOWS_EXE", "")
 HOLDER = os.path.join(os.path.dirname(EXE), "file_holder.exe")
+# The joystick page of the same libraries, with a virtual joystick attached.
+PROBE = os.path.join(os.path.dirname(EXE), "stick_probe.exe")
 REQUIRED = os.environ.get("HALVANE_REQUIRE_WINDOWS") == "1"
 # Debian's wine64 puts the loader here, not on PATH.
 WINE = shutil.which("wine64") or "/usr/lib/wine/wine64"
@@ -38,7 +40,7 @@ def windows_path(path):
 def missing():
     """Why the test cannot run here, or None."""
     absent = [what for what, there in ((EXE or "HALVANE_WINDOWS_EXE", EXE and os.path.isfile(EXE)),
-                                       (HOLDER, os.path.isfile(HOLDER)), (WINE, os.access(WINE, os.X_OK)))
+                                       (HOLDER, os.path.isfile(HOLDER)), (PROBE, os.path.isfile(PROBE)), (WINE, os.access(WINE, os.X_OK)))
               if not there]
     return "no " + ", ".join(absent) + " (bash scripts/build-windows.sh builds halvane.exe)" if absent else None
 
@@ -208,6 +210,18 @@ class WindowsProgramTest(e2e.TestCase):
                     sample(reference)
                     run_linux(reference, ["--set", "FullScreen=0", "--save"])
                     self.check("conf.ini", e2e.read_bytes(conf), e2e.read_bytes(os.path.join(reference, "conf.ini")))
+
+    def test_the_stick_on_the_joystick_page(self):
+        """SDL 2 is linked into the program's libraries: a virtual joystick is
+        listed by name and its axis (half back) is marked on the chart."""
+        p = subprocess.run([WINE, PROBE], capture_output=True, timeout=120,
+                           env=dict(_env, QT_QPA_PLATFORM="offscreen"))
+        lines = dict(line.split("=", 1) for line in p.stdout.decode("utf-8").splitlines() if "=" in line)
+        self.check("the probe's status", (p.returncode, p.stderr.decode("utf-8", "replace")[-300:]), (0, ""))
+        self.check("what the page shows",
+                   {k: lines.get(k) for k in ("sdl", "devices", "device", "shown", "deflection", "value", "deadzone")},
+                   {"sdl": "1", "devices": "1", "device": "0: Halvane Test Stick", "shown": "1",
+                    "deflection": "0.500", "value": "50.0", "deadzone": "0"})
 
     def test_window_and_escape(self):
         # The first page as the Linux program shows it, then halvane.exe
