@@ -24,10 +24,10 @@ const BindingRow *rowWriting(const std::string &section, const std::string &key)
 }
 
 // The joystick page's force feedback switch has no key table: it writes
-// its key as a flag.
+// its key as a flag, and reads a word that is no flag as off, as the page does.
 const BindingRow &feedbackRow()
 {
-    static const BindingRow row = Bind::Flag("FF", true);
+    static const BindingRow row = Bind::Flag("FF", false);
     return row;
 }
 

@@ -152,10 +152,9 @@ void SettingsModel::showUnset(Row &row, const BindingContext &c)
     if (!keyed(r))
         return;
     QWidget *control = c.control<QWidget>(r.control);
-    const bool unset = row.reached && !row.fileText && !isChanged(row);
-    if (unset == row.unsetShown && control->font().italic() == unset)
+    const bool unset = isUnset(row);
+    if (control->font().italic() == unset && control->toolTip().endsWith(unsetHint()) == unset)
         return;
-    row.unsetShown = unset;
     QFont font = control->font();
     font.setItalic(unset);
     control->setFont(font);
@@ -286,10 +285,15 @@ bool SettingsModel::isControlBound(const QString &control) const
     return true;
 }
 
+bool SettingsModel::isUnset(const Row &row) const
+{
+    return keyed(*row.row) && row.reached && !row.fileText && !isChanged(row);
+}
+
 bool SettingsModel::isControlUnset(const QString &control) const
 {
     const Row *row = rowOf(control);
-    return row && row->unsetShown;
+    return row && row->bound && isUnset(*row);
 }
 
 void SettingsModel::save(const SectionTable &table, IniFile &ini, std::vector<const Row *> &written,
@@ -357,26 +361,19 @@ void SettingsModel::saved(IniFile &now, QWidget *window, const std::set<const Ro
     }
 }
 
-std::vector<const SettingsModel::Row *> SettingsModel::followFile(IniFile &now, QWidget *window)
+void SettingsModel::followFile(IniFile &now, QWidget *window)
 {
     const QHash<QString, QWidget *> controls = controlsByName(window);
-    std::vector<const Row *> moved;
-    for (Row &row : rows_) {
-        if (!row.reached || !keyed(*row.row))
-            continue;
-        const Entry there = entryOf(now, row.table->section, row.row->keyRead);
-        if (there == row.fileText)
-            continue;
-        moved.push_back(&row);
-        if (isChanged(row))
+    for (const Row *moved : rowsChangedIn(now)) {
+        if (isChanged(*moved))
             continue;  // the player's value stays; the save asks
-        row.fileText = there;
+        Row &row = rows_[size_t(moved - rows_.data())];
+        row.fileText = entryOf(now, row.table->section, row.row->keyRead);
         row.chosen = false;
         row.chosenEntry.reset();
         if (row.bound)
             apply(row, contextOf(window, row, controls));
     }
-    return moved;
 }
 
 std::vector<const SettingsModel::Row *> SettingsModel::rowsChangedIn(IniFile &now) const

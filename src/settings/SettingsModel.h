@@ -40,7 +40,6 @@ public:
         Entry shownWrites;        // what a save would write for the file's value as shown
         bool chosen = false;      // the player chose a value
         Entry chosenEntry;        // ... and this is what a save writes for it
-        bool unsetShown = false;  // its controls wear the unset style
     };
 
     // The window's key tables in the order the load reads them.
@@ -97,8 +96,8 @@ public:
     void saved(IniFile &now, QWidget *window, const std::set<const Row *> &written,
                const std::set<const Row *> &takenFromFile);
     // Another program changed conf.ini (now `now`): rows the player did not
-    // change show its new value. Returns the rows whose value changed there.
-    std::vector<const Row *> followFile(IniFile &now, QWidget *window);
+    // change show its new value.
+    void followFile(IniFile &now, QWidget *window);
     // The rows whose entry in `now` differs from what the model holds as the file's.
     std::vector<const Row *> rowsChangedIn(IniFile &now) const;
 
@@ -113,6 +112,8 @@ private:
     void apply(Row &row, const BindingContext &c);
     void takeChoice(Row &row, const BindingContext &c, bool reportBadText = false);
     void showUnset(Row &row, const BindingContext &c);
+    // The file lacks the row's key and the player has not set it.
+    bool isUnset(const Row &row) const;
     std::vector<Row *> rowsHolding(const QString &control);
 
     std::vector<Row> rows_;
