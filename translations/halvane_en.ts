@@ -32,6 +32,169 @@
     </message>
 </context>
 <context>
+    <name>ConfController</name>
+    <message>
+        <source>&quot;Conf.ini&quot; (%1) больше 64 МБ: файл не загружен и записан не будет</source>
+        <translation>&quot;Conf.ini&quot; (%1) is larger than 64 MB: it was not loaded and will not be written</translation>
+    </message>
+    <message>
+        <source>нет прав на запись (файл или папка только для чтения)</source>
+        <translation>no permission to write (the file or its folder is read-only)</translation>
+    </message>
+    <message>
+        <source>система запрещает любые изменения файла (атрибут «неизменяемый» или «только добавление», chattr)</source>
+        <translation>the system forbids any change to the file (the &quot;immutable&quot; or &quot;append only&quot; attribute, chattr)</translation>
+    </message>
+    <message>
+        <source>диск подключён только для чтения</source>
+        <translation>the disk is mounted read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>превышен допустимый размер файла</source>
+        <translation>the file size limit is exceeded</translation>
+    </message>
+    <message>
+        <source>ошибка системы</source>
+        <translation>system error</translation>
+    </message>
+    <message>
+        <source>система отказала в записи, причина неизвестна</source>
+        <translation>the system refused the write for an unknown reason</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: %2. Ничего не записано</source>
+        <translation>Could not write %1: %2. Nothing was written</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; прочитан после ожидания (%1 мс): другая программа его записывала.</source>
+        <translation>&quot;Conf.ini&quot; was read after a wait (%1 ms): another program was writing it.</translation>
+    </message>
+    <message>
+        <source>Не найден &quot;Conf.ini&quot;</source>
+        <translation>&quot;Conf.ini&quot; not found</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; поврежден или не содержит данных.</source>
+        <translation>&quot;Conf.ini&quot; is damaged or holds no data.</translation>
+    </message>
+    <message>
+        <source>Восстановить предыдущую версию…</source>
+        <translation>Restore an earlier version…</translation>
+    </message>
+    <message>
+        <source>Не найден &quot;all.ini&quot;</source>
+        <translation>&quot;all.ini&quot; not found</translation>
+    </message>
+    <message>
+        <source>Верификация файловой стуктуры</source>
+        <translation>Checking the folder structure</translation>
+    </message>
+    <message>
+        <source>Каталога, указанного в качестве активного в Settings.ini не существует.</source>
+        <translation>The folder named as the active one in Settings.ini does not exist.</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; открыт для записи другой программой (игра сохраняет настройки?): ничего не записано. Повторите запись позже</source>
+        <translation>&quot;Conf.ini&quot; is open for writing in another program (is the game saving its settings?): nothing was written. Save again later</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; записан другой программой одновременно с этой записью: в нем не то, что записано. Версия до записи сохранена (&quot;Предыдущие версии…&quot; на странице &quot;Conf.ini&quot;)</source>
+        <translation>&quot;Conf.ini&quot; was written by another program during this save: it does not hold what was written. The version from before the save is kept (&quot;Earlier versions…&quot; on the page &quot;Conf.ini&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; можно записать только на месте (папку нельзя изменять, у файла другой владелец или несколько имен), а для этого нужна сохраненная предыдущая версия. %1 Ничего не записано (%2)</source>
+        <translation>&quot;Conf.ini&quot; can only be written in place (its folder cannot be changed, or the file has another owner or more than one name), which needs the previous version kept. %1 Nothing was written (%2)</translation>
+    </message>
+    <message>
+        <source>Предыдущая версия &quot;Conf.ini&quot; не будет сохранена: не задана папка пользователя (HOME, XDG_STATE_HOME).</source>
+        <translation>The previous version of &quot;Conf.ini&quot; will not be kept: no user folder is set (HOME, XDG_STATE_HOME).</translation>
+    </message>
+    <message>
+        <source>Предыдущая версия &quot;Conf.ini&quot; не будет сохранена: папка %1 недоступна для записи или принадлежит другому пользователю.</source>
+        <translation>The previous version of &quot;Conf.ini&quot; will not be kept: the folder %1 cannot be written or belongs to another user.</translation>
+    </message>
+    <message>
+        <source>Нет изменений для записи.</source>
+        <translation>Nothing to save.</translation>
+    </message>
+    <message>
+        <source>Вы хотите сохранить изменения?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>%1: записано ваше %2 поверх %3 другой программы</source>
+        <translation>%1: your %2 was written over the other program&apos;s %3</translation>
+    </message>
+    <message>
+        <source>%1: оставлено %2 другой программы</source>
+        <translation>%1: the other program&apos;s %2 was kept</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; удален другой программой после загрузки. Ничего не записано</source>
+        <translation>&quot;Conf.ini&quot; was deleted by another program after it was loaded. Nothing was written</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; поврежден или не содержит данных. Ничего не записано</source>
+        <translation>&quot;Conf.ini&quot; is damaged or holds no data. Nothing was written</translation>
+    </message>
+    <message>
+        <source>Ничего не записано.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Записано строк: %1.</source>
+        <translation>Lines written: %1.</translation>
+    </message>
+    <message>
+        <source>Изменения другой программы в &quot;Conf.ini&quot; сохранены.</source>
+        <translation>Another program&apos;s changes to &quot;Conf.ini&quot; were kept.</translation>
+    </message>
+    <message>
+        <source>Остальные изменения другой программы сохранены.</source>
+        <translation>The other program&apos;s other changes are kept.</translation>
+    </message>
+    <message>
+        <source>Отменить несохранённые изменения и перечитать &quot;Conf.ini&quot;?</source>
+        <translation>Discard the unsaved changes and read &quot;Conf.ini&quot; again?</translation>
+    </message>
+    <message>
+        <source>&quot;Conf.ini&quot; перечитан.</source>
+        <translation>&quot;Conf.ini&quot; was read again.</translation>
+    </message>
+    <message>
+        <source>Другая программа изменила: %1.</source>
+        <translation>Another program changed: %1.</translation>
+    </message>
+    <message>
+        <source>Восстановить &quot;Conf.ini&quot; в версии от %1?</source>
+        <translation>Restore &quot;Conf.ini&quot; as it was on %1?</translation>
+    </message>
+    <message>
+        <source>Последняя запись &quot;Conf.ini&quot; была прервана: файл может быть неполным.</source>
+        <translation>The last save of &quot;Conf.ini&quot; was interrupted: the file may be incomplete.</translation>
+    </message>
+    <message>
+        <source>Восстановить версию от %1, сохраненную перед этой записью?</source>
+        <translation>Restore the version of %1, kept before that save?</translation>
+    </message>
+    <message>
+        <source>Восстановить &quot;Conf.ini&quot; в версии «%1»? Настройки в окне будут перечитаны из файла.</source>
+        <translation>Restore &quot;Conf.ini&quot; as the version “%1”? The settings in the window will be read from the file again.</translation>
+    </message>
+</context>
+<context>
     <name>ConfKeysModel</name>
     <message>
         <source>Укажите имя раздела.</source>
@@ -830,52 +993,8 @@ Open another game folder</translation>
         <translation> Settings handled: 124[+-]31</translation>
     </message>
     <message>
-        <source>Вы хотите сохранить изменения?</source>
-        <translation>Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Не найден &quot;Conf.ini&quot;</source>
-        <translation>&quot;Conf.ini&quot; not found</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; поврежден или не содержит данных.</source>
-        <translation>&quot;Conf.ini&quot; is damaged or holds no data.</translation>
-    </message>
-    <message>
-        <source>Не найден &quot;all.ini&quot;</source>
-        <translation>&quot;all.ini&quot; not found</translation>
-    </message>
-    <message>
-        <source>Верификация файловой стуктуры</source>
-        <translation>Checking the folder structure</translation>
-    </message>
-    <message>
-        <source>Каталога, указанного в качестве активного в Settings.ini не существует.</source>
-        <translation>The folder named as the active one in Settings.ini does not exist.</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; (%1) больше 64 МБ: файл не загружен и записан не будет</source>
-        <translation>&quot;Conf.ini&quot; (%1) is larger than 64 MB: it was not loaded and will not be written</translation>
-    </message>
-    <message>
         <source>Предыдущие версии…</source>
         <translation>Earlier versions…</translation>
-    </message>
-    <message>
-        <source>Файл &quot;Conf.ini&quot; удален другой программой после загрузки.</source>
-        <translation>Another program deleted &quot;Conf.ini&quot; after it was loaded.</translation>
-    </message>
-    <message>
-        <source>Файл &quot;Conf.ini&quot; изменен другой программой после загрузки.</source>
-        <translation>Another program changed &quot;Conf.ini&quot; after it was loaded.</translation>
-    </message>
-    <message>
-        <source> Перечитать его (изменения в окне будут потеряны), записать поверх или отменить запись?</source>
-        <translation> Reload it (the changes in the window are lost), overwrite it, or cancel the save?</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; поврежден или не содержит данных. Ничего не записано</source>
-        <translation>&quot;Conf.ini&quot; is damaged or holds no data. Nothing was written</translation>
     </message>
     <message>
         <source>Conf.ini изменен</source>
@@ -884,38 +1003,6 @@ Open another game folder</translation>
     <message>
         <source>Настройки изменены. Записать изменения в &quot;Conf.ini&quot;?</source>
         <translation>The settings were changed. Save the changes to &quot;Conf.ini&quot;?</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; открыт для записи другой программой (игра сохраняет настройки?): ничего не записано. Повторите запись позже</source>
-        <translation>&quot;Conf.ini&quot; is open for writing in another program (is the game saving its settings?): nothing was written. Save again later</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; записан другой программой одновременно с этой записью: в нем не то, что записано. Версия до записи сохранена (&quot;Предыдущие версии…&quot; на странице &quot;Conf.ini&quot;)</source>
-        <translation>&quot;Conf.ini&quot; was written by another program during this save: it does not hold what was written. The version from before the save is kept (&quot;Earlier versions…&quot; on the page &quot;Conf.ini&quot;)</translation>
-    </message>
-    <message>
-        <source>Предыдущая версия &quot;Conf.ini&quot; не будет сохранена: не задана папка пользователя (HOME, XDG_STATE_HOME).</source>
-        <translation>The previous version of &quot;Conf.ini&quot; will not be kept: no user folder is set (HOME, XDG_STATE_HOME).</translation>
-    </message>
-    <message>
-        <source>Предыдущая версия &quot;Conf.ini&quot; не будет сохранена: папка %1 недоступна для записи или принадлежит другому пользователю.</source>
-        <translation>The previous version of &quot;Conf.ini&quot; will not be kept: the folder %1 cannot be written or belongs to another user.</translation>
-    </message>
-    <message>
-        <source>Восстановить &quot;Conf.ini&quot; в версии от %1?</source>
-        <translation>Restore &quot;Conf.ini&quot; as it was on %1?</translation>
-    </message>
-    <message>
-        <source>Последняя запись &quot;Conf.ini&quot; была прервана: файл может быть неполным.</source>
-        <translation>The last save of &quot;Conf.ini&quot; was interrupted: the file may be incomplete.</translation>
-    </message>
-    <message>
-        <source>Восстановить версию от %1, сохраненную перед этой записью?</source>
-        <translation>Restore the version of %1, kept before that save?</translation>
-    </message>
-    <message>
-        <source>Восстановить предыдущую версию…</source>
-        <translation>Restore an earlier version…</translation>
     </message>
     <message>
         <source>Esc — только в окне</source>
@@ -934,136 +1021,12 @@ Open another game folder</translation>
         <translation>Ctrl+M marks the settings that differ from &quot;Conf.ini&quot;</translation>
     </message>
     <message>
-        <source>Нет изменений для записи.</source>
-        <translation>Nothing to save.</translation>
-    </message>
-    <message>
-        <source>нет</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>[%1] %2: в файле %3, в окне %4</source>
-        <translation>[%1] %2: in the file %3, in the window %4</translation>
-    </message>
-    <message>
-        <source>Другая программа изменила в &quot;Conf.ini&quot; и те параметры, что изменены в окне:</source>
-        <translation>Another program changed settings in &quot;Conf.ini&quot; that were changed in the window too:</translation>
-    </message>
-    <message>
-        <source>Взять значения из файла, оставить свои или отменить запись?</source>
-        <translation>Take the file&apos;s values, keep yours or cancel the save?</translation>
-    </message>
-    <message>
-        <source>Записано строк: %1.</source>
-        <translation>Lines written: %1.</translation>
-    </message>
-    <message>
-        <source>Изменения другой программы в &quot;Conf.ini&quot; сохранены.</source>
-        <translation>Another program&apos;s changes to &quot;Conf.ini&quot; were kept.</translation>
-    </message>
-    <message>
-        <source>Файл &quot;Conf.ini&quot; удален другой программой после загрузки. Ничего не записано</source>
-        <translation>&quot;Conf.ini&quot; was deleted by another program after it was loaded. Nothing was written</translation>
-    </message>
-    <message>
-        <source>Другая программа изменила: %1.</source>
-        <translation>Another program changed: %1.</translation>
-    </message>
-    <message>
-        <source>«%1»</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
         <source>Файл &quot;Conf.ini&quot; изменен на диске другой программой. «Записать» внесёт ваши изменения в файл, каким он стал, и сохранит изменения другой программы; спросит, только если вы и она изменили один и тот же ключ.</source>
         <translation>Another program changed &quot;Conf.ini&quot; on disk. &quot;Save&quot; applies your changes to the file as it is now and keeps the other program&apos;s; it asks only where you both changed the same key.</translation>
     </message>
     <message>
         <source>Перечитать</source>
         <translation>Read again</translation>
-    </message>
-    <message>
-        <source>Отменить несохранённые изменения и перечитать &quot;Conf.ini&quot;?</source>
-        <translation>Discard the unsaved changes and read &quot;Conf.ini&quot; again?</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; перечитан.</source>
-        <translation>&quot;Conf.ini&quot; was read again.</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; прочитан после ожидания (%1 мс): другая программа его записывала.</source>
-        <translation>&quot;Conf.ini&quot; was read after a wait (%1 ms): another program was writing it.</translation>
-    </message>
-    <message>
-        <source>&quot;Conf.ini&quot; можно записать только на месте (папку нельзя изменять, у файла другой владелец или несколько имен), а для этого нужна сохраненная предыдущая версия. %1 Ничего не записано (%2)</source>
-        <translation>&quot;Conf.ini&quot; can only be written in place (its folder cannot be changed, or the file has another owner or more than one name), which needs the previous version kept. %1 Nothing was written (%2)</translation>
-    </message>
-    <message>
-        <source>в нем нет разделов, которые были при загрузке: %1</source>
-        <translation>sections it had when it was loaded are gone: %1</translation>
-    </message>
-    <message>
-        <source>он кончается посреди строки</source>
-        <translation>it ends in the middle of a line</translation>
-    </message>
-    <message>
-        <source>Другая программа изменила &quot;Conf.ini&quot; после загрузки, и он, похоже, обрезан: %1. Загруженная версия сохранена в истории (&quot;Предыдущие версии…&quot;).</source>
-        <translation>Another program changed &quot;Conf.ini&quot; since it was loaded, and it looks cut short: %1. The loaded version is kept in the history (&quot;Earlier versions…&quot;).</translation>
-    </message>
-    <message>
-        <source>Взять файл как есть (изменения из окна запишутся в него), записать изменения на загруженную версию или отменить запись?</source>
-        <translation>Take the file as it is (the changes in the window are written into it), write the changes onto the loaded version, or cancel the save?</translation>
-    </message>
-    <message>
-        <source>Восстановить &quot;Conf.ini&quot; в версии «%1»? Настройки в окне будут перечитаны из файла.</source>
-        <translation>Restore &quot;Conf.ini&quot; as the version “%1”? The settings in the window will be read from the file again.</translation>
-    </message>
-    <message>
-        <source>нет прав на запись (файл или папка только для чтения)</source>
-        <translation>no permission to write (the file or its folder is read-only)</translation>
-    </message>
-    <message>
-        <source>система запрещает любые изменения файла (атрибут «неизменяемый» или «только добавление», chattr)</source>
-        <translation>the system forbids any change to the file (the &quot;immutable&quot; or &quot;append only&quot; attribute, chattr)</translation>
-    </message>
-    <message>
-        <source>диск подключён только для чтения</source>
-        <translation>the disk is mounted read-only</translation>
-    </message>
-    <message>
-        <source>на диске нет места</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>превышен допустимый размер файла</source>
-        <translation>the file size limit is exceeded</translation>
-    </message>
-    <message>
-        <source>ошибка системы</source>
-        <translation>system error</translation>
-    </message>
-    <message>
-        <source>система отказала в записи, причина неизвестна</source>
-        <translation>the system refused the write for an unknown reason</translation>
-    </message>
-    <message>
-        <source>Не удалось записать %1: %2. Ничего не записано</source>
-        <translation>Could not write %1: %2. Nothing was written</translation>
-    </message>
-    <message>
-        <source>%1: записано ваше %2 поверх %3 другой программы</source>
-        <translation>%1: your %2 was written over the other program&apos;s %3</translation>
-    </message>
-    <message>
-        <source>%1: оставлено %2 другой программы</source>
-        <translation>%1: the other program&apos;s %2 was kept</translation>
-    </message>
-    <message>
-        <source>Ничего не записано.</source>
-        <translation>Nothing was written.</translation>
-    </message>
-    <message>
-        <source>Остальные изменения другой программы сохранены.</source>
-        <translation>The other program&apos;s other changes are kept.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1101,57 @@ Open another game folder</translation>
     <message>
         <source>удаляется</source>
         <translation>removed</translation>
+    </message>
+</context>
+<context>
+    <name>SaveQuestions</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>[%1] %2: в файле %3, в окне %4</source>
+        <translation>[%1] %2: in the file %3, in the window %4</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; удален другой программой после загрузки.</source>
+        <translation>Another program deleted &quot;Conf.ini&quot; after it was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; изменен другой программой после загрузки.</source>
+        <translation>Another program changed &quot;Conf.ini&quot; after it was loaded.</translation>
+    </message>
+    <message>
+        <source> Перечитать его (изменения в окне будут потеряны), записать поверх или отменить запись?</source>
+        <translation> Reload it (the changes in the window are lost), overwrite it, or cancel the save?</translation>
+    </message>
+    <message>
+        <source>Другая программа изменила в &quot;Conf.ini&quot; и те параметры, что изменены в окне:</source>
+        <translation>Another program changed settings in &quot;Conf.ini&quot; that were changed in the window too:</translation>
+    </message>
+    <message>
+        <source>Взять значения из файла, оставить свои или отменить запись?</source>
+        <translation>Take the file&apos;s values, keep yours or cancel the save?</translation>
+    </message>
+    <message>
+        <source>в нем нет разделов, которые были при загрузке: %1</source>
+        <translation>sections it had when it was loaded are gone: %1</translation>
+    </message>
+    <message>
+        <source>он кончается посреди строки</source>
+        <translation>it ends in the middle of a line</translation>
+    </message>
+    <message>
+        <source>Другая программа изменила &quot;Conf.ini&quot; после загрузки, и он, похоже, обрезан: %1. Загруженная версия сохранена в истории (&quot;Предыдущие версии…&quot;).</source>
+        <translation>Another program changed &quot;Conf.ini&quot; since it was loaded, and it looks cut short: %1. The loaded version is kept in the history (&quot;Earlier versions…&quot;).</translation>
+    </message>
+    <message>
+        <source>Взять файл как есть (изменения из окна запишутся в него), записать изменения на загруженную версию или отменить запись?</source>
+        <translation>Take the file as it is (the changes in the window are written into it), write the changes onto the loaded version, or cancel the save?</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 
 #include "controls/NumberEdit.h"
 #include "core/AppError.h"
-#include "app/ControlKinds.h"
+#include "controller/ControlKinds.h"
 
 #include <QAction>
 #include <QCheckBox>

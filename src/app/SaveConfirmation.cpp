@@ -1,6 +1,6 @@
 #include "app/SaveConfirmation.h"
 
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "automation/Automation.h"
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "look/FontPin.h"
 #include "gamefolder/GameFolderStart.h"
 #include "look/HintTiming.h"
 #include "look/QtTranslation.h"
 #include "look/StylePictures.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "look/Translation.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformChoice.h"
@@ -154,8 +154,9 @@ int main(int argc, char **argv)
     if (automation) {
         form.show();
         form.activateWindow();
-        return runAutomation(form, cl.actions);
+        return runAutomation(form.automationTarget(), cl.actions);
     }
+    offerGameFolderSwitch(&form, form.statusBar(), QFile::decodeName(QByteArray::fromStdString(gameFolder)));
     form.show();
     app.exec();
     return form.ended() ? Dialogs::endStatus() : 0;

@@ -1,12 +1,12 @@
 #include "automation/Automation.h"
 
-#include "confview/ConfKeyOwners.h"
+#include "controller/ConfKeyOwners.h"
 #include "confview/ConfListing.h"
 
-#include "app/Dialogs.h"
-#include "app/MainWindow.h"
+#include "controller/Dialogs.h"
+#include "controller/ConfController.h"
 #include "joystick/JoystickPage.h"
-#include "app/ControlKinds.h"
+#include "controller/ControlKinds.h"
 #include "core/IniFile.h"
 #include "core/KeyEdits.h"
 #include "controls/FileText.h"
@@ -26,7 +26,7 @@
 #include <QPalette>
 #include <QSlider>
 #include <QValidator>
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include <cstdio>
 #include <iterator>
 
@@ -120,22 +120,22 @@ void dumpChart(const QWidget *w, QJsonObject &e)
 // The widget named so, its page built first when it is not yet; so are the
 // pages of the other controls its settings row needs (a row stands for its
 // key once all of them exist). Pages no action names stay unbuilt.
-QWidget *findWidget(MainWindow &form, const QString &name)
+QWidget *findWidget(const AutomationTarget &form, const QString &name)
 {
-    PageControl *pages = form.pageControl();
-    QWidget *w = form.findChild<QWidget *>(name);
+    PageControl *pages = form.pages;
+    QWidget *w = form.window->findChild<QWidget *>(name);
     for (int i = 0; !w && i < pages->count(); ++i) {
         pages->buildPage(i);
-        w = form.findChild<QWidget *>(name);
+        w = form.window->findChild<QWidget *>(name);
     }
-    for (int i = 0; w && !form.settingsModel().isControlBound(name) && form.settingsModel().isControlOfRow(name)
+    for (int i = 0; w && !form.controller->model().isControlBound(name) && form.controller->model().isControlOfRow(name)
                     && i < pages->count();
          ++i)
         pages->buildPage(i);
     return w;
 }
 
-QWidget *findControl(MainWindow &form, const QString &name)
+QWidget *findControl(const AutomationTarget &form, const QString &name)
 {
     QWidget *w = findWidget(form, name);
     if (!w || !controlKindOf(w))
@@ -291,7 +291,7 @@ QJsonObject controlEntry(const QWidget *w, const ControlKind &kind)
     return e;
 }
 
-void setControl(MainWindow &form, const QString &name, const QString &value)
+void setControl(const AutomationTarget &form, const QString &name, const QString &value)
 {
     QWidget *w = findControl(form, name);
     const KindHandlers &handlers = handlersOf(*controlKindOf(w));
@@ -304,7 +304,7 @@ void setControl(MainWindow &form, const QString &name, const QString &value)
     handlers.set(w, name, value);
     // Setting a control is the player's choice, also of the value it showed:
     // a key the file lacks is then written.
-    form.chooseControl(name);
+    form.controller->chooseControl(name);
 }
 
 // Why a name or value given to --set-key or --remove-key cannot go into the file.
@@ -341,7 +341,7 @@ void checkKeyText(const QString &option, const QString &text, KeyEdits::Problem 
 
 // --set-key and --remove-key: a pending edit of one key that no page owns,
 // written by a later --save.
-void queueKeyEdit(MainWindow &form, const AutomationAction &a)
+void queueKeyEdit(const AutomationTarget &form, const AutomationAction &a)
 {
     const bool remove = a.kind == AutomationAction::RemoveKey;
     const QString option = remove ? QStringLiteral("--remove-key") : QStringLiteral("--set-key");
@@ -359,13 +359,13 @@ void queueKeyEdit(MainWindow &form, const AutomationAction &a)
         throw UsageError{QStringLiteral("%1: [%2] %3 belongs to the control %4: set it through its control "
                                         "(--set %4=VALUE)")
                              .arg(option, section.trimmed(), key.trimmed(), owner)};
-    KeyEdits &edits = form.keyEdits();
+    KeyEdits &edits = form.controller->keyEdits();
     if (!remove) {
         edits.set(s, k, toFileText(a.value));
         return;
     }
     const KeyEdits::Edit *pending = edits.find(s, k);
-    IniFile conf(form.confPath());
+    IniFile conf(form.controller->confPath());
     const bool inFile = conf.valueExists(s, k);
     if (inFile && !(pending && pending->remove))
         edits.remove(s, k);
@@ -375,7 +375,7 @@ void queueKeyEdit(MainWindow &form, const AutomationAction &a)
         throw UsageError{QStringLiteral("%1: conf.ini has no key [%2] %3").arg(option, section.trimmed(), key.trimmed())};
 }
 
-void runAction(MainWindow &form, const AutomationAction &a)
+void runAction(const AutomationTarget &form, const AutomationAction &a)
 {
     switch (a.kind) {
     case AutomationAction::Dump: {
@@ -397,7 +397,7 @@ void runAction(MainWindow &form, const AutomationAction &a)
             return;
         }
         b->click();
-        form.chooseControl(a.name);
+        form.controller->chooseControl(a.name);
         break;
     }
     case AutomationAction::Type: {
@@ -415,10 +415,10 @@ void runAction(MainWindow &form, const AutomationAction &a)
         break;
     }
     case AutomationAction::Save:
-        form.findChild<QAbstractButton *>(QStringLiteral("SAVEBtn"))->click();
+        form.window->findChild<QAbstractButton *>(QStringLiteral("SAVEBtn"))->click();
         break;
     case AutomationAction::Diff: {
-        const std::string diff = form.pendingDiff();
+        const std::string diff = form.controller->pendingDiff();
         std::fwrite(diff.data(), 1, diff.size(), stdout);
         std::fflush(stdout);
         break;
@@ -522,16 +522,16 @@ QString commandLineHelp()
         "(among them a key a page owns, or a key to remove that conf.ini does not hold).\n");
 }
 
-int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions)
+int runAutomation(const AutomationTarget &form, const std::vector<AutomationAction> &actions)
 {
     try {
         for (const AutomationAction &a : actions) {
-            if (form.ended())
+            if (form.controller->ended())
                 return Dialogs::endStatus();
             runAction(form, a);
             QApplication::processEvents();
         }
-        if (form.ended())
+        if (form.controller->ended())
             return Dialogs::endStatus();
     } catch (const UsageError &e) {
         std::fprintf(stderr, "usage: %s\n", e.text.toUtf8().constData());
@@ -540,24 +540,24 @@ int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions
     return Dialogs::errorShown() ? 1 : 0;
 }
 
-QByteArray dumpState(const MainWindow &form)
+QByteArray dumpState(const AutomationTarget &form)
 {
     QJsonObject root;
-    root["title"] = MainWindow::caption();
-    root["page"] = form.pageControl()->currentWidget()->objectName();
+    root["title"] = form.title;
+    root["page"] = form.pages->currentWidget()->objectName();
     root["status"] = toArray(form.statusTexts());
-    root["ActiveUser"] = form.activeUser();
+    root["ActiveUser"] = form.controller->activeUser();
     QStringList listing;
-    for (int i = 0; i < form.listing()->count(); ++i)
-        listing << form.listing()->text(i);
+    for (int i = 0; i < form.listing->count(); ++i)
+        listing << form.listing->text(i);
     root["listing"] = toArray(listing);
     QJsonArray changed;
-    for (int row : form.listing()->changedRows())
+    for (int row : form.listing->changedRows())
         changed.append(row);
     root["listingChanged"] = changed;
 
     QJsonObject controls;
-    const auto widgets = form.findChildren<QWidget *>();
+    const auto widgets = form.window->findChildren<QWidget *>();
     for (const QWidget *w : widgets) {
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
@@ -568,13 +568,13 @@ QByteArray dumpState(const MainWindow &form)
                 continue;
             QJsonObject entry = controlEntry(w, *kind);
             // A key conf.ini lacks: the game decides (the window's unset style).
-            if (form.settingsModel().isControlUnset(name)
-                || (name == QLatin1String("FF") && form.joystickPage()->isFeedbackUnset()))
+            if (form.controller->model().isControlUnset(name)
+                || (name == QLatin1String("FF") && form.joystick()->isFeedbackUnset()))
                 entry["unset"] = true;
             controls[name] = entry;
         }
     }
     root["controls"] = controls;
-    form.joystickPage()->dump(root);
+    form.joystick()->dump(root);
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }

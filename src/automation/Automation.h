@@ -3,7 +3,25 @@
 #include <QStringList>
 #include <vector>
 
-class MainWindow;
+#include <functional>
+
+class ConfController;
+class ConfListing;
+class JoystickPage;
+class PageControl;
+class QWidget;
+
+// What the automation drives and reads: the window's controls and tabs, the
+// listing and the status bar it shows, and the controller behind them.
+struct AutomationTarget {
+    QWidget *window = nullptr;
+    PageControl *pages = nullptr;
+    ConfController *controller = nullptr;
+    const ConfListing *listing = nullptr;
+    std::function<JoystickPage *()> joystick;  // builds the page's controls first
+    std::function<QStringList()> statusTexts;
+    QString title;
+};
 
 // Scripted use of the real window: `halvane [--game-folder DIR] [--lang en|ru] [ACTION...]`.
 // Each action works through the widgets as a user would, so the same
@@ -32,7 +50,7 @@ QString commandLineHelp();
 
 // Runs the actions on the loaded window; returns the exit status
 // (0 nothing reported, 1 an error box would have shown, 64 usage error).
-int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions);
+int runAutomation(const AutomationTarget &form, const std::vector<AutomationAction> &actions);
 
 // The state of the window as one line of JSON.
-QByteArray dumpState(const MainWindow &form);
+QByteArray dumpState(const AutomationTarget &form);

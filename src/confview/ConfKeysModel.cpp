@@ -1,6 +1,6 @@
 #include "confview/ConfKeysModel.h"
 
-#include "confview/ConfKeyOwners.h"
+#include "controller/ConfKeyOwners.h"
 #include "core/IniNames.h"
 #include "core/KeyEdits.h"
 #include "controls/FileText.h"

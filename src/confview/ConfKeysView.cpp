@@ -1,11 +1,8 @@
 #include "confview/ConfKeysView.h"
 
 #include "confview/ConfKeysModel.h"
-#include "app/Dialogs.h"
-#include "app/PageControl.h"
-#include "app/PageRegistry.h"
-#include "search/SettingsSearch.h"
-#include "joystick/JoystickPage.h"
+#include "controller/Dialogs.h"
+#include "controller/PageControl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,8 +50,8 @@ private:
 
 } // namespace
 
-ConfKeysView::ConfKeysView(KeyEdits &edits, PageControl *pages, QWidget *parent)
-    : QWidget(parent), pages_(pages), catalogue_(PageRegistry::catalogue())
+ConfKeysView::ConfKeysView(KeyEdits &edits, const SettingCatalogue &catalogue, PageControl *pages, QWidget *parent)
+    : QWidget(parent), pages_(pages), catalogue_(catalogue)
 {
     setObjectName(QStringLiteral("KeysPanel"));
     model_ = new ConfKeysModel(
@@ -174,16 +171,7 @@ void ConfKeysView::activate(const QModelIndex &tableIndex)
     const int row = modelRow(tableIndex.row());
     const QString owner = model_->ownerOf(row);
     if (!owner.isEmpty()) {
-        const CatalogueEntry *e = catalogue_.find(owner);
-        if (QWidget *control = e ? SettingsSearch::reveal(pages_, e->page, owner) : nullptr) {
-            // A curve key: the axis list shows that axis' curve.
-            for (QWidget *w = control; w; w = w->parentWidget())
-                if (auto *joystick = qobject_cast<JoystickPage *>(w)) {
-                    joystick->showCurveOf(
-                        tableIndex.siblingAtColumn(ConfKeysModel::KeyColumn).data(Qt::DisplayRole).toString());
-                    break;
-                }
-        }
+        emit ownerActivated(owner, tableIndex.siblingAtColumn(ConfKeysModel::KeyColumn).data(Qt::DisplayRole).toString());
         return;
     }
     // A value already being edited keeps its editor.

@@ -19,7 +19,7 @@ class QTableView;
 class ConfKeysView : public QWidget {
     Q_OBJECT
 public:
-    ConfKeysView(KeyEdits &edits, PageControl *pages, QWidget *parent);
+    ConfKeysView(KeyEdits &edits, const SettingCatalogue &catalogue, PageControl *pages, QWidget *parent);
 
     ConfKeysModel *model() const { return model_; }
     QTableView *table() const { return table_; }
@@ -40,6 +40,10 @@ public:
     // Removes the selected key (or takes its pending removal back).
     void removeSelected();
 
+signals:
+    // A double click on a key a page owns: `owner` is its control's name.
+    void ownerActivated(const QString &owner, const QString &key);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -50,7 +54,7 @@ private:
     PageControl *pages_;
     // The page of each key's owner, from the pages' declarations: the table
     // builds no page to name it.
-    SettingCatalogue catalogue_;
+    const SettingCatalogue &catalogue_;
     ConfKeysModel *model_;
     QSortFilterProxyModel *proxy_;
     QLineEdit *filter_;

@@ -3,7 +3,7 @@
 #include "confview/ConfKeysModel.h"
 #include "confview/ConfKeysView.h"
 #include "confview/ConfListing.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "controls/FileText.h"
 #include "confview/ListingFindBar.h"
 
@@ -23,8 +23,9 @@ constexpr int kBarGap = 2;
 } // namespace
 
 ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *pages, KeyEdits &edits,
-                               std::function<std::string()> readFile)
-    : QObject(page), page_(page), listing_(listing), pages_(pages), edits_(edits), readFile_(std::move(readFile))
+                               const SettingCatalogue &catalogue, std::function<std::string()> readFile)
+    : QObject(page), page_(page), listing_(listing), pages_(pages), edits_(edits), catalogue_(catalogue),
+      readFile_(std::move(readFile))
 {
     text_ = new QToolButton(page);
     text_->setText(tr("Текст"));
@@ -66,7 +67,8 @@ ConfViewSwitch::ConfViewSwitch(QWidget *page, QListView *listing, PageControl *p
 void ConfViewSwitch::showKeys(bool on)
 {
     if (on && !view_) {
-        view_ = new ConfKeysView(edits_, pages_, page_);
+        view_ = new ConfKeysView(edits_, catalogue_, pages_, page_);
+        connect(view_, &ConfKeysView::ownerActivated, this, &ConfViewSwitch::ownerActivated);
         view_->setGeometry(listing_->geometry());
         // Tab goes from the switch through the filter's row to the table.
         QWidget::setTabOrder(keys_, view_->filter());
@@ -119,4 +121,13 @@ void ConfViewSwitch::markChanges()
 {
     if (view_)
         view_->model()->markChanges();
+}
+
+bool ConfViewSwitch::focusKeysFilter()
+{
+    if (!view_ || view_->isHidden())
+        return false;
+    view_->filter()->setFocus(Qt::ShortcutFocusReason);
+    view_->filter()->selectAll();
+    return true;
 }

@@ -9,6 +9,7 @@ class PageControl;
 class QListView;
 class QToolButton;
 class QWidget;
+class SettingCatalogue;
 
 // The page "Conf.ini" shows the file as text (the listing) or as a table of
 // its keys; the switch sits at the right of a tool bar over them, "История…"
@@ -19,7 +20,7 @@ class ConfViewSwitch : public QObject {
     Q_OBJECT
 public:
     ConfViewSwitch(QWidget *page, QListView *listing, PageControl *pages, KeyEdits &edits,
-                   std::function<std::string()> readFile);
+                   const SettingCatalogue &catalogue, std::function<std::string()> readFile);
 
     QToolButton *textButton() const { return text_; }
     QToolButton *keysButton() const { return keys_; }
@@ -33,6 +34,13 @@ public:
     void fileRead(const std::string &bytes);
     // After a save: marks the keys it changed.
     void markChanges();
+    // Ctrl+F while the table shows: its filter takes the focus (false: the
+    // listing shows).
+    bool focusKeysFilter();
+
+signals:
+    // The player asked to see the control that owns a key.
+    void ownerActivated(const QString &owner, const QString &key);
 
 private:
     void markListedChanges();
@@ -41,6 +49,7 @@ private:
     QListView *listing_;
     PageControl *pages_;
     KeyEdits &edits_;
+    const SettingCatalogue &catalogue_;
     std::function<std::string()> readFile_;
     QToolButton *text_;
     QToolButton *keys_;

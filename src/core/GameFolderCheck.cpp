@@ -5,6 +5,10 @@
 #include "core/UserList.h"
 #include "platform/FileSystem.h"
 
+#include "core/AppError.h"
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 namespace GameFolderCheck {
@@ -29,22 +33,38 @@ Result check(const std::string &folder)
         return {Problem::NoConfIni, {}};
     }
 
-    const std::string users = GameFiles::find(base, "Users") + "/";
-    std::string allIni;
-    if (AtomicFile::readAll(GameFiles::find(users, "all.ini"), allIni, nullptr, kMaxChecked)
-        != AtomicFile::ReadResult::Read)
-        return {Problem::NoAllIni, {}};
-    UserListResult list;
     try {
-        list = readActiveUser(allIni);
+        return users(base);
     } catch (const std::exception &e) {
         return {Problem::DamagedAllIni, e.what()};
     }
+}
+
+Result users(const std::string &folder)
+{
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    const std::string users = GameFiles::find(base, "Users") + "/";
+    const std::string path = GameFiles::find(users, "all.ini");
+    std::string allIni;
+    errno = 0;
+    switch (AtomicFile::readAll(path, allIni, nullptr, kMaxChecked)) {
+    case AtomicFile::ReadResult::Read:
+        break;
+    case AtomicFile::ReadResult::Failed:
+        throw AppError("Unable to read " + path + ": " + std::strerror(errno));
+    default:
+        return {Problem::NoAllIni, {}};
+    }
+    const UserListResult list = readActiveUser(allIni);
     if (list.outcome != UserListResult::Found)
         return {Problem::DamagedAllIni, list.problem};
-    if (!FileSystem::isFolder(GameFiles::findUserFolder(users, list.user)))
-        return {Problem::NoUserFolder, {}};
-    return {};
+    Result found;
+    found.user = list.user;
+    // A name that would lead out of Users counts as a folder that is not there.
+    found.userFolder = GameFiles::findUserFolder(users, list.user);
+    if (!FileSystem::isFolder(found.userFolder))
+        found.problem = Problem::NoUserFolder;
+    return found;
 }
 
 } // namespace GameFolderCheck

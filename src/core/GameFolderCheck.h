@@ -18,9 +18,17 @@ enum class Problem {
 struct Result {
     Problem problem = Problem::None;
     std::string detail;
+    std::string user;        // the active user, Windows-1251 bytes as all.ini names them
+    std::string userFolder;  // the active user's folder
 };
 
 // folder: with or without a trailing '/'. Reads conf.ini's header and all.ini.
 Result check(const std::string &folder);
+
+// The Users part of the check alone, for a folder whose conf.ini the caller
+// reads itself: the active user and their folder. An all.ini that is there
+// but cannot be read, or whose list the user list cannot parse, throws
+// AppError with the reason (the start reports it as an error).
+Result users(const std::string &folder);
 
 } // namespace GameFolderCheck

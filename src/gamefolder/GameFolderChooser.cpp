@@ -1,7 +1,7 @@
 #include "gamefolder/GameFolderChooser.h"
 
 #include "gamefolder/RecentGameFolders.h"
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "core/GameFolderCheck.h"
 #include "core/GameFolderFinder.h"
 #include "platform/GamePlaces.h"

@@ -1,16 +1,16 @@
 #include "gamefolder/GameFolderStart.h"
 
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "gamefolder/GameFolderChooser.h"
 #include "gamefolder/GameFolderSwitch.h"
 #include "gamefolder/RecentGameFolders.h"
-#include "app/MainWindow.h"
 #include "core/GameFolderFinder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -20,26 +20,28 @@ bool holdsConfIni(const QString &folder)
     return GameFolderFinder::holdsConfIni(QFile::encodeName(folder).toStdString());
 }
 
+// The folder a start settled on, remembered once the window shows.
+QString g_remembered;
+
 // Waits for the window's first show, which comes only after the folder
 // check has passed (a failed check ends the program before).
 class FirstShow : public QObject {
 public:
-    FirstShow(const QString &remembered) : QObject(qApp), remembered_(remembered) {}
+    FirstShow(QWidget *window, QStatusBar *status, const QString &gameFolder, const QString &remembered)
+        : QObject(window), status_(status), gameFolder_(gameFolder), remembered_(remembered)
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            if (auto *form = qobject_cast<MainWindow *>(watched)) {
-                qApp->removeEventFilter(this);
-                new GameFolderSwitch(form);
-                if (remembered_.isEmpty()) {
-                    deleteLater();
-                } else {
-                    // Written a little later, off the start-up's path, or
-                    // at the end if that comes first.
-                    QTimer::singleShot(1500, this, &FirstShow::remember);
-                    connect(qApp, &QCoreApplication::aboutToQuit, this, &FirstShow::remember);
-                }
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            status_->addPermanentWidget(new GameFolderSwitch(static_cast<QWidget *>(watched), gameFolder_));
+            if (!remembered_.isEmpty()) {
+                // Written a little later, off the start-up's path, or
+                // at the end if that comes first.
+                QTimer::singleShot(1500, this, &FirstShow::remember);
+                connect(qApp, &QCoreApplication::aboutToQuit, this, &FirstShow::remember);
             }
         }
         return false;
@@ -54,6 +56,8 @@ private:
         remembered_.clear();
     }
 
+    QStatusBar *status_;
+    QString gameFolder_;
     QString remembered_;
 };
 
@@ -92,7 +96,12 @@ std::string settleGameFolder(const std::string &folder, bool fromCommandLine, bo
         settled = QDir(settled).absolutePath() + QLatin1Char('/');
         remembered = settled;
     }
-    qApp->installEventFilter(new FirstShow(remembered));
+    g_remembered = remembered;
     // The folder of the start itself keeps the system's bytes.
     return settled.isEmpty() ? folder : QFile::encodeName(settled).toStdString();
+}
+
+void offerGameFolderSwitch(QWidget *window, QStatusBar *status, const QString &gameFolder)
+{
+    window->installEventFilter(new FirstShow(window, status, gameFolder, g_remembered));
 }

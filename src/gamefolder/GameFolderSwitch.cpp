@@ -1,12 +1,10 @@
 #include "gamefolder/GameFolderSwitch.h"
 
 #include "gamefolder/GameFolderChooser.h"
-#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStatusBar>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,24 +31,22 @@ void restart()
 
 } // namespace
 
-GameFolderSwitch::GameFolderSwitch(MainWindow *form) : QToolButton(form), form_(form)
+GameFolderSwitch::GameFolderSwitch(QWidget *window, const QString &gameFolder)
+    : QToolButton(window), window_(window), gameFolder_(gameFolder)
 {
     setObjectName(QStringLiteral("GameFolderBtn"));
     setText(tr("Папка игры…"));
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolTip(tr("Папка игры: %1\nОткрыть другую папку игры")
-                   .arg(QDir::toNativeSeparators(QDir::cleanPath(form->gameFolder()))));
+                   .arg(QDir::toNativeSeparators(QDir::cleanPath(gameFolder))));
     connect(this, &QToolButton::clicked, this, &GameFolderSwitch::switchFolder);
-    constexpr char kStatusBar[] = "StatusBar1";   // the window's status bar
-    if (auto *status = form->findChild<QStatusBar *>(QLatin1String(kStatusBar)))
-        status->addPermanentWidget(this);
 }
 
 void GameFolderSwitch::switchFolder()
 {
-    const QString folder = GameFolderChooser::choose(GameFolderChooser::Switching, form_->gameFolder(), form_);
-    if (folder.isEmpty() || !form_->close())
+    const QString folder = GameFolderChooser::choose(GameFolderChooser::Switching, gameFolder_, window_);
+    if (folder.isEmpty() || !window_->close())
         return;
     g_restart = {QFile::encodeName(QApplication::applicationFilePath()).toStdString(), "--game-folder",
                  QFile::encodeName(folder).toStdString()};

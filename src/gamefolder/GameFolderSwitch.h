@@ -1,8 +1,6 @@
 #pragma once
 #include <QToolButton>
 
-class MainWindow;
-
 // The small button at the right end of the status bar that opens another
 // game folder: it asks with the game folder chooser, closes the window (so
 // its own questions on closing apply and the Escape hot key is let go) and
@@ -10,10 +8,11 @@ class MainWindow;
 class GameFolderSwitch : public QToolButton {
     Q_OBJECT
 public:
-    explicit GameFolderSwitch(MainWindow *form);
+    GameFolderSwitch(QWidget *window, const QString &gameFolder);
 
 private:
     void switchFolder();
 
-    MainWindow *form_;
+    QWidget *window_;
+    QString gameFolder_;
 };

@@ -2,7 +2,7 @@
 
 #include "core/LineDiff.h"
 #include "core/ListingLines.h"
-#include "app/MainWindow.h"
+#include "controller/ConfController.h"
 #include "platform/AtomicFile.h"
 #include "controls/FileText.h"
 
@@ -28,7 +28,8 @@ QString versionTime(const HistoryStore::Version &v)
 
 } // namespace
 
-HistoryDialog::HistoryDialog(MainWindow *form) : QDialog(form), form_(form)
+HistoryDialog::HistoryDialog(const ConfController &controller, QWidget *parent)
+    : QDialog(parent), controller_(controller)
 {
     setObjectName(QStringLiteral("HistoryDialog"));
     setWindowTitle(tr("Предыдущие версии \"Conf.ini\""));
@@ -85,7 +86,7 @@ QString HistoryDialog::label(size_t i) const
 
 void HistoryDialog::refresh()
 {
-    versions_ = HistoryStore(form_->historyFolder()).versions();
+    versions_ = HistoryStore(controller_.historyFolder()).versions();
     list_->clear();
     for (size_t i = 0; i < versions_.size(); ++i)
         list_->addItem(tr("%1  (%2 байт)").arg(label(i)).arg(versions_[i].size));
@@ -121,7 +122,7 @@ void HistoryDialog::showDifferences()
         diff_->setPlainText(tr("Версия не читается."));
         return;
     }
-    AtomicFile::readAll(form_->confPath(), now);
+    AtomicFile::readAll(controller_.confPath(), now);
     const ListingLines before(std::move(old)), after(std::move(now));
     const std::vector<std::string_view> a = before.views(), b = after.views();
     // One edit script for both marks: walking them together keeps the lines
@@ -158,6 +159,6 @@ void HistoryDialog::restoreChosen()
     std::string bytes;
     if (!HistoryStore::read(versions_[size_t(row)], bytes))
         return;
-    form_->restoreVersion(bytes, label(size_t(row)));
+    emit restoreRequested(bytes, label(size_t(row)));
     refresh();
 }

@@ -2,22 +2,23 @@
 #include "core/HistoryStore.h"
 
 #include <QDialog>
+#include <string>
 #include <vector>
 
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class MainWindow;
+class ConfController;
 
 // The versions of conf.ini that saves kept (what each save replaced and what
 // it wrote, and what the window had loaded when another program changed the
 // file since), each labelled by what it is: the list, the differences of the
 // chosen one from the file as it is now, and its restore (through the
-// window's save). Made when first opened.
+// controller's save). Made when first opened.
 class HistoryDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit HistoryDialog(MainWindow *form);
+    HistoryDialog(const ConfController &controller, QWidget *parent);
 
     // Lists the versions again (a save may have added one).
     void refresh();
@@ -29,11 +30,15 @@ public:
     QString chosenLabel() const;
     void restoreChosen();
 
+signals:
+    // The player asked to put this version in place of conf.ini.
+    void restoreRequested(const std::string &bytes, const QString &label);
+
 private:
     void showDifferences();
     QString label(size_t i) const;
 
-    MainWindow *form_;
+    const ConfController &controller_;
     std::vector<HistoryStore::Version> versions_;
     QListWidget *list_ = nullptr;
     QPlainTextEdit *diff_ = nullptr;

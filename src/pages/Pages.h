@@ -54,6 +54,7 @@ std::vector<const SectionTable *> tablesInLoadOrder();
 // and the search go through.
 const std::vector<const SectionTable *> &keyTables();
 
-// Handlers that join controls of two pages (the address octets drive the
-// curve editor's dead-zone handler). Runs once, after every page is built.
-void wireCrossPageHandlers(QWidget *window);  // CrossPageWiring.cpp
+// Handlers that join controls of two pages: the address octets call
+// `octetCommitted` (the curve editor's dead-zone handler). Runs once, after
+// both pages are built.
+void wireCrossPageHandlers(QWidget *window, const std::function<void()> &octetCommitted);  // CrossPageWiring.cpp

@@ -1,6 +1,6 @@
 #include "search/SettingsIndex.h"
 
-#include "app/PageRegistry.h"
+#include "controller/PageRegistry.h"
 #include "pages/Pages.h"
 #include "settings/SettingCatalogue.h"
 

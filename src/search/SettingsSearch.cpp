@@ -1,7 +1,6 @@
 #include "search/SettingsSearch.h"
 
-#include "app/PageControl.h"
-#include "app/PageRegistry.h"
+#include "controller/PageNavigator.h"
 #include "settings/SettingCatalogue.h"
 
 #include <QFrame>
@@ -13,8 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kFlashMs = 1500;
-constexpr int kFlashMargin = 3;
 
 QString describe(const SettingEntry &e)
 {
@@ -28,8 +25,8 @@ QString describe(const SettingEntry &e)
 }
 } // namespace
 
-SettingsSearch::SettingsSearch(QWidget *window, PageControl *pages)
-    : QDialog(window), window_(window), pages_(pages), index_(PageRegistry::catalogue())
+SettingsSearch::SettingsSearch(QWidget *window, PageNavigator &navigator, const SettingCatalogue &catalogue)
+    : QDialog(window), window_(window), navigator_(navigator), index_(catalogue)
 {
     setWindowTitle(tr("Поиск параметра"));
     query_ = new QLineEdit(this);
@@ -84,37 +81,7 @@ void SettingsSearch::pick(int row)
     const SettingEntry &e = *found_[size_t(row)];
     hide();
     window_->activateWindow();
-    reveal(pages_, e.page, e.name);
-}
-
-QWidget *SettingsSearch::reveal(PageControl *pages, int page, const QString &name)
-{
-    pages->setCurrentIndex(page);  // builds the page when it is first shown
-    QWidget *sheet = pages->widget(page);
-    QWidget *control = sheet ? sheet->findChild<QWidget *>(name) : nullptr;
-    if (!control)
-        return nullptr;
-    control->setFocus(Qt::ShortcutFocusReason);
-    flash(control);
-    return control;
-}
-
-void SettingsSearch::flash(QWidget *control)
-{
-    QWidget *parent = control->parentWidget();
-    if (!parent)
-        return;
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::Box);
-    frame->setLineWidth(2);
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
-    frame->setPalette(palette);
-    frame->setGeometry(control->geometry().adjusted(-kFlashMargin, -kFlashMargin, kFlashMargin, kFlashMargin));
-    frame->show();
-    frame->raise();
-    QTimer::singleShot(kFlashMs, frame, &QObject::deleteLater);
+    navigator_.reveal(e.page, e.name);
 }
 
 bool SettingsSearch::eventFilter(QObject *watched, QEvent *event)

@@ -4,7 +4,8 @@
 #include <QDialog>
 #include <vector>
 
-class PageControl;
+class PageNavigator;
+class SettingCatalogue;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -16,7 +17,7 @@ class QListWidget;
 class SettingsSearch : public QDialog {
     Q_OBJECT
 public:
-    SettingsSearch(QWidget *window, PageControl *pages);
+    SettingsSearch(QWidget *window, PageNavigator &navigator, const SettingCatalogue &catalogue);
 
     // Shows the box with the last query selected, ready to type over.
     void showSearch();
@@ -28,12 +29,6 @@ public:
 
     // Shows the result's page and gives its control the focus.
     void pick(int row);
-    // Frames a control for a moment, so that the eye finds it.
-    static void flash(QWidget *control);
-    // Shows the page (building it when first shown), gives its control
-    // named `name` the focus and frames it, as picking a result does; the
-    // control, nullptr when the page holds none of that name.
-    static QWidget *reveal(PageControl *pages, int page, const QString &name);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,7 +37,7 @@ private:
     void search(const QString &query);
 
     QWidget *window_;
-    PageControl *pages_;
+    PageNavigator &navigator_;
     SettingsIndex index_;
     QLineEdit *query_;
     QListWidget *results_;

@@ -1,15 +1,18 @@
 #include "search/WindowSearch.h"
 
+#include "confview/ConfViewSwitch.h"
 #include "confview/ListingFindBar.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "search/SettingsSearch.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QListView>
 
-WindowSearch::WindowSearch(QWidget *window, PageControl *pages, QListView *listBox, const ConfListing *listing)
-    : QObject(window), window_(window), pages_(pages), listBox_(listBox), listing_(listing), action_(new QAction(this))
+WindowSearch::WindowSearch(QWidget *window, PageControl *pages, PageNavigator &navigator,
+                           const SettingCatalogue &catalogue, QListView *listBox, const ConfListing *listing,
+                           ConfViewSwitch *confView)
+    : QObject(window), window_(window), pages_(pages), navigator_(navigator), catalogue_(catalogue),
+      listBox_(listBox), listing_(listing), confView_(confView), action_(new QAction(this))
 {
     action_->setText(tr("Найти параметр…"));
     action_->setShortcut(QKeySequence::Find);
@@ -22,10 +25,7 @@ void WindowSearch::open()
     if (pages_->currentWidget() && pages_->currentWidget()->isAncestorOf(listBox_)) {
         // The page shows its key table: Ctrl+F goes to the table's filter.
         if (listBox_->isHidden()) {
-            if (auto *filter = pages_->currentWidget()->findChild<QLineEdit *>(QStringLiteral("KeysFilter"))) {
-                filter->setFocus(Qt::ShortcutFocusReason);
-                filter->selectAll();
-            }
+            confView_->focusKeysFilter();
             return;
         }
         if (!findBar_)
@@ -34,6 +34,6 @@ void WindowSearch::open()
         return;
     }
     if (!search_)
-        search_ = new SettingsSearch(window_, pages_);
+        search_ = new SettingsSearch(window_, navigator_, catalogue_);
     search_->showSearch();
 }

@@ -2,6 +2,9 @@
 #include <QObject>
 
 class ConfListing;
+class ConfViewSwitch;
+class PageNavigator;
+class SettingCatalogue;
 class ListingFindBar;
 class PageControl;
 class QAction;
@@ -15,7 +18,8 @@ class SettingsSearch;
 class WindowSearch : public QObject {
     Q_OBJECT
 public:
-    WindowSearch(QWidget *window, PageControl *pages, QListView *listBox, const ConfListing *listing);
+    WindowSearch(QWidget *window, PageControl *pages, PageNavigator &navigator, const SettingCatalogue &catalogue,
+                 QListView *listBox, const ConfListing *listing, ConfViewSwitch *confView);
 
     QAction *action() const { return action_; }
     void open();
@@ -27,8 +31,11 @@ public:
 private:
     QWidget *window_;
     PageControl *pages_;
+    PageNavigator &navigator_;
+    const SettingCatalogue &catalogue_;
     QListView *listBox_;
     const ConfListing *listing_;
+    ConfViewSwitch *confView_;
     QAction *action_;
     SettingsSearch *search_ = nullptr;
     ListingFindBar *findBar_ = nullptr;

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -4,7 +4,8 @@
 #include "TestSupport.h"
 #include "app/ChangeMarkers.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/ConfController.h"
+#include "controller/PageControl.h"
 #include "controls/NumberEdit.h"
 
 #include <QAction>
@@ -197,10 +198,10 @@ private slots:
         // written; going back to the file's makes it unset again.
         haken->click();
         haken->click();
-        QVERIFY(form_->hasPendingChanges());
+        QVERIFY(form_->controller().hasPendingChanges());
         QVERIFY(!haken->font().italic() && markers()->isChanged(haken));
         useContextMenu(haken, ChangeMarkers::revertCaption());
-        QVERIFY(!form_->hasPendingChanges());
+        QVERIFY(!form_->controller().hasPendingChanges());
         QVERIFY(haken->font().italic() && markers()->isUnset(haken));
 
         haken->click();

@@ -4,12 +4,13 @@
 // versions with their restore.
 #include "TestSupport.h"
 #include "confview/ConfListing.h"
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "core/HistoryStore.h"
 #include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
+#include "controller/ConfController.h"
 #include "controls/NumberEdit.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "joystick/JoystickPage.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ private slots:
         MainWindow &form = open();
         const QByteArray before = TestSupport::readFile(conf());
         form.findChild<QCheckBox *>("FullScreen")->click();
-        const MainWindow::ComposedSave save = form.composeSave();
+        const ConfController::ComposedSave save = form.controller().composeSave();
         QCOMPARE(QByteArray::fromStdString(*save.before), before);
         QVERIFY(save.after->find("FullScreen=0\r\n") != std::string::npos);
         QVERIFY(save.gameFile);
@@ -152,7 +153,7 @@ private slots:
         const QByteArray now = TestSupport::readFile(conf());
         for (const QString &line : lines)
             QVERIFY2(now.contains("\n" + line.toLatin1() + "\r\n"), qPrintable(line));
-        QTEST(form.hasPendingChanges(), "stillChanged");
+        QTEST(form.controller().hasPendingChanges(), "stillChanged");
         if (button.isEmpty())
             QVERIFY2(form.statusNote().contains("другой программы"), qPrintable(form.statusNote()));
         if (button == "Взять из файла")
@@ -188,9 +189,9 @@ private slots:
         QVERIFY2(form.statusNote().contains("FullScreen") && form.statusNote().contains("MusicVolume"),
                  qPrintable(form.statusNote()));
         QCOMPARE(threeScreens->isChecked(), playerEdit);
-        QCOMPARE(form.hasPendingChanges(), playerEdit);
+        QCOMPARE(form.controller().hasPendingChanges(), playerEdit);
         if (!playerEdit) {
-            QCOMPARE(form.settingsModel().rowOf("FullScreen")->fileText, std::optional<std::string>("0"));
+            QCOMPARE(form.controller().model().rowOf("FullScreen")->fileText, std::optional<std::string>("0"));
             return;
         }
         // The save writes the player's change only, on the file as it is.
@@ -236,7 +237,7 @@ private slots:
         QVERIFY(now.contains("\nFullScreen=0\r\n"));
         QVERIFY(now.contains("\n1X=abc\r\n"));
         QVERIFY2(form.statusNote().contains("1"), qPrintable(form.statusNote()));
-        QVERIFY(!form.hasPendingChanges());
+        QVERIFY(!form.controller().hasPendingChanges());
         QCOMPARE(form.joystickPage()->curves().row(0)[3], CurveRow::Unset);  // the file's, not the player's 55
     }
 
@@ -257,7 +258,7 @@ private slots:
         MainWindow &form = open();
         auto *threeScreens = form.findChild<QCheckBox *>("Use3Renders");
         threeScreens->click();
-        QVERIFY(form.hasPendingChanges());
+        QVERIFY(form.controller().hasPendingChanges());
         QStringList texts;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -268,7 +269,7 @@ private slots:
         form.findChild<QAction *>("RereadAction")->trigger();
         QCOMPARE(texts.size(), 1);
         QCOMPARE(threeScreens->isChecked(), !dropped);
-        QCOMPARE(form.hasPendingChanges(), !dropped);
+        QCOMPARE(form.controller().hasPendingChanges(), !dropped);
     }
 
     // Another program cut the file to its first sections
@@ -310,7 +311,7 @@ private slots:
         QCOMPARE(now, result == "cut" ? cut : result == "whole+mine" ? mine : cutMine);
         // The loaded bytes are a version, whatever the answer.
         bool loadedKept = false;
-        for (const HistoryStore::Version &v : HistoryStore(form.historyFolder()).versions()) {
+        for (const HistoryStore::Version &v : HistoryStore(form.controller().historyFolder()).versions()) {
             std::string bytes;
             loadedKept = loadedKept || (HistoryStore::read(v, bytes) && bytes == whole.toStdString());
         }
@@ -334,7 +335,7 @@ private slots:
                 writeAll(conf(), whole.left(end));
             }
         });
-        form.loadSettings();
+        form.controller().load();
         game.join();
         QVERIFY(form.findChild<QCheckBox *>("FullScreen")->isChecked());
         QVERIFY2(form.statusNote().contains("ожидания"), qPrintable(form.statusNote()));
@@ -371,7 +372,7 @@ private slots:
         const int listed = axes->count();
         QVERIFY(listed > 0);
         gameChanges(conf());
-        form.loadSettings();
+        form.controller().load();
         QCOMPARE(axes->count(), listed);  // listed anew, not once more
         QVERIFY(!form.findChild<QCheckBox *>("FullScreen")->isChecked());
     }
@@ -435,7 +436,7 @@ private slots:
         const QByteArray half = TestSupport::readFile(conf()).mid(TestSupport::readFile(conf()).indexOf("[window]"));
         writeAll(conf(), half);  // the game's writer halfway: [il2] not there yet
         form_->findChild<QCheckBox *>("FullScreen")->click();
-        const MainWindow::ComposedSave save = form_->composeSave();
+        const ConfController::ComposedSave save = form_->controller().composeSave();
         QVERIFY(!save.gameFile);
         QVERIFY(save.changedSinceLoad);
         form_->onSaveClicked();
@@ -517,7 +518,7 @@ private slots:
         QByteArray version;
         for (const QByteArray &line : reversed)
             version += line + '\n';
-        HistoryStore history(form.historyFolder());
+        HistoryStore history(form.controller().historyFolder());
         QVERIFY(history.keep(version.toStdString()));
         form.showHistory();
         auto *dialog = form.findChild<HistoryDialog *>("HistoryDialog");

@@ -1,7 +1,7 @@
 // The joystick page driven through its real widgets: the axis list, the
 // bars and boxes of the curve editor, the presets and the [rts_joystick]
 // load and save steps.
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "controls/NumberEdit.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
@@ -451,12 +451,12 @@ private slots:
         auto *earlyOctet = NumberEdit::createWindowBox(&early, QStringLiteral("IP0"), 255);
         auto *earlyPage = new JoystickPage(&early);
         earlyPage->buildControls();
-        wireCrossPageHandlers(&early);
+        wireCrossPageHandlers(&early, [earlyPage] { earlyPage->deadZoneCommitted(); });
         earlyPage->findChild<NumberEdit *>(QStringLiteral("XX0Num"))->setText(QStringLiteral("30"));
         earlyOctet->setIntValue(192);
         QCOMPARE(earlyPage->findChild<QSlider *>(QStringLiteral("XX0"))->value(), 0);
 
-        wireCrossPageHandlers(&window);
+        wireCrossPageHandlers(&window, [&p] { p.page->deadZoneCommitted(); });
         p.box(0)->setText(QStringLiteral("30"));  // typed, not committed
         octet->setIntValue(10);
         QCOMPARE(p.row(0)[0], 30);

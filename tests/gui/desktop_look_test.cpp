@@ -4,7 +4,7 @@
 // and its lists show every item.
 #include "TestSupport.h"
 #include "look/FontPin.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "look/QtTranslation.h"
 #include "app/MainWindow.h"
 #include "controls/NumberEdit.h"

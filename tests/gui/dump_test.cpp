@@ -4,7 +4,7 @@
 #include "automation/Automation.h"
 #include "confview/ConfListing.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -45,9 +45,9 @@ bool insideComboBox(const QWidget *w)
     return false;
 }
 
-QJsonObject dumpOf(const MainWindow &form)
+QJsonObject dumpOf(MainWindow &form)
 {
-    return QJsonDocument::fromJson(dumpState(form)).object();
+    return QJsonDocument::fromJson(dumpState(form.automationTarget())).object();
 }
 
 } // namespace

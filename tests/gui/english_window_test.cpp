@@ -1,7 +1,7 @@
 // The window in English: every text a player sees is translated, and each
 // fits its place in the fixed layout without a narrowed font.
 #include "TestSupport.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "app/MainWindow.h"
 #include "look/Translation.h"
 

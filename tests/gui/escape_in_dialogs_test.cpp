@@ -1,10 +1,11 @@
 // The Escape hot key while a dialog of ours is open: it is that dialog's
 // Escape (its Cancel), and the window with its changes stays.
 #include "TestSupport.h"
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "gamefolder/GameFolderChooser.h"
 #include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
+#include "controller/ConfController.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,7 +77,7 @@ private slots:
         } else if (dialog == "changed") {
             cancelled = Dialogs::askChanged(QStringLiteral("Conf.ini изменен.")) == Dialogs::ChangedAnswer::Cancel;
         } else if (dialog == "chooser") {
-            GameFolderChooser chooser(GameFolderChooser::Switching, {form->gameFolder()}, {}, QString(), form.get());
+            GameFolderChooser chooser(GameFolderChooser::Switching, {form->controller().gameFolder()}, {}, QString(), form.get());
             cancelled = chooser.exec() == QDialog::Rejected && chooser.chosenFolder().isEmpty();
         } else {
             QMenu menu(form.get());
@@ -88,7 +89,7 @@ private slots:
         // The program goes on, the change still there.
         QTest::qWait(50);
         QVERIFY(form->isVisible());
-        QVERIFY(!form->pendingChangesText().isEmpty());
+        QVERIFY(!form->controller().pendingChangesText().isEmpty());
     }
 
     // A dialog of ours that is open but not modal takes the key too.
@@ -149,7 +150,7 @@ private slots:
         QTRY_VERIFY(!asked.isEmpty());
         QTRY_COMPARE(form->isVisible(), windowStays);
         if (windowStays)
-            QVERIFY(!form->pendingChangesText().isEmpty());
+            QVERIFY(!form->controller().pendingChangesText().isEmpty());
         // Once asked, coming back again asks nothing more.
         if (windowStays) {
             QApplication::setActiveWindow(nullptr);

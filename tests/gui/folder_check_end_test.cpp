@@ -1,8 +1,9 @@
 // The folder check that finds no game folder ends the program through main:
 // the window reports it and stops its pass, and the process goes on, so the
 // outcome can be checked here.
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "app/MainWindow.h"
+#include "controller/ConfController.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -43,7 +44,7 @@ private slots:
         QCOMPARE(window.ended(), ends);
         QCOMPARE(Dialogs::endStatus(), 2);
         // The pass stopped where the check failed: no user was taken.
-        QCOMPARE(window.activeUser().isEmpty(), ends);
+        QCOMPARE(window.controller().activeUser().isEmpty(), ends);
         QCOMPARE(TestSupport::readFile(game + "conf.ini"), before);
     }
 };

@@ -1,8 +1,9 @@
 // The main window: its frame, and the save's confirmation answered No.
 #include "TestSupport.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "confview/ConfListing.h"
 #include "app/MainWindow.h"
+#include "controller/ConfController.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,7 +34,7 @@ private slots:
         QCOMPARE(form.pageControl()->count(), 9);
         QCOMPARE(form.statusTexts(),
                  QStringList({" Halvane версия 2.55A (21 июля 2006г)", " Контролируемых параметров: 124[+-]31"}));
-        QCOMPARE(form.activeUser(), QString("pilot"));
+        QCOMPARE(form.controller().activeUser(), QString("pilot"));
         QCOMPARE(form.listing()->text(0), QString("[il2]"));
     }
 
@@ -96,7 +97,7 @@ private slots:
         // Clicked twice is no change; the next save marks only what it changed.
         form.findChild<QCheckBox *>("FullScreen")->click();
         form.findChild<QCheckBox *>("FullScreen")->click();
-        QVERIFY(!form.hasPendingChanges());
+        QVERIFY(!form.controller().hasPendingChanges());
         form.findChild<QCheckBox *>("DrawIfNotFocused")->click();
         save();
         QCOMPARE(int(listing->changedRows().size()), 1);

@@ -5,7 +5,7 @@
 #include "app/ChangeMarkers.h"
 #include "history/HistoryDialog.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "confview/ConfKeysView.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // text as plain text (a curve line, a folder name or an argument may hold
 // "<a href=…>"), and an edit box whose text goes into conf.ini refuses what
 // the file cannot hold.
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "app/MainWindow.h"
 #include "TestSupport.h"
 

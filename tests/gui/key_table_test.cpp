@@ -3,14 +3,15 @@
 // the control), edited in place, added and removed otherwise; the edits wait
 // for "Записать", count as unsaved changes and are marked after the save.
 #include "TestSupport.h"
-#include "confview/ConfKeyOwners.h"
+#include "controller/ConfKeyOwners.h"
 #include "confview/ConfListing.h"
 #include "confview/ConfKeysModel.h"
 #include "confview/ConfKeysView.h"
 #include "confview/ConfViewSwitch.h"
 #include "app/MainWindow.h"
+#include "controller/ConfController.h"
 #include "joystick/JoystickPage.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "core/IniEntries.h"
 
 #include <QApplication>
@@ -204,7 +205,7 @@ private slots:
         QVERIFY(view.model()->isPendingRemoval(view.modelRow(row)));
 
         QCOMPARE(TestSupport::readFile(conf()), before);
-        const QString changes = form_->pendingChangesText();
+        const QString changes = form_->controller().pendingChangesText();
         QVERIFY2(changes.contains("title: Flight simulator settings → My settings"), qPrintable(changes));
         QVERIFY2(changes.contains("myKey: не задан → 42"), qPrintable(changes));
         QVERIFY2(changes.contains("port:  → удаляется"), qPrintable(changes));
@@ -221,8 +222,8 @@ private slots:
             .replace("[DeviceLink]\r\nport=\r\n", "[DeviceLink]\r\n");
         QCOMPARE(after, expected);
         // Written: nothing pending; the changed keys marked as the listing marks lines.
-        QVERIFY(form_->keyEdits().empty());
-        QVERIFY(form_->pendingChangesText().isEmpty());
+        QVERIFY(form_->controller().keyEdits().empty());
+        QVERIFY(form_->controller().pendingChangesText().isEmpty());
         const ConfKeysModel &model = *view.model();
         for (int r = 0; r < model.rowCount(); ++r) {
             const QString key = model.index(r, ConfKeysModel::KeyColumn).data().toString();
@@ -268,7 +269,7 @@ private slots:
         ConfKeysView &view = openKeys();
         const int rows = view.model()->rowCount();
         QVERIFY(!view.model()->setKey(section, key, value).isEmpty());
-        QVERIFY(form_->keyEdits().empty());
+        QVERIFY(form_->controller().keyEdits().empty());
         QCOMPARE(view.model()->rowCount(), rows);
     }
 
@@ -276,9 +277,9 @@ private slots:
     {
         ConfKeysView &view = openKeys();
         QVERIFY(view.model()->setKey("chat", "myKey", "1").isEmpty());
-        QVERIFY(!form_->keyEdits().empty());
-        form_->loadSettings();
-        QVERIFY(form_->keyEdits().empty());
+        QVERIFY(!form_->controller().keyEdits().empty());
+        form_->controller().load();
+        QVERIFY(form_->controller().keyEdits().empty());
         QCOMPARE(tableRow(view, "chat", "myKey"), -1);
     }
 
@@ -288,7 +289,7 @@ private slots:
     {
         form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
         std::vector<std::pair<std::string, std::string>> keys;
-        for (const SettingsModel::Row &row : form_->settingsModel().rows())
+        for (const SettingsModel::Row &row : form_->controller().model().rows())
             if (!row.row->keyWritten.empty())
                 keys.emplace_back(row.table->section, row.row->keyWritten);
         keys.emplace_back(JoystickCurves::Section, "FF");

@@ -3,10 +3,10 @@
 // would load or save wrong without a word; a declaration the built page
 // does not match would send the search or the key table astray.
 #include "TestSupport.h"
-#include "app/ControlKinds.h"
+#include "controller/ControlKinds.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
-#include "app/PageRegistry.h"
+#include "controller/PageControl.h"
+#include "controller/PageRegistry.h"
 #include "pages/Pages.h"
 #include "settings/BindingRow.h"
 #include "settings/SettingCatalogue.h"

@@ -2,9 +2,9 @@
 // the page's order and comes back around (no control keeps the focus), and
 // each kind of control answers its keys.
 #include "TestSupport.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "app/MainWindow.h"
-#include "app/PageRegistry.h"
+#include "controller/PageRegistry.h"
 #include "controls/NumberEdit.h"
 #include "settings/SettingCatalogue.h"
 

@@ -7,9 +7,10 @@
 #include "confview/ConfKeysModel.h"
 #include "confview/ConfKeysView.h"
 #include "confview/ConfViewSwitch.h"
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/ConfController.h"
+#include "controller/PageControl.h"
 #include "search/SettingsIndex.h"
 #include "search/SettingsSearch.h"
 #include "search/WindowSearch.h"
@@ -40,9 +41,9 @@ std::unique_ptr<MainWindow> startWindow(const QString &folder, bool allPagesFirs
     return TestSupport::openWindow(folder, options);
 }
 
-QJsonObject stateOf(const MainWindow &form)
+QJsonObject stateOf(MainWindow &form)
 {
-    QJsonObject state = QJsonDocument::fromJson(dumpState(form)).object();
+    QJsonObject state = QJsonDocument::fromJson(dumpState(form.automationTarget())).object();
     state.remove(QStringLiteral("page"));  // which tab is open
     return state;
 }
@@ -83,7 +84,7 @@ private slots:
 
         auto form = startWindow(folder, false);
         QVERIFY(!Dialogs::errorShown());
-        QVERIFY(!form->hasPendingChanges());
+        QVERIFY(!form->controller().hasPendingChanges());
         form->findChild<QPushButton *>(QStringLiteral("SAVEBtn"))->click();
         QCOMPARE(TestSupport::readFile(conf), text);
         QVERIFY2(!form->findChild<QWidget *>(QStringLiteral("IP0")), "a save builds no page");
@@ -102,7 +103,7 @@ private slots:
         QCOMPARE(ip0->intValue(), 10);
         QCOMPARE(form->findChild<NumberEdit *>(QStringLiteral("IP1"))->intValue(), 7);
         QVERIFY2(ip0->toolTip().contains(QStringLiteral("10.7.x.1")), qPrintable(ip0->toolTip()));
-        QVERIFY(!form->hasPendingChanges());
+        QVERIFY(!form->controller().hasPendingChanges());
     }
 
     void pagesBuiltWhenShownMatchPagesBuiltAtOnce_data()
@@ -139,7 +140,7 @@ private slots:
         // With no edit, a save writes nothing, whichever pages were built,
         // and builds none.
         for (MainWindow *form : {atOnce.get(), lazy.get(), untouched.get()}) {
-            const MainWindow::ComposedSave save = form->composeSave();
+            const ConfController::ComposedSave save = form->controller().composeSave();
             QCOMPARE(*save.after, *save.before);
         }
         QVERIFY(!untouched->findChild<QWidget *>(QStringLiteral("TexQual")));

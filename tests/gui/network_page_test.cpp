@@ -1,6 +1,6 @@
 // The page "Сеть": its [Net] rows through the real passes, the local address
 // split into the octet boxes and joined again, and the octet keys.
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "controls/NumberEdit.h"
 #include "pages/Pages.h"
 #include "core/LocalAddress.h"

@@ -1,5 +1,5 @@
 // The numeric edit box driven through real key and focus events.
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "controls/NumberEdit.h"
 #include "core/AppError.h"
 

@@ -2,9 +2,10 @@
 // the lines the save will change, and closing the window with unsaved
 // changes asks to save, discard or cancel.
 #include "TestSupport.h"
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "app/MainWindow.h"
-#include "app/SaveChangeRows.h"
+#include "controller/ConfController.h"
+#include "controller/SaveChangeRows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,7 +154,7 @@ private slots:
             return ("[il2]\r\n[" + section + "]\r\n" + (line.isEmpty() ? QString() : line + "\r\n")
                     + "[end]\r\n").toStdString();
         };
-        const KeySettings settings;
+        const KeySettings settings(ConfController::catalogue());
         QStringList shown;
         for (const SettingChange &c : saveChangeRows(file(before), file(after), [&](const QString &s, const QString &k) {
                  return settings.of(s, k);
@@ -170,7 +171,7 @@ private slots:
                                    "[Mods]\r\nfoo=1\r\n[Game]\r\nArcade=0\r\n";
         const std::string after = "[il2]\r\n[Sound]\r\nMusicVolume=5\r\n[window]\r\nFullScreen=0\r\n"
                                   "[Mods]\r\nfoo=2\r\n[Game]\r\nArcade=1\r\n";
-        const KeySettings settings;
+        const KeySettings settings(ConfController::catalogue());
         const std::vector<SettingChange> rows = saveChangeRows(before, after, [&](const QString &s, const QString &k) {
             return settings.of(s, k);
         });
@@ -310,7 +311,7 @@ private slots:
         form.findChild<QPushButton *>("SAVEBtn")->click();
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(form.statusNote(), QStringLiteral("Нет изменений для записи."));
-        QVERIFY(form.pendingChangesText().isEmpty());
+        QVERIFY(form.controller().pendingChangesText().isEmpty());
     }
 
     void closing_data()

@@ -3,11 +3,11 @@
 #include "TestSupport.h"
 #include "confview/ConfListing.h"
 #include "confview/ListingFindBar.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "search/SettingsSearch.h"
 #include "app/MainWindow.h"
 #include "search/WindowSearch.h"
-#include "app/ControlKinds.h"
+#include "controller/ControlKinds.h"
 
 #include <QApplication>
 #include <QDir>

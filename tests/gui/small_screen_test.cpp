@@ -3,7 +3,7 @@
 // tabs, "Записать" and the status bar in view; one that fits stays fixed.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 
 #include <QApplication>
 #include <QCheckBox>

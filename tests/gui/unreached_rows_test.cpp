@@ -3,9 +3,9 @@
 // changed their controls after the load; the rows it read are saved only when
 // changed, like any other.
 #include "TestSupport.h"
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 #include "controls/NumberEdit.h"
 
 #include <QCheckBox>

@@ -3,10 +3,11 @@
 // nothing, what each row writes for what it shows, the extension interlock,
 // where keys the player sets go, and a save that is answered No.
 #include "TestSupport.h"
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 #include "confview/ConfListing.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/ConfController.h"
+#include "controller/PageControl.h"
 #include "core/IniFile.h"
 #include "look/FontPin.h"
 #include "settings/SettingsModel.h"
@@ -113,7 +114,7 @@ class VideoPagesTest : public QObject {
     // own), "<none>" when it writes nothing.
     QString writtenFor(const QString &name) const
     {
-        const SettingsModel::Row *row = form->settingsModel().rowOf(name);
+        const SettingsModel::Row *row = form->controller().model().rowOf(name);
         if (!row)
             qFatal("no row for %s", qPrintable(name));
         const QString scratch = folder + "/scratch.ini";

@@ -3,7 +3,7 @@
 // scrolls and no setting changes.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 
 #include <QAbstractSlider>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "confview/ConfKeyOwners.h"
+#include "controller/ConfKeyOwners.h"
 
 #include "core/AxisSlot.h"
 #include "core/IniNames.h"

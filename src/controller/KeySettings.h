@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 struct BindingRow;
 class SettingCatalogue;
@@ -17,15 +16,14 @@ struct KeySetting {
     bool curve = false;   // an axis's curve line of [rts_joystick]
 };
 
-// The keys' settings in the window's language, made from the pages'
-// declarations and key tables: no page is built for it.
+// The keys' settings in the window's language, from the pages'
+// declarations (the catalogue) and key tables: no page is built for it.
 class KeySettings {
 public:
-    KeySettings();
-    ~KeySettings();
+    explicit KeySettings(const SettingCatalogue &catalogue);
 
     KeySetting of(const QString &section, const QString &key) const;
 
 private:
-    std::unique_ptr<SettingCatalogue> catalogue_;
+    const SettingCatalogue &catalogue_;
 };

@@ -1,4 +1,4 @@
-#include "app/Dialogs.h"
+#include "controller/Dialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>

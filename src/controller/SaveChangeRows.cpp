@@ -1,4 +1,4 @@
-#include "app/SaveChangeRows.h"
+#include "controller/SaveChangeRows.h"
 
 #include "controls/FileText.h"
 #include "core/CurvePresets.h"

@@ -1,4 +1,4 @@
-#include "app/ControlKinds.h"
+#include "controller/ControlKinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/WindowChanges.h"
+#include "controller/WindowChanges.h"
 
 #include "core/IniFile.h"
 #include "core/IniNames.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/KeySettings.h"
-#include "app/SaveConfirmation.h"
+#include "controller/KeySettings.h"
+#include "controller/SettingChange.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/PageControl.h"
+#include "controller/PageControl.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/PageRegistry.h"
+#include "controller/PageRegistry.h"
 
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"

@@ -1,7 +1,7 @@
-#include "app/KeySettings.h"
+#include "controller/KeySettings.h"
 
-#include "app/PageRegistry.h"
-#include "confview/ConfKeyOwners.h"
+#include "controller/PageRegistry.h"
+#include "controller/ConfKeyOwners.h"
 #include "controls/FileText.h"
 #include "core/IniNames.h"
 #include "pages/Pages.h"
@@ -33,9 +33,7 @@ const BindingRow &feedbackRow()
 
 } // namespace
 
-KeySettings::KeySettings() : catalogue_(std::make_unique<SettingCatalogue>(PageRegistry::catalogue())) {}
-
-KeySettings::~KeySettings() = default;
+KeySettings::KeySettings(const SettingCatalogue &catalogue) : catalogue_(catalogue) {}
 
 KeySetting KeySettings::of(const QString &section, const QString &key) const
 {
@@ -45,7 +43,7 @@ KeySetting KeySettings::of(const QString &section, const QString &key) const
     const QString owner = ConfKeyOwners::instance().ownerOf(fileSection, fileKey);
     if (owner.isEmpty())
         return s;
-    if (const CatalogueEntry *e = catalogue_->find(owner)) {
+    if (const CatalogueEntry *e = catalogue_.find(owner)) {
         s.page = e->page;
         s.pageName = PageRegistry::caption(e->page);
         s.caption = (e->title.isEmpty() ? e->caption : e->title).trimmed();
