@@ -8,6 +8,8 @@
 #include "core/FileDiff.h"
 #include "core/GameFiles.h"
 #include "history/HistoryDialog.h"
+#include "setups/SetupsDialog.h"
+#include "app/WindowSetups.h"
 #include "app/PageControl.h"
 #include "look/PictureBox.h"
 #include "app/SaveChangeRows.h"
@@ -281,6 +283,10 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     history->setObjectName(QStringLiteral("HistoryAction"));
     connect(history, &QAction::triggered, this, &MainWindow::showHistory);
     addAction(history);
+    auto *setups = new QAction(tr("Наборы настроек…"), this);
+    setups->setObjectName(QStringLiteral("SetupsAction"));
+    connect(setups, &QAction::triggered, this, &MainWindow::showSetups);
+    addAction(setups);
     auto *reread = new QAction(tr("Перечитать"), this);
     reread->setObjectName(QStringLiteral("RereadAction"));
     reread->setShortcut(QKeySequence(Qt::Key_F5));
@@ -1141,6 +1147,37 @@ void MainWindow::showHistory()
     history_->refresh();
     history_->show();
     history_->raise();
+}
+
+std::vector<SetupEntry> MainWindow::setupValues()
+{
+    if (started_)
+        model_.takeEdits(this);
+    return model_.currentEntries();
+}
+
+void MainWindow::applySetupValues(const std::vector<SetupEntry> &values)
+{
+    if (started_)
+        model_.takeEdits(this);
+    model_.chooseEntries(values, this);
+    scheduleModifiedCheck();
+}
+
+SetupsHost &MainWindow::setups()
+{
+    if (!setups_)
+        setups_ = std::make_unique<WindowSetups>(*this);
+    return *setups_;
+}
+
+void MainWindow::showSetups()
+{
+    if (!setupsDialog_)
+        setupsDialog_ = new SetupsDialog(setups(), this);
+    setupsDialog_->refresh();
+    setupsDialog_->show();
+    setupsDialog_->raise();
 }
 
 void MainWindow::restoreVersion(const std::string &bytes, const QString &label)

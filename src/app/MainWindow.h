@@ -22,6 +22,9 @@ class ChangeMarkers;
 class WindowSearch;
 class QFileSystemWatcher;
 class HistoryDialog;
+class SetupsDialog;
+class SetupsHost;
+class WindowSetups;
 class WindowChanges;
 struct SettingChange;
 
@@ -99,6 +102,12 @@ public:
     std::string historyFolder() const;
     // Shows the earlier versions (the dialog is made on first use).
     void showHistory();
+    // Named setups: the window's values of the pages' keys; a setup's values
+    // taken as the player's changes, in one step; the dialog (made on first use).
+    std::vector<SetupEntry> setupValues();
+    void applySetupValues(const std::vector<SetupEntry> &values);
+    SetupsHost &setups();
+    void showSetups();
     // Drops the player's changes (asking first) and reads conf.ini again.
     void rereadFile();
     // The status bar's note that conf.ini changed on disk; empty when none.
@@ -177,6 +186,8 @@ private:
     QFileSystemWatcher *watcher_ = nullptr;
     QLabel *changedNote_ = nullptr;
     HistoryDialog *history_ = nullptr;
+    std::unique_ptr<WindowSetups> setups_;
+    SetupsDialog *setupsDialog_ = nullptr;
     std::string activeUser_;  // Windows-1251 bytes from all.ini
     std::string userFolder_;  // the active user's folder, as found by the check
     PageControl *pageControl_ = nullptr;
