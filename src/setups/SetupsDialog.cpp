@@ -20,7 +20,7 @@ SetupsDialog::SetupsDialog(SetupsHost &host, QWidget *parent) : QDialog(parent),
 {
     setObjectName(QStringLiteral("SetupsDialog"));
     setWindowTitle(tr("Наборы настроек"));
-    resize(760, 420);
+    resize(800, 420);
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel(tr("Набор хранит значения параметров со страниц под своим именем. Справа — что "
                                 "изменит применение выбранного набора; изменения записывает кнопка «Записать»."),
@@ -31,13 +31,15 @@ SetupsDialog::SetupsDialog(SetupsHost &host, QWidget *parent) : QDialog(parent),
     auto *middle = new QHBoxLayout;
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("SetupsList"));
-    list_->setMaximumWidth(180);
+    list_->setMaximumWidth(160);
     differences_ = new QTreeWidget(this);
     differences_->setObjectName(QStringLiteral("SetupsDifferences"));
     differences_->setRootIsDecorated(false);
     differences_->setHeaderLabels({tr("Страница"), tr("Параметр"), tr("В окне"), tr("В наборе")});
+    // The values stay whole; a long caption is cut (its hint holds it whole).
+    differences_->header()->setStretchLastSection(false);
     differences_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    differences_->header()->setStretchLastSection(true);
+    differences_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     middle->addWidget(list_);
     middle->addWidget(differences_, 1);
 
@@ -119,11 +121,11 @@ void SetupsDialog::showDifferences()
         item->setText(1, setting.caption.isEmpty() ? d.key : setting.caption);
         item->setText(2, d.windowSet ? d.window : tr("не задан"));
         item->setText(3, d.setup);
-        item->setToolTip(1, QStringLiteral("[%1] %2").arg(d.section, d.key));
+        item->setToolTip(1, QStringLiteral("%1\n[%2] %3").arg(item->text(1), d.section, d.key));
     }
     if (all.empty()) {
         auto *item = new QTreeWidgetItem(differences_);
-        item->setText(1, tr("Окно уже показывает значения этого набора."));
+        item->setText(0, tr("Окно уже показывает значения этого набора."));
         item->setFirstColumnSpanned(true);
     }
 }
