@@ -1028,6 +1028,10 @@ Open another game folder</translation>
         <source>Перечитать</source>
         <translation>Read again</translation>
     </message>
+    <message>
+        <source>Наборы настроек…</source>
+        <translation>Setups…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -1178,6 +1182,204 @@ Open another game folder</translation>
     <message>
         <source>Найдено: %1</source>
         <translation>Found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLibrary</name>
+    <message>
+        <source>Наборы настроек негде хранить: нет своей папки пользователя (%1).</source>
+        <translation>There is nowhere to keep setups: the user has no folder of their own (%1).</translation>
+    </message>
+    <message>
+        <source>Имя набора «%1» не подходит: оно пустое, длиннее %2 знаков или содержит управляющие знаки.</source>
+        <translation>The setup name &quot;%1&quot; cannot be used: it is empty, longer than %2 characters or holds control characters.</translation>
+    </message>
+    <message>
+        <source>Набор «%1» уже есть.</source>
+        <translation>A setup named &quot;%1&quot; exists already.</translation>
+    </message>
+    <message>
+        <source>Набора «%1» нет.</source>
+        <translation>There is no setup named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать набор «%1» в папку %2.</source>
+        <translation>Could not write the setup &quot;%1&quot; into the folder %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>файл больше %1 КБ: набор настроек не бывает таким большим</source>
+        <translation>the file is larger than %1 KB: no setup is that large</translation>
+    </message>
+    <message>
+        <source>%1: разрыв строки внутри значения</source>
+        <translation>%1: a line break inside a value</translation>
+    </message>
+    <message>
+        <source>%1: управляющий знак</source>
+        <translation>%1: a control character</translation>
+    </message>
+    <message>
+        <source>%1: это не раздел и не строка «ключ=значение»</source>
+        <translation>%1: neither a section nor a &quot;key=value&quot; line</translation>
+    </message>
+    <message>
+        <source>%1: раздел [%2] не задаётся на страницах программы</source>
+        <translation>%1: the section [%2] is not set on the program&apos;s pages</translation>
+    </message>
+    <message>
+        <source>%1: ключ %3 раздела [%2] не задаётся на страницах программы</source>
+        <translation>%1: the key %3 of the section [%2] is not set on the program&apos;s pages</translation>
+    </message>
+    <message>
+        <source>%1: ключ %3 раздела [%2] указан второй раз</source>
+        <translation>%1: the key %3 of the section [%2] is given twice</translation>
+    </message>
+    <message>
+        <source>%1: имя набора пустое, длиннее %2 знаков или содержит управляющие знаки</source>
+        <translation>%1: the setup name is empty, longer than %2 characters or holds control characters</translation>
+    </message>
+    <message>
+        <source>в файле нет ни одного параметра</source>
+        <translation>the file holds no setting</translation>
+    </message>
+    <message>
+        <source>Файл %1 не принят как набор настроек: %2.</source>
+        <translation>The file %1 was not taken as a setup: %2.</translation>
+    </message>
+    <message>
+        <source>это не обычный файл или его нет</source>
+        <translation>it is not a regular file, or it does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>SetupsDialog</name>
+    <message>
+        <source>Наборы настроек</source>
+        <translation>Setups</translation>
+    </message>
+    <message>
+        <source>Набор хранит значения параметров со страниц под своим именем. Справа — что изменит применение выбранного набора; изменения записывает кнопка «Записать».</source>
+        <translation>A setup keeps the values of the pages&apos; settings under a name. On the right: what applying the chosen setup would change; the &quot;Save&quot; button writes the changes.</translation>
+    </message>
+    <message>
+        <source>Страница</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>В окне</source>
+        <translation>In the window</translation>
+    </message>
+    <message>
+        <source>В наборе</source>
+        <translation>In the setup</translation>
+    </message>
+    <message>
+        <source>Сохранить текущие…</source>
+        <translation>Save current…</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Переименовать…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Экспорт…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Импорт…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>не задан</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>Окно уже показывает значения этого набора.</source>
+        <translation>The window already shows this setup&apos;s values.</translation>
+    </message>
+    <message>
+        <source>Сохранить текущие значения</source>
+        <translation>Save the current values</translation>
+    </message>
+    <message>
+        <source>Имя нового набора (например, «Онлайн», «VR»):</source>
+        <translation>Name of the new setup (for example &quot;Online&quot;, &quot;VR&quot;):</translation>
+    </message>
+    <message>
+        <source>Набор «%1» уже есть. Заменить его текущими значениями окна?</source>
+        <translation>A setup named &quot;%1&quot; exists already. Replace it with the window&apos;s current values?</translation>
+    </message>
+    <message>
+        <source>Набор «%1» сохранён.</source>
+        <translation>Setup &quot;%1&quot; saved.</translation>
+    </message>
+    <message>
+        <source>Набор «%1» применён: изменено параметров — %2. Запишите их кнопкой «Записать».</source>
+        <translation>Setup &quot;%1&quot; applied: %2 settings changed. Write them with the &quot;Save&quot; button.</translation>
+    </message>
+    <message>
+        <source>Переименовать набор</source>
+        <translation>Rename the setup</translation>
+    </message>
+    <message>
+        <source>Новое имя набора «%1»:</source>
+        <translation>New name of the setup &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Удалить набор «%1»?</source>
+        <translation>Delete the setup &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Набор «%1» удалён.</source>
+        <translation>Setup &quot;%1&quot; deleted.</translation>
+    </message>
+    <message>
+        <source>Экспорт набора «%1»</source>
+        <translation>Export the setup &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Наборы настроек (*.ini)</source>
+        <translation>Setups (*.ini)</translation>
+    </message>
+    <message>
+        <source>Набор «%1» записан в файл %2.</source>
+        <translation>Setup &quot;%1&quot; written into the file %2.</translation>
+    </message>
+    <message>
+        <source>Импорт набора настроек</source>
+        <translation>Import a setup</translation>
+    </message>
+    <message>
+        <source>Набор «%1» уже есть. Заменить его набором из файла?</source>
+        <translation>A setup named &quot;%1&quot; exists already. Replace it with the setup from the file?</translation>
+    </message>
+    <message>
+        <source>Набор «%1» добавлен из файла.</source>
+        <translation>Setup &quot;%1&quot; added from the file.</translation>
     </message>
 </context>
 <context>

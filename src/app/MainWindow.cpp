@@ -17,6 +17,8 @@
 #include "platform/HotKey.h"
 #include "platform/WindowFinder.h"
 #include "search/WindowSearch.h"
+#include "setups/ControllerSetups.h"
+#include "setups/SetupsDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -243,6 +245,10 @@ void MainWindow::addActions()
     history->setObjectName(QStringLiteral("HistoryAction"));
     connect(history, &QAction::triggered, this, &MainWindow::showHistory);
     addAction(history);
+    auto *setups = new QAction(tr("Наборы настроек…"), this);
+    setups->setObjectName(QStringLiteral("SetupsAction"));
+    connect(setups, &QAction::triggered, this, &MainWindow::showSetups);
+    addAction(setups);
     auto *reread = new QAction(tr("Перечитать"), this);
     reread->setObjectName(QStringLiteral("RereadAction"));
     reread->setShortcut(QKeySequence(Qt::Key_F5));
@@ -418,6 +424,17 @@ void MainWindow::showHistory()
     history_->refresh();
     history_->show();
     history_->raise();
+}
+
+void MainWindow::showSetups()
+{
+    if (!setupsDialog_) {
+        setups_ = std::make_unique<ControllerSetups>(*controller_);
+        setupsDialog_ = new SetupsDialog(*setups_, this);
+    }
+    setupsDialog_->refresh();
+    setupsDialog_->show();
+    setupsDialog_->raise();
 }
 
 void MainWindow::fitInto(const QSize &available)

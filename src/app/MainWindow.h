@@ -20,6 +20,8 @@ class WheelNeedsFocus;
 class ChangeMarkers;
 class WindowSearch;
 class HistoryDialog;
+class ControllerSetups;
+class SetupsDialog;
 class JoystickPage;
 
 // The one window, a frame: nine pages, "Записать", the status bar and its
@@ -65,6 +67,8 @@ public:
     QString changedOnDiskNote() const;
     // Shows the earlier versions (the dialog is made on first use).
     void showHistory();
+    // Shows the named setups (the dialog is made on first use).
+    void showSetups();
 
 public slots:
     void onSaveClicked();
@@ -109,6 +113,8 @@ private:
     QLabel *changedNote_ = nullptr;
     QLabel *statusNote_ = nullptr;
     HistoryDialog *history_ = nullptr;
+    std::unique_ptr<ControllerSetups> setups_;
+    SetupsDialog *setupsDialog_ = nullptr;
     PageControl *pageControl_ = nullptr;
     ConfListing *listing_ = nullptr;
     QPushButton *saveButton_ = nullptr;

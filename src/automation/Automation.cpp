@@ -27,6 +27,8 @@
 #include <QSlider>
 #include <QValidator>
 #include "controller/PageControl.h"
+#include "setups/ControllerSetups.h"
+#include "setups/SetupLibrary.h"
 #include <cstdio>
 #include <iterator>
 
@@ -375,6 +377,33 @@ void queueKeyEdit(const AutomationTarget &form, const AutomationAction &a)
         throw UsageError{QStringLiteral("%1: conf.ini has no key [%2] %3").arg(option, section.trimmed(), key.trimmed())};
 }
 
+// --setups, --setup-save, --setup-apply, --setup-export, --setup-import: a
+// setup that is not there is a usage error; a file refused or a folder that
+// cannot be written, an error box.
+void runSetupAction(const AutomationTarget &form, const AutomationAction &a)
+{
+    ControllerSetups host(*form.controller);
+    SetupLibrary library(host);
+    if (a.kind == AutomationAction::Setups) {
+        const QByteArray names = library.names().join(QLatin1Char('\n')).toUtf8();
+        std::fwrite(names.constData(), 1, size_t(names.size()), stdout);
+        if (!names.isEmpty())
+            std::fputc('\n', stdout);
+        std::fflush(stdout);
+        return;
+    }
+    const bool named = a.kind == AutomationAction::SetupApply || a.kind == AutomationAction::SetupExport;
+    if (named && !library.exists(a.name))
+        throw UsageError{QStringLiteral("no setup named '%1' (--setups lists them)").arg(a.name)};
+    QString name;
+    const QString failure = a.kind == AutomationAction::SetupSave  ? library.saveCurrent(a.name, true)
+        : a.kind == AutomationAction::SetupApply                   ? library.apply(a.name)
+        : a.kind == AutomationAction::SetupExport                  ? library.exportTo(a.name, a.value)
+                                                                   : library.importFrom(a.name, name, true);
+    if (!failure.isEmpty())
+        Dialogs::error(failure);
+}
+
 void runAction(const AutomationTarget &form, const AutomationAction &a)
 {
     switch (a.kind) {
@@ -426,6 +455,13 @@ void runAction(const AutomationTarget &form, const AutomationAction &a)
     case AutomationAction::SetKey:
     case AutomationAction::RemoveKey:
         queueKeyEdit(form, a);
+        break;
+    case AutomationAction::Setups:
+    case AutomationAction::SetupSave:
+    case AutomationAction::SetupApply:
+    case AutomationAction::SetupExport:
+    case AutomationAction::SetupImport:
+        runSetupAction(form, a);
         break;
     }
 }
@@ -480,6 +516,19 @@ CommandLine parseCommandLine(const QStringList &args)
                 splitPair(a, v,
                           a == "--set" ? AutomationAction::Set
                                        : a == "--type" ? AutomationAction::Type : AutomationAction::Key);
+        } else if (a == "--setups") {
+            cl.actions.push_back({AutomationAction::Setups, {}, {}});
+        } else if (a == "--setup-save" || a == "--setup-apply" || a == "--setup-import") {
+            const QString v = needValue(i, a);
+            if (cl.usageError.isEmpty())
+                cl.actions.push_back({a == "--setup-save"    ? AutomationAction::SetupSave
+                                          : a == "--setup-apply" ? AutomationAction::SetupApply
+                                                                 : AutomationAction::SetupImport,
+                                      v, {}});
+        } else if (a == "--setup-export") {
+            const QString v = needValue(i, a);
+            if (cl.usageError.isEmpty())
+                splitPair(a, v, AutomationAction::SetupExport);
         } else if (a == "--set-key" || a == "--remove-key") {
             const QString v = needValue(i, a);
             if (!cl.usageError.isEmpty())
@@ -514,6 +563,11 @@ QString commandLineHelp()
         "  --key NAME=KEY     press one key: Enter, Escape, Up, Down, Left, Right, PageUp, PageDown, Space, Tab, Backspace\n"
         "  --set-key SECTION/KEY=VALUE  set a key that no page owns, adding it where missing; --save writes it\n"
         "  --remove-key SECTION/KEY     remove a key that no page owns; --save writes it\n"
+        "  --setups           print the names of the game folder's setups, one a line\n"
+        "  --setup-save NAME  keep the window's values of the pages' keys as the setup NAME (replacing it)\n"
+        "  --setup-apply NAME take the setup's values as changes; --save writes them\n"
+        "  --setup-export NAME=FILE     write the setup into FILE\n"
+        "  --setup-import FILE          add the setup FILE holds (refused: keys no page owns, other lines)\n"
         "  --save             press \"Записать\" and answer Yes\n"
         "  --diff             print what a save would change in conf.ini as a unified diff; writes nothing\n"
         "  --help             print this help and exit\n"

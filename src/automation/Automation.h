@@ -27,10 +27,12 @@ struct AutomationTarget {
 // Each action works through the widgets as a user would, so the same
 // handlers run as in the window.
 struct AutomationAction {
-    enum Kind { Dump, Set, Click, Type, Key, Save, Diff, SetKey, RemoveKey };
+    enum Kind { Dump, Set, Click, Type, Key, Save, Diff, SetKey, RemoveKey, Setups, SetupSave, SetupApply, SetupExport,
+                SetupImport };
     Kind kind;
-    QString name;   // control name (Set, Click, Type, Key); SECTION/KEY (SetKey, RemoveKey)
-    QString value;  // VALUE, TEXT or KEY
+    QString name;   // control name (Set, Click, Type, Key); SECTION/KEY (SetKey, RemoveKey); a setup's
+                    // name (SetupSave, SetupApply, SetupExport); FILE (SetupImport)
+    QString value;  // VALUE, TEXT or KEY; FILE (SetupExport)
 };
 
 struct CommandLine {

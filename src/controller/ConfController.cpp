@@ -670,3 +670,18 @@ void ConfController::putVersionInPlace(const std::string &bytes)
         Dialogs::error(QString::fromUtf8(e.what()));
     }
 }
+
+std::vector<SetupEntry> ConfController::setupValues()
+{
+    if (started_)
+        model_.takeEdits(controls_);
+    return model_.currentEntries();
+}
+
+void ConfController::applySetupValues(const std::vector<SetupEntry> &values)
+{
+    if (started_)
+        model_.takeEdits(controls_);
+    model_.chooseEntries(values, controls_);
+    scheduleModifiedCheck();
+}

@@ -114,6 +114,11 @@ public:
     // Drops the player's changes (asking first) and reads conf.ini again.
     void rereadFile();
 
+    // Named setups: the window's values of the pages' keys; a setup's
+    // values taken as the player's changes, in one step.
+    std::vector<SetupEntry> setupValues();
+    void applySetupValues(const std::vector<SetupEntry> &values);
+
 public slots:
     // Brings "anything to save?" up to date once the event being handled is done.
     void scheduleModifiedCheck();

@@ -181,6 +181,8 @@ int SettingsModel::bind(QWidget *window)
         if (row.formDefault.isEmpty())
             row.formDefault = controlStates(*row.row, c);
         apply(row, c);
+        if (row.chosen && row.chosenEntry)
+            showChosen(row, c);  // a setup's value, taken before its page was built
         row.bound = true;
         ++count;
     }
@@ -383,6 +385,57 @@ std::vector<const SettingsModel::Row *> SettingsModel::rowsChangedIn(IniFile &no
         if (row.reached && keyed(*row.row) && entryOf(now, row.table->section, row.row->keyRead) != row.fileText)
             moved.push_back(&row);
     return moved;
+}
+
+std::vector<SetupEntry> SettingsModel::currentEntries() const
+{
+    std::vector<SetupEntry> entries;
+    for (const Row &r : rows_) {
+        const Entry value = r.chosen ? r.chosenEntry : r.fileText;
+        if (keyed(*r.row) && value)
+            entries.push_back({r.table->section, r.row->keyWritten, *value});
+    }
+    return entries;
+}
+
+void SettingsModel::chooseEntries(const std::vector<SetupEntry> &entries, QWidget *window)
+{
+    const QHash<QString, QWidget *> controls = controlsByName(window);
+    for (Row &row : rows_) {
+        const auto it = std::find_if(entries.begin(), entries.end(), [&row](const SetupEntry &e) {
+            return SetupFile::lower(e.section) == SetupFile::lower(row.table->section)
+                && SetupFile::lower(e.key) == SetupFile::lower(row.row->keyWritten);
+        });
+        if (it == entries.end() || !keyed(*row.row))
+            continue;
+        const BindingContext c = contextOf(window, row, controls);
+        if (row.fileText == it->value) {
+            // The file's own value: no choice, whatever the player had made.
+            if (row.chosen) {
+                row.chosen = false;
+                row.chosenEntry.reset();
+                if (row.bound)
+                    apply(row, c);
+            }
+            continue;
+        }
+        row.chosen = true;
+        row.chosenEntry = it->value;
+        if (row.bound)
+            showChosen(row, c);
+    }
+}
+
+// The controls show the row's chosen entry, as a load shows the file's.
+void SettingsModel::showChosen(Row &row, const BindingContext &c)
+{
+    ++applying_;
+    const BindingRow &r = *row.row;
+    IniFile entry(IniFile::InMemory{}, entryText(c.section, r.keyRead, *row.chosenEntry));
+    applyRowValue(r, BindingContext{c.window, entry, c.section, c.byName}, readRowValue(r, entry, c.section));
+    row.shown = controlStates(r, c);
+    showUnset(row, c);
+    --applying_;
 }
 
 const SettingsModel::Row *SettingsModel::rowOf(const QString &control) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/BindingRow.h"
+#include "core/SetupFile.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -101,6 +102,14 @@ public:
     // The rows whose entry in `now` differs from what the model holds as the file's.
     std::vector<const Row *> rowsChangedIn(IniFile &now) const;
 
+    // Named setups: every keyed row's value as a save would leave it (the
+    // player's choice, else the file's; a key neither sets is left out) ...
+    std::vector<SetupEntry> currentEntries() const;
+    // ... and a setup's values taken as the player's choices, all in one
+    // call: the rows of those keys show them (a row bound later too); a
+    // value the file holds is no change.
+    void chooseEntries(const std::vector<SetupEntry> &entries, QWidget *window);
+
     // The row of the control named so (its main control), or nullptr.
     const Row *rowOf(const QString &control) const;
     const std::vector<Row> &rows() const { return rows_; }
@@ -112,6 +121,7 @@ private:
     void apply(Row &row, const BindingContext &c);
     void takeChoice(Row &row, const BindingContext &c, bool reportBadText = false);
     void showUnset(Row &row, const BindingContext &c);
+    void showChosen(Row &row, const BindingContext &c);
     // The file lacks the row's key and the player has not set it.
     bool isUnset(const Row &row) const;
     std::vector<Row *> rowsHolding(const QString &control);

@@ -1,0 +1,28 @@
+#include "setups/ControllerSetups.h"
+
+#include "controller/ConfController.h"
+#include "core/SetupStore.h"
+
+SetupFile::OwnedKeys ControllerSetups::ownedKeys() const
+{
+    SetupFile::OwnedKeys owned;
+    for (const SettingsModel::Row &r : controller_.model().rows())
+        if (!r.row->keyRead.empty() && !r.row->keyWritten.empty())
+            owned.insert({SetupFile::lower(r.table->section), SetupFile::lower(r.row->keyWritten)});
+    return owned;
+}
+
+std::vector<SetupEntry> ControllerSetups::currentValues()
+{
+    return controller_.setupValues();
+}
+
+void ControllerSetups::applyValues(const std::vector<SetupEntry> &values)
+{
+    controller_.applySetupValues(values);
+}
+
+std::string ControllerSetups::setupsFolder() const
+{
+    return SetupStore::folderBeside(controller_.historyFolder());
+}
