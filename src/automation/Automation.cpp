@@ -568,8 +568,7 @@ QByteArray dumpState(const MainWindow &form)
                 continue;
             QJsonObject entry = controlEntry(w, *kind);
             // A key conf.ini lacks: the game decides (the window's unset style).
-            if (form.settingsModel().isControlUnset(name)
-                || (name == QLatin1String("FF") && form.joystickPage()->isFeedbackUnset()))
+            if (form.settingsModel().isControlUnset(name))
                 entry["unset"] = true;
             controls[name] = entry;
         }

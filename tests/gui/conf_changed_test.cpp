@@ -214,7 +214,7 @@ private slots:
         box->setFocus();
         box->setText("55");
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(form.joystickPage()->changedKeys(), std::vector<std::string>{"1X"});
+        QCOMPARE(form.joystickPage()->changedCurveKeys(), std::vector<std::string>{"1X"});
         QByteArray bytes = TestSupport::readFile(conf());
         bytes.replace("1X=0 10 20 30 40 50 60 70 80 90 100 0\r\n", "1X=abc\r\n");
         writeAll(conf(), bytes);

@@ -499,11 +499,11 @@ private slots:
         QCOMPARE(rowText(p.row(1)), QString::fromLatin1(kSquares));
         QVERIFY(p.canal()->item(0)->toolTip().contains(QStringLiteral("1X=0 1,4 9")));
         QVERIFY(p.canal()->item(1)->toolTip().isEmpty());
-        QVERIFY(p.page->changedKeys().empty());
+        QVERIFY(p.page->changedCurveKeys().empty());
         QVERIFY(p.save().contains("1X=0 1,4 9\n"));
 
         p.commit(2, QStringLiteral("20"));
-        QCOMPARE(p.page->changedKeys(), std::vector<std::string>{"1X"});
+        QCOMPARE(p.page->changedCurveKeys(), std::vector<std::string>{"1X"});
         QVERIFY(p.save().contains("1X=0 0 20 0 0 0 0 0 0 0 0 0\n"));
     }
 };
