@@ -627,7 +627,7 @@ bool MainWindow::hasPendingChanges()
     // What the controls show that the model has not taken yet (an edit whose
     // queued check has not run) is the player's too.
     if (started_)
-        model_.takeEdits(this);
+        changes_->takeEdits();
     return changes_->any();
 }
 
@@ -662,7 +662,7 @@ QString MainWindow::failureText(const ConfSession::Failure &failure) const
 MainWindow::ComposedSave MainWindow::composeSave()
 {
     if (started_)
-        model_.takeEdits(this, true);  // what the controls show that the model has not taken yet
+        changes_->takeEdits(true);  // what the controls show that the model has not taken yet
     try {
         return session_.compose(changes_.get());
     } catch (const ConfSession::Failure &failure) {
@@ -808,7 +808,7 @@ bool MainWindow::writeConf(const std::string *replacement)
     // file changed since (then it is read and composed again).
     ConfSession::SaveResult save;
     if (started_)
-        model_.takeEdits(this, true);
+        changes_->takeEdits(true);
     conflictOutcome_.clear();
     try {
         save = session_.save(changes_.get(), replacement, *this, std::move(preview_));

@@ -38,6 +38,13 @@ WindowChanges::WindowChanges(SettingsModel &model, QWidget *window, JoystickPage
 {
 }
 
+bool WindowChanges::takeEdits(bool reportBadText)
+{
+    const bool any = model_.takeEdits(window_, reportBadText);
+    joystick_.takeEdits(reportBadText);
+    return any;
+}
+
 std::vector<KeyName> WindowChanges::pendingKeys() const
 {
     std::vector<KeyName> keys;

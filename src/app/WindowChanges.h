@@ -14,6 +14,11 @@ class WindowChanges : public ConfSession::Changes {
 public:
     WindowChanges(SettingsModel &model, QWidget *window, JoystickPage &joystick, KeyEdits &keyEdits);
 
+    // What the controls show that the model and the curve rows have not taken
+    // yet (an edit whose queued check has not run) becomes the player's; with
+    // `reportBadText` (before a save) a box whose text is no number raises.
+    // Returns whether a row of the model took a value.
+    bool takeEdits(bool reportBadText = false);
     // Queries: they read the model, the curves and the key edits and change none.
     std::vector<ConfSession::KeyName> pendingKeys() const override;
     bool any() const;

@@ -204,12 +204,9 @@ void JoystickPage::buildEditor()
         // A box that changes while the program is not filling the editor was
         // changed by the player (typed, or its bar dragged).
         connect(box, &NumberEdit::valueCommitted, this, [this, n] {
-            const bool edit = showing_ == 0;
-            if (edit)
+            if (showing_ == 0)
                 curves_.markEdited(selectedRow());
             numberCommitted(n);
-            if (edit)
-                takeEditor();
         });
     }
 
@@ -433,48 +430,33 @@ bool JoystickPage::showCurveOf(const QString &key)
     return false;
 }
 
-// The selected axis, once the player edited it, holds what the editor shows,
-// even where a typed value has not been committed yet; the unset entries of
-// a row the player did not edit stay unset (the editor shows leftovers of
-// another axis for them). A box whose text is no number keeps the row's last
-// value; the save reports the text.
-void JoystickPage::takeEditor()
+// The selected axis is saved as the editor shows it, even where a typed
+// value has not been committed yet; the unset entries of a row the player did
+// not edit stay unset (the editor shows leftovers of another axis for them).
+void JoystickPage::takeEdits(bool reportBadText)
 {
+    if (!isBuilt())
+        return;  // nothing to take without the page
     CurveRow *row = selectedCurve();
-    if (!row || !curves_.isEdited(selectedRow()))
+    if (!row)
         return;
+    const bool edited = curves_.isEdited(selectedRow());
     for (int n = 0; n < Entries; ++n) {
+        if (!edited && (*row)[n] == CurveRow::Unset)
+            continue;
         try {
             (*row)[n] = boxes_[n]->intValue();
         } catch (const AppError &) {
+            if (reportBadText)
+                throw;
         }
     }
-}
-
-void JoystickPage::markSelectedEdited()
-{
-    curves_.markEdited(selectedRow());
-    takeEditor();
-}
-
-// The boxes a save writes from must hold numbers: the selected axis's, where
-// the player edited it or the row has a value.
-void JoystickPage::checkEditorText() const
-{
-    const int k = selectedRow();
-    if (k < 0)
-        return;
-    const CurveRow &row = curves_.row(k);
-    for (int n = 0; n < Entries; ++n)
-        if (curves_.isEdited(k) || row[n] != CurveRow::Unset)
-            boxes_[n]->intValue();
 }
 
 std::vector<std::string> JoystickPage::saveCurves(IniFile &conf, const std::vector<std::string> &skip) const
 {
     if (!isBuilt())
         return {};
-    checkEditorText();
     return curves_.save(conf, skip);
 }
 
@@ -633,7 +615,7 @@ void JoystickPage::choose(const QWidget *w)
     if (!isBuilt())
         return;
     if (isCurveEditorControl(w) && selectedRow() >= 0)
-        markSelectedEdited();
+        curves_.markEdited(selectedRow());
 }
 
 bool JoystickPage::isCurveEditorControl(const QWidget *w) const
@@ -670,7 +652,6 @@ bool JoystickPage::pasteCurve(const CurveRow &curve)
         maxK_->setChecked(true);
     else
         showCurveRow();
-    takeEditor();
     return true;
 }
 
@@ -682,7 +663,6 @@ void JoystickPage::applyPreset(const std::function<void(CurveRow &)> &preset)
     curves_.markEdited(selectedRow());
     preset(*row);
     showCurveRow();
-    takeEditor();
 }
 
 void JoystickPage::setStandardCurve()

@@ -23,8 +23,9 @@ class NumberEdit;
 // the selected axis's curve: twelve track bars and twelve number boxes (dead
 // zone, ten points, smoothing), the chart, the presets and the 100/200 range
 // switch. Every edit goes at once into the selected row of the curve table,
-// the curves' model; the file is written only by the save pass, and what
-// would be saved is read from the rows alone. Owns AxisDescriptions,
+// the curves' model (takeEdits brings in what the boxes show beyond that);
+// the file is written only by the save pass, and what would be saved is read
+// from the rows alone. Owns AxisDescriptions,
 // AxisCurveTexts and CurveTable. The force feedback switch (FF) and joyUse
 // are rows of the settings model, bound by name like any page's controls.
 //
@@ -59,11 +60,17 @@ public:
     // Load pass, section [rts_joystick]: the axis list, the curves of the
     // listed axes, the first axis shown in the editor (when built).
     void loadCurves(IniFile &conf);
+    // The editor's boxes into the selected row (typed values not committed
+    // yet; once the player edited the axis, the entries the file left unset
+    // too), as the settings model takes what the pages' controls show: the
+    // window does it before it asks what changed. A box whose text is no
+    // number (pasted in) keeps the row's entry, or with `reportBadText`
+    // (before a save) raises its error.
+    void takeEdits(bool reportBadText = false);
     // Save pass, section [rts_joystick]: the curves of the listed axes where
     // the player changed them, except the keys in `skip`; returns the keys
-    // written. A box of the selected axis whose text is no number (pasted
-    // in) raises its error. Nothing here counts as saved until saved() is
-    // told what was written.
+    // written. Nothing here counts as saved until saved() is told what was
+    // written.
     std::vector<std::string> saveCurves(IniFile &conf, const std::vector<std::string> &skip = {}) const;
     void saved(const std::vector<std::string> &written);
     // The curve keys a save would write.
@@ -128,9 +135,6 @@ private:
     CurveRow *selectedCurve();
     int shownValue(int n) const;
     void setEditorEnabled(bool on);
-    void markSelectedEdited();
-    void takeEditor();
-    void checkEditorText() const;
     void showCurveHints();
     void nameDevices(const QStringList &names);
 
