@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QListWidget>
 #include <QSlider>
 #include <QDir>
@@ -238,6 +239,38 @@ private slots:
         QVERIFY2(form.statusNote().contains("1"), qPrintable(form.statusNote()));
         QVERIFY(!form.hasPendingChanges());
         QCOMPARE(form.joystickPage()->curves().row(0)[3], CurveRow::Unset);  // the file's, not the player's 55
+    }
+
+    // A curve box holding pasted text that is no number: asking whether
+    // anything changed (the queued check after the paste, the save's first
+    // question) is no failure; the save says what the text is and writes nothing.
+    void pastedCurveTextIsReportedBySaveAlone()
+    {
+        MainWindow &form = open();
+        form.pageControl()->buildAllPages();
+        auto *box = form.findChild<NumberEdit *>("XX3Num");
+        box->setFocus();
+        box->setText("55");
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::clipboard()->setText("4x");
+        box->selectAll();
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("4x"));
+        QTest::qWait(50);  // the queued check of changes runs
+        QVERIFY(form.hasPendingChanges());
+        const QByteArray before = TestSupport::readFile(conf());
+        answer("Yes");
+        QStringList errors;
+        QTimer::singleShot(500, [&errors] {
+            if (auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                errors << shown->text();
+                shown->close();
+            }
+        });
+        clickSave();
+        QTest::qWait(600);
+        QCOMPARE(errors, QStringList{"'4x' is not a valid floating point value."});
+        QCOMPARE(TestSupport::readFile(conf()), before);
     }
 
     // "Перечитать" drops the player's changes once they say so, and reads
