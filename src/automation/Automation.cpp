@@ -622,8 +622,7 @@ QByteArray dumpState(const AutomationTarget &form)
                 continue;
             QJsonObject entry = controlEntry(w, *kind);
             // A key conf.ini lacks: the game decides (the window's unset style).
-            if (form.controller->model().isControlUnset(name)
-                || (name == QLatin1String("FF") && form.joystick()->isFeedbackUnset()))
+            if (form.controller->model().isControlUnset(name))
                 entry["unset"] = true;
             controls[name] = entry;
         }

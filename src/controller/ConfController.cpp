@@ -327,14 +327,14 @@ bool ConfController::hasPendingChanges()
     // What the controls show that the model has not taken yet (an edit whose
     // queued check has not run) is the player's too.
     if (started_)
-        model_.takeEdits(controls_);
+        changes_->takeEdits();
     return changes_->any();
 }
 
 ConfController::ComposedSave ConfController::composeSave()
 {
     if (started_)
-        model_.takeEdits(controls_, true);  // what the controls show that the model has not taken yet
+        changes_->takeEdits(true);  // what the controls show that the model has not taken yet
     try {
         return session_.compose(changes_.get());
     } catch (const ConfSession::Failure &failure) {
@@ -452,7 +452,7 @@ bool ConfController::writeConf(const std::string *replacement)
     // file changed since (then it is read and composed again).
     ConfSession::SaveResult save;
     if (started_)
-        model_.takeEdits(controls_, true);
+        changes_->takeEdits(true);
     conflictOutcome_.clear();
     try {
         save = session_.save(changes_.get(), replacement, *this, std::move(preview_));

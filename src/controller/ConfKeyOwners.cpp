@@ -21,9 +21,8 @@ ConfKeyOwners::ConfKeyOwners()
                     add(table->section, key, control);
         }
     }
-    // The joystick page: its force feedback box and the curves of every
-    // axis (the axis list is where a curve is chosen).
-    add(JoystickCurves::Section, "FF", QStringLiteral("FF"));
+    // The joystick page's curves of every axis (the axis list is where a
+    // curve is chosen); its force feedback switch is a key table's row.
     for (int slot = 0; slot < AxisSlot::Count; ++slot)
         add(JoystickCurves::Section, AxisSlot(slot).curveKey(), QStringLiteral("Canal"));
 }

@@ -6,7 +6,7 @@
 
 // Which control owns each key of conf.ini that the pages read or write: the
 // key tables' rows (their own rows' keys too) and the joystick page's
-// [rts_joystick] keys. Names compare as the game compares them. Made on
+// curve keys of [rts_joystick]. Names compare as the game compares them. Made on
 // first use.
 class ConfKeyOwners {
 public:

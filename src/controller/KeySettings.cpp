@@ -23,14 +23,6 @@ const BindingRow *rowWriting(const std::string &section, const std::string &key)
     return nullptr;
 }
 
-// The joystick page's force feedback switch has no key table: it writes
-// its key as a flag, and reads a word that is no flag as off, as the page does.
-const BindingRow &feedbackRow()
-{
-    static const BindingRow row = Bind::Flag("FF", false);
-    return row;
-}
-
 } // namespace
 
 KeySettings::KeySettings(const SettingCatalogue &catalogue) : catalogue_(catalogue) {}
@@ -52,6 +44,6 @@ KeySetting KeySettings::of(const QString &section, const QString &key) const
     if (s.caption.isEmpty())
         s.caption = owner;
     s.curve = owner == QLatin1String("Canal");
-    s.row = owner == QLatin1String("FF") ? &feedbackRow() : rowWriting(fileSection, fileKey);
+    s.row = rowWriting(fileSection, fileKey);
     return s;
 }

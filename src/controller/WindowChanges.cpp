@@ -14,7 +14,7 @@ using KeyName = ConfSession::KeyName;
 // What one application wrote: the rows and the curves.
 struct Written : ConfSession::Changes::Applied {
     std::vector<const SettingsModel::Row *> rows;
-    JoystickPage::Written curves;
+    std::vector<std::string> curves;
 };
 
 bool listsKey(const std::vector<KeyName> &keys, const KeyName &key)
@@ -38,22 +38,29 @@ WindowChanges::WindowChanges(SettingsModel &model, QWidget *window, JoystickPage
 {
 }
 
-std::vector<KeyName> WindowChanges::pendingKeys()
+bool WindowChanges::takeEdits(bool reportBadText)
+{
+    const bool any = model_.takeEdits(window_, reportBadText);
+    joystick_.takeEdits(reportBadText);
+    return any;
+}
+
+std::vector<KeyName> WindowChanges::pendingKeys() const
 {
     std::vector<KeyName> keys;
     for (const SettingsModel::Row *row : model_.changedRows())
         if (!keyOfRow(*row).second.empty())
             keys.push_back(keyOfRow(*row));
-    for (const std::string &key : joystick_.changedKeys())
+    for (const std::string &key : joystick_.changedCurveKeys())
         keys.emplace_back(JoystickCurves::Section, key);
     for (const KeyEdits::Edit &edit : keyEdits_.edits())
         keys.emplace_back(edit.section, edit.key);
     return keys;
 }
 
-bool WindowChanges::any()
+bool WindowChanges::any() const
 {
-    return !keyEdits_.empty() || model_.anyChanged() || !joystick_.changedKeys().empty();
+    return !keyEdits_.empty() || model_.anyChanged() || !joystick_.changedCurveKeys().empty();
 }
 
 void WindowChanges::applyTo(IniFile &ini, const std::vector<KeyName> &takeFromFile,

@@ -55,7 +55,7 @@ public:
         };
         virtual ~Changes() = default;
         // The keys a save would write.
-        virtual std::vector<KeyName> pendingKeys() = 0;
+        virtual std::vector<KeyName> pendingKeys() const = 0;
         // Writes the changes, except those of the keys in `takeFromFile`,
         // into `ini`. A change that cannot be written throws; what was
         // written before it stays in `ini` and in `applied`.

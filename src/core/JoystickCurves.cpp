@@ -74,6 +74,15 @@ void JoystickCurves::takeFromFile(IniFile &conf, const std::string &key)
     }
 }
 
+std::vector<std::string> JoystickCurves::changedKeys() const
+{
+    std::vector<std::string> keys;
+    for (int k = 0; k < listedCount(); ++k)
+        if (isChanged(k))
+            keys.push_back(keyOf(k));
+    return keys;
+}
+
 std::string JoystickCurves::keyOf(int k) const
 {
     return isListed(k) ? AxisSlot(slots_[k]).curveKey() : std::string();

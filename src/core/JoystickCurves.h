@@ -45,6 +45,8 @@ public:
     // Whether the player changed row k, so a save writes it: only an edit of
     // that axis counts (showing it, and the clamps of the editor, do not).
     bool isChanged(int k) const { return isEdited(k) && table_[k] != savedTable_[k]; }
+    // The keys of the changed rows, in slot order: what a save writes.
+    std::vector<std::string> changedKeys() const;
     // The file holds row k's text, and the editor can show it as it stands.
     bool hasKey(int k) const { return isListed(k) && hasKey_[k]; }
     bool isShownAsItStands(int k) const { return !isListed(k) || asItStands_[k]; }

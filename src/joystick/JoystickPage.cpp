@@ -1,6 +1,5 @@
 #include "joystick/JoystickPage.h"
 #include "settings/SettingCatalogue.h"
-#include "settings/SettingsModel.h"
 
 #include "core/AxisSlot.h"
 
@@ -289,13 +288,8 @@ void JoystickPage::buildSwitches()
         ->setToolTip(QStringLiteral("joyUse"));
 
     forceFeedback_ = addCheckBox(this, "FF", tr(kFFCaption), QRect(kFFPlace, QSize(185, 17)), true);
+    // The settings model binds it by name to "FF" of [rts_joystick].
     forceFeedback_->setToolTip(tr(kFFHint));
-    ffFormDefault_ = forceFeedback_->isChecked();
-    // A click is the player's choice, also of the state the switch showed.
-    connect(forceFeedback_, &QCheckBox::clicked, this, [this] {
-        ffChosen_ = true;
-        showFeedbackSwitch(false);
-    });
 
     maxK_ = addCheckBox(this, "MaxK", tr(kMaxKCaption), QRect(kMaxKPlace, QSize(265, 17)), true);
     maxK_->setToolTip(tr(kMaxKHint));
@@ -339,36 +333,15 @@ void JoystickPage::loadAssignments(const std::string &settingsIniPath)
     descriptions_ = AxisAssignments::readFile(settingsIniPath, wording);
 }
 
-void JoystickPage::readFeedback(IniFile &conf)
-{
-    ffPresent_ = conf.valueExists(JoystickCurves::Section, "FF");
-    ffValue_ = conf.readBool(JoystickCurves::Section, "FF", false);
-}
-
 void JoystickPage::loadCurves(IniFile &conf)
 {
-    readFeedback(conf);
-    ffLoaded_ = true;
-    ffChosen_ = false;
+    reached_ = true;
     // A line the editor cannot read keeps its text and marks its axis; the
     // load goes on.
     curves_.load(conf, descriptions_);
     curvesRead_ = true;
     if (isBuilt())
         showLoaded();
-}
-
-void JoystickPage::showFeedbackSwitch(bool fromFile)
-{
-    // A file without "FF" leaves the switch as the page built it.
-    if (fromFile)
-        forceFeedback_->setChecked(ffPresent_ ? ffValue_ : ffFormDefault_);
-    const bool unset = isFeedbackUnset();
-    QFont font = forceFeedback_->font();
-    font.setItalic(unset);
-    forceFeedback_->setFont(font);
-    const QString hint = tr(kFFHint);
-    forceFeedback_->setToolTip(unset ? hint + QLatin1Char('\n') + SettingsModel::unsetHint() : hint);
 }
 
 // An axis whose line the editor cannot show as it stands (a word, a
@@ -392,9 +365,8 @@ void JoystickPage::showCurveHints()
 
 void JoystickPage::showLoaded()
 {
-    if (!ffLoaded_)
+    if (!reached_)
         return;  // the load stopped before [rts_joystick]: the form as built
-    showFeedbackSwitch();
     {
         // A load after another (the file changed on disk) lists the axes anew.
         const QSignalBlocker quiet(canal_);
@@ -458,79 +430,49 @@ bool JoystickPage::showCurveOf(const QString &key)
     return false;
 }
 
-void JoystickPage::commitEditor()
+// The selected axis is saved as the editor shows it, even where a typed
+// value has not been committed yet; the unset entries of a row the player did
+// not edit stay unset (the editor shows leftovers of another axis for them).
+void JoystickPage::takeEdits(bool reportBadText)
 {
-    // The selected axis is saved as the editor shows it, even where a typed
-    // value has not been committed yet; the unset entries of a row the player
-    // did not edit stay unset (the editor shows leftovers of another axis
-    // for them).
+    if (!isBuilt())
+        return;  // nothing to take without the page
     CurveRow *row = selectedCurve();
     if (!row)
         return;
     const bool edited = curves_.isEdited(selectedRow());
-    for (int n = 0; n < Entries; ++n)
-        if (edited || (*row)[n] != CurveRow::Unset)
+    for (int n = 0; n < Entries; ++n) {
+        if (!edited && (*row)[n] == CurveRow::Unset)
+            continue;
+        try {
             (*row)[n] = boxes_[n]->intValue();
-}
-
-// Any choice is written where the file lacks the key; over the file's value
-// only another one.
-bool JoystickPage::feedbackChanged() const
-{
-    if (!forceFeedback_ || !ffChosen_)
-        return false;
-    return !ffPresent_ || forceFeedback_->isChecked() != ffValue_;
-}
-
-std::vector<std::string> JoystickPage::changedKeys()
-{
-    std::vector<std::string> keys;
-    if (!isBuilt())
-        return keys;  // nothing to change without the page
-    if (feedbackChanged())
-        keys.push_back("FF");
-    commitEditor();
-    for (int k = 0; k < curves_.listedCount(); ++k)
-        if (curves_.isChanged(k))
-            keys.push_back(curves_.keyOf(k));
-    return keys;
-}
-
-JoystickPage::Written JoystickPage::saveCurves(IniFile &conf, const std::vector<std::string> &skip)
-{
-    Written written;
-    if (!isBuilt())
-        return written;
-    if (feedbackChanged() && std::find(skip.begin(), skip.end(), "FF") == skip.end()) {
-        conf.writeBool(JoystickCurves::Section, "FF", forceFeedback_->isChecked());
-        written.feedback = true;
+        } catch (const AppError &) {
+            if (reportBadText)
+                throw;
+        }
     }
-    commitEditor();
-    written.curves = curves_.save(conf, skip);
-    return written;
 }
 
-void JoystickPage::saved(const Written &written)
+std::vector<std::string> JoystickPage::saveCurves(IniFile &conf, const std::vector<std::string> &skip) const
 {
-    if (written.feedback) {
-        ffPresent_ = true;
-        ffValue_ = forceFeedback_->isChecked();
-        ffChosen_ = false;
-        showFeedbackSwitch(false);
-    }
-    curves_.saved(written.curves);
+    if (!isBuilt())
+        return {};
+    return curves_.save(conf, skip);
+}
+
+void JoystickPage::saved(const std::vector<std::string> &written)
+{
+    curves_.saved(written);
     showCurveHints();
 }
 
 void JoystickPage::takeFromFile(IniFile &conf, const std::string &key)
 {
-    if (key == "FF") {
-        readFeedback(conf);
-        ffChosen_ = false;
-        if (isBuilt())
-            showFeedbackSwitch();
+    bool listed = false;
+    for (int k = 0; k < curves_.listedCount(); ++k)
+        listed = listed || curves_.keyOf(k) == key;
+    if (!listed)
         return;
-    }
     curves_.takeFromFile(conf, key);
     if (isBuilt()) {
         showSelectedCurve();
@@ -672,12 +614,8 @@ void JoystickPage::choose(const QWidget *w)
 {
     if (!isBuilt())
         return;
-    if (w == forceFeedback_) {
-        ffChosen_ = true;
-        showFeedbackSwitch(false);
-    } else if (isCurveEditorControl(w) && selectedRow() >= 0) {
+    if (isCurveEditorControl(w) && selectedRow() >= 0)
         curves_.markEdited(selectedRow());
-    }
 }
 
 bool JoystickPage::isCurveEditorControl(const QWidget *w) const

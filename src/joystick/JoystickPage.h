@@ -22,9 +22,12 @@ class NumberEdit;
 // The page "Джойстики": the list of assigned axes (Canal) and the editor of
 // the selected axis's curve: twelve track bars and twelve number boxes (dead
 // zone, ten points, smoothing), the chart, the presets and the 100/200 range
-// switch. Every edit goes at once into the selected row of the curve table;
-// the file is written only by the save pass. Owns AxisDescriptions,
-// AxisCurveTexts and CurveTable.
+// switch. Every edit goes at once into the selected row of the curve table,
+// the curves' model (takeEdits brings in what the boxes show beyond that);
+// the file is written only by the save pass, and what would be saved is read
+// from the rows alone. Owns AxisDescriptions,
+// AxisCurveTexts and CurveTable. The force feedback switch (FF) and joyUse
+// are rows of the settings model, bound by name like any page's controls.
 //
 // Bar n and box n show entry n of the row: bar position = bar maximum - value,
 // so a vertical bar is highest at its top and XX0/XX11 at their left end.
@@ -47,37 +50,38 @@ public:
     // controls are built with.
     static void describe(SettingCatalogue &catalogue);
     bool isBuilt() const { return canal_ != nullptr; }
-    // Fills the controls from what the last load read ("FF", the axis list,
-    // the first axis's curve); the load does it itself once they are built.
+    // Fills the controls from what the last load read (the axis list, the
+    // first axis's curve); the load does it itself once they are built.
     void showLoaded();
 
     // Load pass: the axis assignments of settings.ini [HotKey move], with the
     // inversion marks.
     void loadAssignments(const std::string &settingsIniPath);
-    // Load pass, section [rts_joystick]: "FF", the axis list, the curves of
-    // the listed axes, the first axis shown in the editor (when built).
+    // Load pass, section [rts_joystick]: the axis list, the curves of the
+    // listed axes, the first axis shown in the editor (when built).
     void loadCurves(IniFile &conf);
-    // Save pass, section [rts_joystick]: the editor's boxes into the
-    // selected row when the player edited it, then "FF" and the curves of the
-    // listed axes where the player changed them, except the keys in `skip`.
-    // Nothing here counts as saved until saved() is told what was written.
-    struct Written {
-        bool feedback = false;
-        std::vector<std::string> curves;
-    };
-    Written saveCurves(IniFile &conf, const std::vector<std::string> &skip = {});
-    void saved(const Written &written);
-    // The keys a save would write ("FF", curve keys).
-    std::vector<std::string> changedKeys();
-    // The key takes what conf.ini holds now (the player chose the file's
-    // value over theirs).
+    // The editor's boxes into the selected row (typed values not committed
+    // yet; once the player edited the axis, the entries the file left unset
+    // too), as the settings model takes what the pages' controls show: the
+    // window does it before it asks what changed. A box whose text is no
+    // number (pasted in) keeps the row's entry, or with `reportBadText`
+    // (before a save) raises its error.
+    void takeEdits(bool reportBadText = false);
+    // Save pass, section [rts_joystick]: the curves of the listed axes where
+    // the player changed them, except the keys in `skip`; returns the keys
+    // written. Nothing here counts as saved until saved() is told what was
+    // written.
+    std::vector<std::string> saveCurves(IniFile &conf, const std::vector<std::string> &skip = {}) const;
+    void saved(const std::vector<std::string> &written);
+    // The curve keys a save would write.
+    std::vector<std::string> changedCurveKeys() const { return curves_.changedKeys(); }
+    // The curve key takes what conf.ini holds now (the player chose the
+    // file's value over theirs); other keys are not the page's.
     void takeFromFile(IniFile &conf, const std::string &key);
 
     // The player chose what `w` shows (the automation's --set, also of the
-    // value shown): the force-feedback switch, or the selected axis' curve.
+    // value shown): a control of the editor edits the selected axis' curve.
     void choose(const QWidget *w);
-    // "FF" is a key the file lacks, and the player has not set it.
-    bool isFeedbackUnset() const { return ffLoaded_ && !ffPresent_ && !feedbackChanged(); }
 
     // Adds "CurveTable" (rows of the listed axes) and "AxisCurveTexts" (32
     // texts) to the automation dump.
@@ -131,10 +135,6 @@ private:
     CurveRow *selectedCurve();
     int shownValue(int n) const;
     void setEditorEnabled(bool on);
-    void commitEditor();
-    bool feedbackChanged() const;
-    void readFeedback(IniFile &conf);  // "FF": whether the file has it, and its value
-    void showFeedbackSwitch(bool fromFile = true);
     void showCurveHints();
     void nameDevices(const QStringList &names);
 
@@ -150,11 +150,7 @@ private:
     AxisDescriptions descriptions_;
     JoystickCurves curves_;
     int showing_ = 0;          // > 0 while the program itself fills the editor
-    bool ffLoaded_ = false;    // the load read "FF"
-    bool ffPresent_ = false;   // the file holds it
-    bool ffValue_ = false;     // what it read
-    bool ffFormDefault_ = false;  // the switch as built
-    bool ffChosen_ = false;    // the player clicked it since the load or the last save
+    bool reached_ = false;     // the load reached [rts_joystick]
     bool curvesRead_ = false;  // the load read the curves too
     QStringList deviceNames_;  // the joysticks SDL lists, in the game's numbering
 };

@@ -35,9 +35,10 @@ const SectionTable &gameSection();           // GamePage.cpp
 const SectionTable &rtsSection();            // GamePage.cpp
 const SectionTable &dgenSection();           // DGenPage.cpp
 const SectionTable &netSection();            // NetworkPage.cpp
+const SectionTable &rtsJoystickSection();    // KeyTables.cpp (the joystick page's force feedback switch)
 // The sections the load and the save go through, each with its place in
-// either's order (KeyTables.cpp). A null table is [rts_joystick], the
-// joystick page's curves.
+// either's order (KeyTables.cpp). A null table is the joystick page's curves
+// of [rts_joystick], which follow that section's key table.
 struct SectionPass {
     const SectionTable &(*table)();
     int loadRank;
@@ -50,7 +51,7 @@ void runSectionPasses(int SectionPass::*rank, const std::function<void(const Sec
                       const std::function<void()> &curves);
 // The tables in the load's order: the settings model's rows follow it.
 std::vector<const SectionTable *> tablesInLoadOrder();
-// The seven tables, in the order of the pages: what the key table's owners
+// The tables, in the order of the pages: what the key table's owners
 // and the search go through.
 const std::vector<const SectionTable *> &keyTables();
 

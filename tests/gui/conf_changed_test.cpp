@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QListWidget>
 #include <QSlider>
 #include <QDir>
@@ -215,7 +216,7 @@ private slots:
         box->setFocus();
         box->setText("55");
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(form.joystickPage()->changedKeys(), std::vector<std::string>{"1X"});
+        QCOMPARE(form.joystickPage()->changedCurveKeys(), std::vector<std::string>{"1X"});
         QByteArray bytes = TestSupport::readFile(conf());
         bytes.replace("1X=0 10 20 30 40 50 60 70 80 90 100 0\r\n", "1X=abc\r\n");
         writeAll(conf(), bytes);
@@ -239,6 +240,38 @@ private slots:
         QVERIFY2(form.statusNote().contains("1"), qPrintable(form.statusNote()));
         QVERIFY(!form.controller().hasPendingChanges());
         QCOMPARE(form.joystickPage()->curves().row(0)[3], CurveRow::Unset);  // the file's, not the player's 55
+    }
+
+    // A curve box holding pasted text that is no number: asking whether
+    // anything changed (the queued check after the paste, the save's first
+    // question) is no failure; the save says what the text is and writes nothing.
+    void pastedCurveTextIsReportedBySaveAlone()
+    {
+        MainWindow &form = open();
+        form.pageControl()->buildAllPages();
+        auto *box = form.findChild<NumberEdit *>("XX3Num");
+        box->setFocus();
+        box->setText("55");
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::clipboard()->setText("4x");
+        box->selectAll();
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("4x"));
+        QTest::qWait(50);  // the queued check of changes runs
+        QVERIFY(form.controller().hasPendingChanges());
+        const QByteArray before = TestSupport::readFile(conf());
+        answer("Yes");
+        QStringList errors;
+        QTimer::singleShot(500, [&errors] {
+            if (auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                errors << shown->text();
+                shown->close();
+            }
+        });
+        clickSave();
+        QTest::qWait(600);
+        QCOMPARE(errors, QStringList{"'4x' is not a valid floating point value."});
+        QCOMPARE(TestSupport::readFile(conf()), before);
     }
 
     // "Перечитать" drops the player's changes once they say so, and reads

@@ -5,6 +5,7 @@
 #include "controls/NumberEdit.h"
 #include "joystick/JoystickPage.h"
 #include "pages/Pages.h"
+#include "settings/SettingsModel.h"
 #include "core/AppError.h"
 #include "core/IniFile.h"
 
@@ -38,11 +39,15 @@ public:
         write("conf.ini", "[rts_joystick]\n" + curves + "[Render_OpenGL]\nTexQual=3\n");
         page->loadAssignments(path("settings.ini"));
         IniFile conf(path("conf.ini"));
+        // The force feedback switch is the settings model's, as in the window.
+        model.startLoad();
+        model.loadSection(rtsJoystickSection(), conf);
         try {
             page->loadCurves(conf);
         } catch (const AppError &e) {
             loadError = QString::fromUtf8(e.what());
         }
+        model.bind(page);
     }
     ~LoadedPage()
     {
@@ -72,6 +77,7 @@ public:
     {
         {
             IniFile conf(path("conf.ini"));
+            page->takeEdits(true);
             page->saveCurves(conf);
         }
         QFile file(dir.filePath(QStringLiteral("conf.ini")));
@@ -89,6 +95,7 @@ public:
 
     JoystickPage *page;
     QString loadError;
+    SettingsModel model{{&rtsJoystickSection()}};
 
 private:
     std::string path(const char *name) const { return dir.filePath(QLatin1String(name)).toStdString(); }
@@ -499,11 +506,11 @@ private slots:
         QCOMPARE(rowText(p.row(1)), QString::fromLatin1(kSquares));
         QVERIFY(p.canal()->item(0)->toolTip().contains(QStringLiteral("1X=0 1,4 9")));
         QVERIFY(p.canal()->item(1)->toolTip().isEmpty());
-        QVERIFY(p.page->changedKeys().empty());
+        QVERIFY(p.page->changedCurveKeys().empty());
         QVERIFY(p.save().contains("1X=0 1,4 9\n"));
 
         p.commit(2, QStringLiteral("20"));
-        QCOMPARE(p.page->changedKeys(), std::vector<std::string>{"1X"});
+        QCOMPARE(p.page->changedCurveKeys(), std::vector<std::string>{"1X"});
         QVERIFY(p.save().contains("1X=0 0 20 0 0 0 0 0 0 0 0 0\n"));
     }
 };

@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("label beside a list") << "динамиков" << "Speakers" << QStringList{} << QStringList{};
         QTest::newRow("item of a list") << "dolby" << "Speakers" << QStringList{} << QStringList{};
         QTest::newRow("hint only, ё as е") << "мертвая зона" << "" << QStringList{"XX0Num", "XX0"} << QStringList{};
-        QTest::newRow("hint of a control no table binds") << "force feedback" << "FF" << QStringList{}
+        QTest::newRow("hint of the force feedback switch") << "force feedback" << "FF" << QStringList{}
                                                            << QStringList{};
         QTest::newRow("frame title") << "разрешение в игре" << ""
                                      << QStringList{"width", "height", "ColourBits"} << QStringList{};

@@ -33,7 +33,7 @@ public:
     std::vector<bool> savedComplete;
     std::vector<std::string> savedKeys;
 
-    std::vector<KeyName> pendingKeys() override
+    std::vector<KeyName> pendingKeys() const override
     {
         std::vector<KeyName> keys;
         for (const auto &v : values)
