@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "launch/SaveAndStart.h"
 
 #include "app/ChangeMarkers.h"
 #include "confview/ConfKeyOwners.h"
@@ -226,6 +227,17 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
     saveButton_->setGeometry(0, 540, 601, 25);
     saveButton_->setIcon(QIcon(PictureBox::read(QStringLiteral(":/pictures/save.png"))));
     connect(saveButton_, &QPushButton::clicked, this, &MainWindow::onSaveClicked);
+    startButton_ = SaveAndStart::makeButton(
+        this, folder_,
+        {[this] { return saveConfirmed(); },
+         [this](bool hold) {
+             if (hotKey_ && hold)
+                 hotKey_->registerKey(27, 0xff1b /* Escape */);
+             else if (hotKey_)
+                 hotKey_->unregisterKey(27);
+         },
+         [this] { endProgram(); }});
+    SaveAndStart::placeRow(saveButton_, startButton_, saveButton_->geometry());
     // Ctrl+S presses "Записать", confirmation and all.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
             &QPushButton::click);
@@ -328,7 +340,7 @@ void MainWindow::fitInto(const QSize &available)
 void MainWindow::placeFurniture()
 {
     pageControl_->setGeometry(0, 0, width() - 1, height() - 50);
-    saveButton_->setGeometry(0, height() - 47, width() - 1, 25);
+    SaveAndStart::placeRow(saveButton_, startButton_, QRect(0, height() - 47, width() - 1, 25));
     if (auto *status = findChild<QStatusBar *>(QStringLiteral("StatusBar1")))
         status->setGeometry(0, height() - 19, width(), 19);
 }
@@ -598,6 +610,20 @@ void MainWindow::onSaveClicked()
     } catch (const std::exception &e) {
         Dialogs::error(QString::fromUtf8(e.what()));
     }
+}
+
+// The save of "Записать и запустить игру": asked as "Записать" asks, unless
+// there is nothing to save; false when the game is not to start.
+bool MainWindow::saveConfirmed()
+{
+    try {
+        if (hasPendingChanges() && (!confirmSave() || !writeConf(nullptr)))
+            return false;
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return !ended_;
 }
 
 // The confirmation of "Записать": the settings the save changes, one row

@@ -130,6 +130,7 @@ private:
     void placeFurniture();
     void endProgram();
     bool confirmSave();
+    bool saveConfirmed();
     std::vector<SettingChange> changeRows(const ComposedSave &save) const;
     void showEscapeNote();
     void followModified();
@@ -182,6 +183,7 @@ private:
     PageControl *pageControl_ = nullptr;
     ConfListing *listing_ = nullptr;
     QPushButton *saveButton_ = nullptr;
+    QPushButton *startButton_ = nullptr;  // "Записать и запустить игру"
     QLabel *statusPanels_[2] = {nullptr, nullptr};
     QLabel *banner_ = nullptr;
     JoystickPage *joystick_ = nullptr;

@@ -27,6 +27,7 @@
 #include <QSlider>
 #include <QValidator>
 #include "app/PageControl.h"
+#include "launch/SaveAndStart.h"
 #include <cstdio>
 #include <iterator>
 
@@ -427,7 +428,22 @@ void runAction(MainWindow &form, const AutomationAction &a)
     case AutomationAction::RemoveKey:
         queueKeyEdit(form, a);
         break;
+    case AutomationAction::GameProgram:
+        form.findChild<SaveAndStart *>()->chooseGameProgram(a.value);
+        break;
+    case AutomationAction::SaveAndStart:
+        // Pressed whether or not the button has turned itself off: its own
+        // check says why it cannot start the game.
+        form.findChild<SaveAndStart *>()->run();
+        break;
     }
+}
+
+// The editor ended because the game started, not because of the folder check.
+bool gameStarted(const MainWindow &form)
+{
+    const auto *start = form.findChild<SaveAndStart *>();
+    return start && start->started();
 }
 
 } // namespace
@@ -468,6 +484,12 @@ CommandLine parseCommandLine(const QStringList &args)
             cl.actions.push_back({AutomationAction::Dump, {}, {}});
         } else if (a == "--save") {
             cl.actions.push_back({AutomationAction::Save, {}, {}});
+        } else if (a == "--save-and-start") {
+            cl.actions.push_back({AutomationAction::SaveAndStart, {}, {}});
+        } else if (a == "--game-program") {
+            const QString v = needValue(i, a);
+            if (cl.usageError.isEmpty())
+                cl.actions.push_back({AutomationAction::GameProgram, {}, v});
         } else if (a == "--diff") {
             cl.actions.push_back({AutomationAction::Diff, {}, {}});
         } else if (a == "--click") {
@@ -516,6 +538,11 @@ QString commandLineHelp()
         "  --remove-key SECTION/KEY     remove a key that no page owns; --save writes it\n"
         "  --save             press \"Записать\" and answer Yes\n"
         "  --diff             print what a save would change in conf.ini as a unified diff; writes nothing\n"
+        "  --game-program PATH  the game's .exe for --save-and-start under Wine, Bottles or Windows, as if\n"
+        "                     chosen in its file dialog (remembered for the game folder)\n"
+        "  --save-and-start   press \"Записать и запустить игру\": save as --save does, start the game\n"
+        "                     (Steam, Lutris, Bottles, Wine or Windows, as the game folder's place tells),\n"
+        "                     end the program; later actions do not run\n"
         "  --help             print this help and exit\n"
         "  --version          print the name and version and exit\n"
         "Exit status: 0 nothing reported, 1 an error box, 2 the folder check ended the program, 64 a usage error\n"
@@ -527,12 +554,12 @@ int runAutomation(MainWindow &form, const std::vector<AutomationAction> &actions
     try {
         for (const AutomationAction &a : actions) {
             if (form.ended())
-                return Dialogs::endStatus();
+                break;
             runAction(form, a);
             QApplication::processEvents();
         }
         if (form.ended())
-            return Dialogs::endStatus();
+            return gameStarted(form) ? (Dialogs::errorShown() ? 1 : 0) : Dialogs::endStatus();
     } catch (const UsageError &e) {
         std::fprintf(stderr, "usage: %s\n", e.text.toUtf8().constData());
         return 64;

@@ -9,10 +9,10 @@ class MainWindow;
 // Each action works through the widgets as a user would, so the same
 // handlers run as in the window.
 struct AutomationAction {
-    enum Kind { Dump, Set, Click, Type, Key, Save, Diff, SetKey, RemoveKey };
+    enum Kind { Dump, Set, Click, Type, Key, Save, Diff, SetKey, RemoveKey, GameProgram, SaveAndStart };
     Kind kind;
     QString name;   // control name (Set, Click, Type, Key); SECTION/KEY (SetKey, RemoveKey)
-    QString value;  // VALUE, TEXT or KEY
+    QString value;  // VALUE, TEXT, KEY or PATH (GameProgram)
 };
 
 struct CommandLine {
