@@ -237,7 +237,7 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent)
                  hotKey_->unregisterKey(27);
          },
          [this] { endProgram(); }});
-    SaveAndStart::placeRow(saveButton_, startButton_, saveButton_->geometry());
+    SaveAndStart::placeRow(saveButton_, startButton_, QRect(0, 540, 601, 25));
     // Ctrl+S presses "Записать", confirmation and all.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
             &QPushButton::click);
