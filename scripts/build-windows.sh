@@ -185,5 +185,5 @@ echo "== halvane.exe"
   -DHALVANE_TESTS=OFF -DHALVANE_BENCH=OFF \
   -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools \
   -DSDL2_DIR="$sdl/lib/cmake/SDL2" "$@"
-cmake --build "$build" -j"$(nproc)" --target halvane file_holder stick_probe
+cmake --build "$build" -j"$(nproc)" --target halvane file_holder stick_probe stand_in_game
 ls -l "$build/halvane.exe" "$build/file_holder.exe"

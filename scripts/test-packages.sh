@@ -69,8 +69,10 @@ x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug_' && fail "halvane.exe i
 # The file's properties: the version, as UTF-16 strings of the resource.
 strings -el "$exe" | grep -qx "$version" || fail "halvane.exe's version resource lacks $version"
 # The Wine tables, on the zip's exe against the .deb's program; the helper
-# that holds files open comes from the build.
-cp "$root/build-windows/file_holder.exe" "$root/build-windows/stick_probe.exe" "$scratch/windows/"
+# programs that hold files open, probe the stick and stand in for the game
+# come from the build.
+cp "$root/build-windows/file_holder.exe" "$root/build-windows/stick_probe.exe" "$root/build-windows/stand_in_game.exe" \
+  "$scratch/windows/"
 HALVANE_WINDOWS_EXE="$exe" HALVANE_REQUIRE_WINDOWS=1 HALVANE_BIN="$bin" \
   HALVANE_SOURCE_DIR="$root" HALVANE_EXAMPLES_DIR="$root/examples" HALVANE_BUILD_DIR="$root/build-package" \
   QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PYTHONDONTWRITEBYTECODE=1 \

@@ -780,6 +780,17 @@ Open another game folder</translation>
     </message>
 </context>
 <context>
+    <name>GameProgramChoice</name>
+    <message>
+        <source>Программа игры</source>
+        <translation>The game&apos;s program</translation>
+    </message>
+    <message>
+        <source>Программы (*.exe)</source>
+        <translation>Programs (*.exe)</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDialog</name>
     <message>
         <source>Предыдущие версии &quot;Conf.ini&quot;</source>
@@ -1062,6 +1073,71 @@ Open another game folder</translation>
     <message>
         <source>В &quot;Conf.ini&quot;: localHost=%1</source>
         <translation>In &quot;Conf.ini&quot;: localHost=%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAndStart</name>
+    <message>
+        <source>Записать и запустить игру</source>
+        <translation>Save and start the game</translation>
+    </message>
+    <message>
+        <source>Запуск игры недоступен: Steam не знает игры в папке &quot;%1&quot; (нет её appmanifest_*.acf в библиотеке)</source>
+        <translation>The game cannot be started: Steam knows no game in the folder &quot;%1&quot; (the library holds no appmanifest_*.acf of it)</translation>
+    </message>
+    <message>
+        <source>Запуск игры недоступен: папка игры не в библиотеке Steam, не в игре Lutris, не в бутылке Bottles и не в префиксе Wine</source>
+        <translation>The game cannot be started: its folder is in no Steam library, Lutris game, Bottles bottle or Wine prefix</translation>
+    </message>
+    <message>
+        <source>Запуск игры недоступен: не найдена программа &quot;%1&quot;</source>
+        <translation>The game cannot be started: the program &quot;%1&quot; is not installed</translation>
+    </message>
+    <message>
+        <source>через Steam (приложение %1)</source>
+        <translation>through Steam (app %1)</translation>
+    </message>
+    <message>
+        <source>через Lutris (%1)</source>
+        <translation>through Lutris (%1)</translation>
+    </message>
+    <message>
+        <source>в Bottles (бутылка &quot;%1&quot;)</source>
+        <translation>in Bottles (bottle &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>в Wine (префикс %1)</source>
+        <translation>in Wine (prefix %1)</translation>
+    </message>
+    <message>
+        <source>Записать изменения, запустить игру и закрыть программу</source>
+        <translation>Save the changes, start the game and close this program</translation>
+    </message>
+    <message>
+        <source>Записать изменения, запустить игру %1 и закрыть программу</source>
+        <translation>Save the changes, start the game %1 and close this program</translation>
+    </message>
+    <message>
+        <source>Программа игры (*.exe) будет выбрана при первом запуске</source>
+        <translation>The game&apos;s program (*.exe) is chosen at the first start</translation>
+    </message>
+    <message>
+        <source>Программа игры: %1</source>
+        <translation>The game&apos;s program: %1</translation>
+    </message>
+    <message>
+        <source>%1 (в папке %2)</source>
+        <translation>%1 (in the folder %2)</translation>
+    </message>
+    <message>
+        <source>Не выбрана программа игры (*.exe)</source>
+        <translation>No program of the game (*.exe) is chosen</translation>
+    </message>
+    <message>
+        <source>Игра не запущена: %1 — %2.
+Изменения записаны.</source>
+        <translation>The game was not started: %1 — %2.
+The changes are saved.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "gamefolder/GameFolderStart.h"
 #include "history/HistoryDialog.h"
 #include "joystick/JoystickPage.h"
+#include "launch/SaveAndStart.h"
 #include "look/PictureBox.h"
 #include "pages/Pages.h"
 #include "platform/HotKey.h"
@@ -95,6 +96,16 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent) : QWidget
     saveButton_->setGeometry(0, 540, 601, 25);
     saveButton_->setIcon(QIcon(PictureBox::read(QStringLiteral(":/pictures/save.png"))));
     connect(saveButton_, &QPushButton::clicked, this, &MainWindow::onSaveClicked);
+    startButton_ = SaveAndStart::makeButton(this, gameFolder,
+                                            {[this] { return controller_->saveBeforeStart(); },
+                                             [this](bool hold) {
+                                                 if (hotKey_ && hold)
+                                                     hotKey_->registerKey(27, 0xff1b /* Escape */);
+                                                 else if (hotKey_)
+                                                     hotKey_->unregisterKey(27);
+                                             },
+                                             [this] { controller_->endProgram(); }});
+    SaveAndStart::placeRow(saveButton_, startButton_, QRect(0, 540, 601, 25));
     // Ctrl+S presses "Записать", confirmation and all.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
             &QPushButton::click);
@@ -468,7 +479,7 @@ void MainWindow::fitInto(const QSize &available)
 void MainWindow::placeFurniture()
 {
     pageControl_->setGeometry(0, 0, width() - 1, height() - 50);
-    saveButton_->setGeometry(0, height() - 47, width() - 1, 25);
+    SaveAndStart::placeRow(saveButton_, startButton_, QRect(0, height() - 47, width() - 1, 25));
     statusBar_->setGeometry(0, height() - 19, width(), 19);
 }
 

@@ -118,6 +118,7 @@ private:
     PageControl *pageControl_ = nullptr;
     ConfListing *listing_ = nullptr;
     QPushButton *saveButton_ = nullptr;
+    QPushButton *startButton_ = nullptr;  // "Записать и запустить игру"
     QStatusBar *statusBar_ = nullptr;
     QLabel *statusPanels_[2] = {nullptr, nullptr};
     QLabel *banner_ = nullptr;

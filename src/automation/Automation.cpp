@@ -27,6 +27,7 @@
 #include <QSlider>
 #include <QValidator>
 #include "controller/PageControl.h"
+#include "launch/SaveAndStart.h"
 #include "setups/ControllerSetups.h"
 #include "setups/SetupLibrary.h"
 #include <cstdio>
@@ -463,7 +464,22 @@ void runAction(const AutomationTarget &form, const AutomationAction &a)
     case AutomationAction::SetupImport:
         runSetupAction(form, a);
         break;
+    case AutomationAction::GameProgram:
+        form.window->findChild<SaveAndStart *>()->chooseGameProgram(a.value);
+        break;
+    case AutomationAction::SaveAndStart:
+        // Pressed whether or not the button has turned itself off: its own
+        // check says why it cannot start the game.
+        form.window->findChild<SaveAndStart *>()->run();
+        break;
     }
+}
+
+// The editor ended because the game started, not because of the folder check.
+bool gameStarted(const AutomationTarget &form)
+{
+    const auto *start = form.window->findChild<SaveAndStart *>();
+    return start && start->started();
 }
 
 } // namespace
@@ -504,6 +520,12 @@ CommandLine parseCommandLine(const QStringList &args)
             cl.actions.push_back({AutomationAction::Dump, {}, {}});
         } else if (a == "--save") {
             cl.actions.push_back({AutomationAction::Save, {}, {}});
+        } else if (a == "--save-and-start") {
+            cl.actions.push_back({AutomationAction::SaveAndStart, {}, {}});
+        } else if (a == "--game-program") {
+            const QString v = needValue(i, a);
+            if (cl.usageError.isEmpty())
+                cl.actions.push_back({AutomationAction::GameProgram, {}, v});
         } else if (a == "--diff") {
             cl.actions.push_back({AutomationAction::Diff, {}, {}});
         } else if (a == "--click") {
@@ -570,6 +592,11 @@ QString commandLineHelp()
         "  --setup-import FILE          add the setup FILE holds (refused: keys no page owns, other lines)\n"
         "  --save             press \"Записать\" and answer Yes\n"
         "  --diff             print what a save would change in conf.ini as a unified diff; writes nothing\n"
+        "  --game-program PATH  the game's .exe for --save-and-start under Wine, Bottles or Windows, as if\n"
+        "                     chosen in its file dialog (remembered for the game folder)\n"
+        "  --save-and-start   press \"Записать и запустить игру\": save as --save does, start the game\n"
+        "                     (Steam, Lutris, Bottles, Wine or Windows, as the game folder's place tells),\n"
+        "                     end the program; later actions do not run\n"
         "  --help             print this help and exit\n"
         "  --version          print the name and version and exit\n"
         "Exit status: 0 nothing reported, 1 an error box, 2 the folder check ended the program, 64 a usage error\n"
@@ -581,12 +608,12 @@ int runAutomation(const AutomationTarget &form, const std::vector<AutomationActi
     try {
         for (const AutomationAction &a : actions) {
             if (form.controller->ended())
-                return Dialogs::endStatus();
+                break;
             runAction(form, a);
             QApplication::processEvents();
         }
         if (form.controller->ended())
-            return Dialogs::endStatus();
+            return gameStarted(form) ? (Dialogs::errorShown() ? 1 : 0) : Dialogs::endStatus();
     } catch (const UsageError &e) {
         std::fprintf(stderr, "usage: %s\n", e.text.toUtf8().constData());
         return 64;

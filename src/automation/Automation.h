@@ -28,11 +28,11 @@ struct AutomationTarget {
 // handlers run as in the window.
 struct AutomationAction {
     enum Kind { Dump, Set, Click, Type, Key, Save, Diff, SetKey, RemoveKey, Setups, SetupSave, SetupApply, SetupExport,
-                SetupImport };
+                SetupImport, GameProgram, SaveAndStart };
     Kind kind;
     QString name;   // control name (Set, Click, Type, Key); SECTION/KEY (SetKey, RemoveKey); a setup's
                     // name (SetupSave, SetupApply, SetupExport); FILE (SetupImport)
-    QString value;  // VALUE, TEXT or KEY; FILE (SetupExport)
+    QString value;  // VALUE, TEXT or KEY; FILE (SetupExport); PATH (GameProgram)
 };
 
 struct CommandLine {

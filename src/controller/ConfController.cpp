@@ -398,6 +398,18 @@ bool ConfController::save()
     return false;
 }
 
+bool ConfController::saveBeforeStart()
+{
+    try {
+        if (hasPendingChanges() && (!confirmSave() || !writeConf(nullptr)))
+            return false;
+    } catch (const std::exception &e) {
+        Dialogs::error(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return !ended_;
+}
+
 // The confirmation of "Записать": the settings the save changes, one row
 // each under its page, and the raw diff one click away.
 bool ConfController::confirmSave()

@@ -108,6 +108,12 @@ public:
     bool save();
     // Writes the changes without asking (the close question's "save").
     bool write() { return writeConf(nullptr); }
+    // The save before the game starts: asked as "Записать" asks, unless
+    // there is nothing to save; false when the game is not to start.
+    bool saveBeforeStart();
+    // Nothing more runs and nothing is written: the program ends with
+    // Dialogs::endStatus() (the folder check failed, or the game started).
+    void endProgram();
     // Puts an earlier version in place of conf.ini the way a save does
     // (confirmation, the same checks and safe write), then loads it.
     void restoreVersion(const std::string &bytes, const QString &label);
@@ -155,7 +161,6 @@ private:
     void offerInterruptedWrite();
     bool restoreAtStart(const std::string &damaged, const std::string &version, const QString &when);
     void putVersionInPlace(const std::string &bytes);
-    void endProgram();
 
     OnChanged changedBeforeRestore(bool deleted) override;
     OnConflict conflicts(const std::vector<ConfSession::Conflict> &conflicts) override;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <utility>
 
+#include "core/VdfText.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -26,49 +27,6 @@ bool sameNameAnyCase(const std::string &a, const char *b)
 using FileSystem::canonical;
 using FileSystem::isRegularFile;
 
-// The tokens of a VDF text, one at a time: quoted strings (escapes \" and
-// \\ taken), bare words and the braces; // comments are skipped. One at a
-// time, so that a file of a million braces costs no more than its reading.
-struct VdfToken {
-    enum Kind { Text, Open, Close } kind = Text;
-    std::string text;
-};
-
-// The token at i, which moves past it; false at the end of the text.
-bool nextVdfToken(const std::string &s, std::size_t &i, VdfToken &token)
-{
-    token.text.clear();
-    while (i < s.size()) {
-        const char c = s[i];
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            ++i;
-        } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') {
-            while (i < s.size() && s[i] != '\n')
-                ++i;
-        } else if (c == '{' || c == '}') {
-            token.kind = c == '{' ? VdfToken::Open : VdfToken::Close;
-            ++i;
-            return true;
-        } else if (c == '"') {
-            token.kind = VdfToken::Text;
-            for (++i; i < s.size() && s[i] != '"'; ++i) {
-                if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\'))
-                    ++i;
-                token.text += s[i];
-            }
-            ++i;  // the closing quote
-            return true;
-        } else {
-            token.kind = VdfToken::Text;
-            while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '{' && s[i] != '}'
-                   && s[i] != '"')
-                token.text += s[i++];
-            return true;
-        }
-    }
-    return false;
-}
-
 bool allDigits(const std::string &s)
 {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -83,27 +41,9 @@ GameFolderFinder::GameFolderFinder(Places places, Limits limits) : places_(std::
 std::vector<std::string> GameFolderFinder::libraryPaths(const std::string &vdfText)
 {
     std::vector<std::string> paths;
-    std::size_t at = 0;
-    VdfToken token, key;
-    bool haveKey = false;
-    int depth = 0;
-    while (nextVdfToken(vdfText, at, token)) {
-        if (token.kind == VdfToken::Open) {
-            ++depth;
-            haveKey = false;
-        } else if (token.kind == VdfToken::Close) {
-            --depth;
-            haveKey = false;
-        } else if (!haveKey) {
-            key = std::move(token);
-            haveKey = true;
-        } else {
-            // A key and its value.
-            if (sameNameAnyCase(key.text, "path") || (depth == 1 && allDigits(key.text)))
-                paths.push_back(token.text);
-            haveKey = false;
-        }
-    }
+    for (const VdfText::Pair &pair : VdfText::pairs(vdfText))
+        if (sameNameAnyCase(pair.key, "path") || (pair.depth == 1 && allDigits(pair.key)))
+            paths.push_back(pair.value);
     return paths;
 }
 

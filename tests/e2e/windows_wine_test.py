@@ -1,7 +1,8 @@
 """halvane.exe, the Windows program, under Wine: the automation tables give
 the same output and the same bytes as the Linux program, on the sample game
 folder and on folders with players' quirks; a save while another Windows
-program holds conf.ini open; the window on Xvfb.
+program holds conf.ini open; the game's program started after a save; the
+window on Xvfb.
 
 HALVANE_WINDOWS_EXE names halvane.exe (scripts/build-windows.sh builds it,
 file_holder.exe beside it). Without it the test is skipped, unless
@@ -21,6 +22,8 @@ EXE = os.environ.get("HALVANE_WINDOWS_EXE", "")
 HOLDER = os.path.join(os.path.dirname(EXE), "file_holder.exe")
 # The joystick page of the same libraries, with a virtual joystick attached.
 PROBE = os.path.join(os.path.dirname(EXE), "stick_probe.exe")
+# Stands in for the game "Записать и запустить игру" starts.
+STAND_IN = os.path.join(os.path.dirname(EXE), "stand_in_game.exe")
 REQUIRED = os.environ.get("HALVANE_REQUIRE_WINDOWS") == "1"
 # Debian's wine64 puts the loader here, not on PATH.
 WINE = shutil.which("wine64") or "/usr/lib/wine/wine64"
@@ -40,7 +43,8 @@ def windows_path(path):
 def missing():
     """Why the test cannot run here, or None."""
     absent = [what for what, there in ((EXE or "HALVANE_WINDOWS_EXE", EXE and os.path.isfile(EXE)),
-                                       (HOLDER, os.path.isfile(HOLDER)), (PROBE, os.path.isfile(PROBE)), (WINE, os.access(WINE, os.X_OK)))
+                                       (HOLDER, os.path.isfile(HOLDER)), (PROBE, os.path.isfile(PROBE)),
+                                       (STAND_IN, os.path.isfile(STAND_IN)), (WINE, os.access(WINE, os.X_OK)))
               if not there]
     return "no " + ", ".join(absent) + " (bash scripts/build-windows.sh builds halvane.exe)" if absent else None
 
@@ -210,6 +214,25 @@ class WindowsProgramTest(e2e.TestCase):
                     sample(reference)
                     run_linux(reference, ["--set", "FullScreen=0", "--save"])
                     self.check("conf.ini", e2e.read_bytes(conf), e2e.read_bytes(os.path.join(reference, "conf.ini")))
+
+    def test_save_and_start_starts_the_game_in_its_folder(self):
+        """The game's program, given as if chosen in the file dialog, starts
+        after the save with the game folder as its current folder."""
+        folder = os.path.join(tempfile.mkdtemp(dir=_work), "game")
+        sample(folder)
+        shutil.copy(STAND_IN, os.path.join(folder, "il2fb.exe"))
+        got = run_windows(folder, ["--set", "FullScreen=0", "--game-program",
+                                   windows_path(os.path.join(folder, "il2fb.exe")), "--save-and-start"])
+        self.check("exit status and messages", (got[0], got[2]), (0, ""))
+        marker = os.path.join(folder, "stand-in-game.txt")
+        for _ in range(300):
+            if os.path.exists(marker):
+                break
+            time.sleep(0.1)
+        self.check("the game's current folder", os.path.exists(marker) and e2e.read_bytes(marker).decode("utf-8"),
+                   windows_path(folder).replace("/", "\\"))
+        self.check("the save came first", b"FullScreen=0\r\n" in e2e.read_bytes(os.path.join(folder, "conf.ini")),
+                   True)
 
     def test_the_stick_on_the_joystick_page(self):
         """SDL 2 is linked into the program's libraries: a virtual joystick is
