@@ -1,6 +1,7 @@
 #pragma once
 
-// The SDL2 library file, opened by the system's own means (posix/, windows/).
+// The SDL2 library: the system's, loaded (SdlLibraryFile.cpp), or the one
+// linked into the program (windows/).
 namespace SdlLibraryFile {
 // The opened library, or null after a warning that says why.
 void *open();
