@@ -1186,14 +1186,6 @@ The changes are saved.</translation>
 <context>
     <name>SaveQuestions</name>
     <message>
-        <source>«%1»</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
-        <source>нет</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>[%1] %2: в файле %3, в окне %4</source>
         <translation>[%1] %2: in the file %3, in the window %4</translation>
     </message>

@@ -8,15 +8,11 @@
 
 namespace {
 
-QString quoted(const std::optional<std::string> &value)
-{
-    return value ? SaveQuestions::tr("«%1»").arg(fromFileText(*value)) : SaveQuestions::tr("нет");
-}
-
 QString conflictLine(const ConfSession::Conflict &c)
 {
     return SaveQuestions::tr("[%1] %2: в файле %3, в окне %4")
-        .arg(fromFileText(c.key.first), fromFileText(c.key.second), quoted(c.onDisk), quoted(c.mine));
+        .arg(fromFileText(c.key.first), fromFileText(c.key.second), ConfController::quoted(c.onDisk),
+             ConfController::quoted(c.mine));
 }
 
 } // namespace

@@ -75,11 +75,6 @@ QString writeRefusedText(const std::string &path, int error)
         .arg(QString::fromStdString(path), reason);
 }
 
-QString quoted(const std::optional<std::string> &value)
-{
-    return value ? ConfController::tr("«%1»").arg(fromFileText(*value)) : ConfController::tr("нет");
-}
-
 QString keptAtText(int64_t keptAtNs)
 {
     return QDateTime::fromMSecsSinceEpoch(keptAtNs / 1000000)
@@ -100,6 +95,11 @@ ConfController::ConfController(const std::string &gameFolder, QWidget *controls,
 }
 
 ConfController::~ConfController() = default;
+
+QString ConfController::quoted(const std::optional<std::string> &value)
+{
+    return value ? tr("«%1»").arg(fromFileText(*value)) : tr("нет");
+}
 
 const SettingCatalogue &ConfController::catalogue()
 {

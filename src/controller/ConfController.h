@@ -77,6 +77,8 @@ public:
     // Edits of single keys (the key table, --set-key, --remove-key) that the
     // next save writes after the pages' rows; a load drops them.
     KeyEdits &keyEdits() { return keyEdits_; }
+    // A key's value as the questions and notes quote it («1»; "нет" for none).
+    static QString quoted(const std::optional<std::string> &value);
     // Every page's settings as the pages declare them, made on first use.
     static const SettingCatalogue &catalogue();
 
