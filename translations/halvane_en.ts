@@ -996,44 +996,12 @@ Open another game folder</translation>
         <translation>Save</translation>
     </message>
     <message>
-        <source> Halvane версия 2.55A (21 июля 2006г)</source>
-        <translation> Halvane version 2.55A (21 July 2006)</translation>
-    </message>
-    <message>
-        <source> Контролируемых параметров: 124[+-]31</source>
-        <translation> Settings handled: 124[+-]31</translation>
-    </message>
-    <message>
         <source>Предыдущие версии…</source>
         <translation>Earlier versions…</translation>
     </message>
     <message>
-        <source>Conf.ini изменен</source>
-        <translation>Conf.ini changed</translation>
-    </message>
-    <message>
         <source>Настройки изменены. Записать изменения в &quot;Conf.ini&quot;?</source>
         <translation>The settings were changed. Save the changes to &quot;Conf.ini&quot;?</translation>
-    </message>
-    <message>
-        <source>Esc — только в окне</source>
-        <translation>Esc — in the window only</translation>
-    </message>
-    <message>
-        <source>Без сервера X (сеанс Wayland) клавиша Escape завершает программу, только когда активно её окно.</source>
-        <translation>Without an X server (a Wayland session) the Escape key ends the program only while its window is active.</translation>
-    </message>
-    <message>
-        <source>Ctrl+M — изменённые</source>
-        <translation>Ctrl+M — changed</translation>
-    </message>
-    <message>
-        <source>Ctrl+M отмечает параметры, которые отличаются от &quot;Conf.ini&quot;</source>
-        <translation>Ctrl+M marks the settings that differ from &quot;Conf.ini&quot;</translation>
-    </message>
-    <message>
-        <source>Файл &quot;Conf.ini&quot; изменен на диске другой программой. «Записать» внесёт ваши изменения в файл, каким он стал, и сохранит изменения другой программы; спросит, только если вы и она изменили один и тот же ключ.</source>
-        <translation>Another program changed &quot;Conf.ini&quot; on disk. &quot;Save&quot; applies your changes to the file as it is now and keeps the other program&apos;s; it asks only where you both changed the same key.</translation>
     </message>
     <message>
         <source>Перечитать</source>
@@ -2209,6 +2177,41 @@ Common sizes: %2.</translation>
     <message>
         <source>Найти параметр…</source>
         <translation>Find a setting…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowStatusBar</name>
+    <message>
+        <source> Halvane версия 2.55A (21 июля 2006г)</source>
+        <translation> Halvane version 2.55A (21 July 2006)</translation>
+    </message>
+    <message>
+        <source> Контролируемых параметров: 124[+-]31</source>
+        <translation> Settings handled: 124[+-]31</translation>
+    </message>
+    <message>
+        <source>Conf.ini изменен</source>
+        <translation>Conf.ini changed</translation>
+    </message>
+    <message>
+        <source>Файл &quot;Conf.ini&quot; изменен на диске другой программой. «Записать» внесёт ваши изменения в файл, каким он стал, и сохранит изменения другой программы; спросит, только если вы и она изменили один и тот же ключ.</source>
+        <translation>Another program changed &quot;Conf.ini&quot; on disk. &quot;Save&quot; applies your changes to the file as it is now and keeps the other program&apos;s; it asks only where you both changed the same key.</translation>
+    </message>
+    <message>
+        <source>Esc — только в окне</source>
+        <translation>Esc — in the window only</translation>
+    </message>
+    <message>
+        <source>Без сервера X (сеанс Wayland) клавиша Escape завершает программу, только когда активно её окно.</source>
+        <translation>Without an X server (a Wayland session) the Escape key ends the program only while its window is active.</translation>
+    </message>
+    <message>
+        <source>Ctrl+M — изменённые</source>
+        <translation>Ctrl+M — changed</translation>
+    </message>
+    <message>
+        <source>Ctrl+M отмечает параметры, которые отличаются от &quot;Conf.ini&quot;</source>
+        <translation>Ctrl+M marks the settings that differ from &quot;Conf.ini&quot;</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ChangeMarkers.h"
+#include "app/WindowStatusBar.h"
 #include "confview/ConfListing.h"
 #include "confview/ConfViewSwitch.h"
 #include "controller/Dialogs.h"
@@ -37,7 +38,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -50,7 +50,6 @@
 namespace {
 
 const char kForumUrl[] = "http://forum.skywings.example/";
-const int kStatusPanelWidths[2] = {230, 250};
 
 } // namespace
 
@@ -110,7 +109,7 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent) : QWidget
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
             &QPushButton::click);
     prepareControls(this);
-    buildStatusBar();
+    statusBar_ = new WindowStatusBar(this);
     addActions();
     followController();
 
@@ -211,21 +210,6 @@ void MainWindow::buildConfPage(QWidget *conf)
                                confView_);
 }
 
-void MainWindow::buildStatusBar()
-{
-    statusBar_ = new QStatusBar(this);
-    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar_->setGeometry(0, 568, 602, 19);
-    statusBar_->setSizeGripEnabled(false);
-    for (int i = 0; i < 2; ++i) {
-        statusPanels_[i] = new QLabel(statusBar_);
-        statusPanels_[i]->setFixedWidth(kStatusPanelWidths[i]);
-        statusPanels_[i]->setFrameShape(QFrame::Panel);
-        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
-        statusBar_->addWidget(statusPanels_[i]);
-    }
-}
-
 // The window's context menu, wherever a control has no menu of its own, and
 // the keys that walk the pages.
 void MainWindow::addActions()
@@ -284,7 +268,7 @@ void MainWindow::followController()
         confView_->markChanges();
         changeMarkers_->takeLoadedState();
     });
-    connect(controller_, &ConfController::diskStateChanged, this, &MainWindow::showChangedOnDisk);
+    connect(controller_, &ConfController::diskStateChanged, statusBar_, &WindowStatusBar::showChangedOnDisk);
     connect(controller_, &ConfController::modified, this, &QWidget::setWindowModified);
     connect(controller_, &ConfController::changesChecked, this, &MainWindow::onModified);
     connect(controller_, &ConfController::note, this, &MainWindow::showStatusNote);
@@ -295,7 +279,7 @@ void MainWindow::onModified(bool modified)
 {
     changeMarkers_->refreshAll();
     // What the last save said is old news once there is a new change.
-    if (modified && statusNote_ && !statusNote_->isHidden())
+    if (modified && statusBar_->noteShown())
         showStatusNote(QString());
     setWindowModified(modified);
 }
@@ -354,17 +338,7 @@ void MainWindow::onPageBuilt(QWidget *page)
 
 void MainWindow::start(bool registerHotKey)
 {
-    statusPanels_[0]->setText(tr(" Halvane версия 2.55A (21 июля 2006г)"));
-    statusPanels_[1]->setText(tr(" Контролируемых параметров: 124[+-]31"));
-    // A panel grows only where its text would be cut (another system's
-    // style and font rendering, a translation).
-    for (QLabel *panel : statusPanels_) {
-        // A framed label sets its text in by half an "x" (its default indent).
-        const QFontMetrics metrics = panel->fontMetrics();
-        const int needed = metrics.horizontalAdvance(panel->text()) + 2 * panel->frameWidth()
-            + metrics.horizontalAdvance(QLatin1Char('x')) / 2 + 1;
-        panel->setFixedWidth(std::max(kStatusPanelWidths[panel == statusPanels_[1]], needed));
-    }
+    statusBar_->showPanels();
     changeMarkers_->takeFormDefaults();
     controller_->start();
     if (ended() || !registerHotKey)
@@ -373,7 +347,7 @@ void MainWindow::start(bool registerHotKey)
     connect(hotKey_.get(), &HotKey::activated, this, &MainWindow::onEscapeHotKey);
     hotKey_->registerKey(27, 0xff1b /* Escape */);
     if (!HotKey::supported())
-        showEscapeNote();
+        statusBar_->showEscapeNote();
 }
 
 void MainWindow::onSaveClicked()
@@ -410,20 +384,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     QWidget::closeEvent(event);
-}
-
-void MainWindow::showChangedOnDisk(bool changed)
-{
-    if (changed && !changedNote_) {
-        changedNote_ = addStatusNote("ChangedOnDisk", tr("Conf.ini изменен"),
-                                     tr("Файл \"Conf.ini\" изменен на диске другой программой. «Записать» "
-                                        "внесёт ваши изменения в файл, каким он стал, и сохранит изменения "
-                                        "другой программы; спросит, только если вы и она изменили один и тот "
-                                        "же ключ."));
-    }
-    if (changedNote_)
-        changedNote_->setVisible(changed);
-    makeRoomForNotes();
 }
 
 void MainWindow::showHistory()
@@ -510,36 +470,24 @@ void MainWindow::addPicture(QWidget *page, const char *panelName, const char *im
     image->setGeometry(panel->contentsRect());
 }
 
-QStringList MainWindow::statusTexts() const
+QStatusBar *MainWindow::statusBar() const
 {
-    return {statusPanels_[0]->text(), statusPanels_[1]->text()};
+    return statusBar_;
 }
 
-QLabel *MainWindow::addStatusNote(const char *name, const QString &text, const QString &hint)
+QStringList MainWindow::statusTexts() const
 {
-    auto *note = new QLabel(text, statusPanels_[1]->parentWidget());
-    note->setObjectName(QLatin1String(name));
-    note->setFrameShape(QFrame::Panel);
-    note->setFrameShadow(QFrame::Sunken);
-    note->setToolTip(hint);
-    static_cast<QStatusBar *>(statusPanels_[1]->parentWidget())->addWidget(note, 1);
-    return note;
+    return statusBar_->panelTexts();
 }
 
 void MainWindow::showStatusNote(const QString &text)
 {
-    if (!statusNote_) {
-        statusNote_ = addStatusNote("StatusNote", QString(), QString());
-    }
-    statusNote_->setText(text);
-    statusNote_->setToolTip(text);
-    statusNote_->setVisible(!text.isEmpty());
-    makeRoomForNotes();
+    statusBar_->showNote(text);
 }
 
 QString MainWindow::statusNote() const
 {
-    return statusNote_ ? statusNote_->text() : QString();
+    return statusBar_->note();
 }
 
 JoystickPage *MainWindow::joystickPage() const
@@ -548,35 +496,11 @@ JoystickPage *MainWindow::joystickPage() const
     return joystick_;
 }
 
-void MainWindow::showEscapeNote()
-{
-    addStatusNote("EscapeNote", tr("Esc — только в окне"),
-                  tr("Без сервера X (сеанс Wayland) клавиша Escape завершает программу, только когда "
-                     "активно её окно."));
-    makeRoomForNotes();
-}
-
+// While there are unsaved changes (the window is marked modified) and the
+// marks are off, the status bar tells how to see them.
 void MainWindow::followModified()
 {
-    const bool shown = isWindowModified() && !changeMarkers_->toggleAction()->isChecked();
-    if (shown && !markersNote_) {
-        markersNote_ = addStatusNote("MarkersNote", tr("Ctrl+M — изменённые"),
-                                     tr("Ctrl+M отмечает параметры, которые отличаются от \"Conf.ini\""));
-    }
-    if (markersNote_)
-        markersNote_->setVisible(shown);
-    makeRoomForNotes();
-}
-
-void MainWindow::makeRoomForNotes()
-{
-    bool note = false;
-    for (const char *name : {"ChangedOnDisk", "MarkersNote", "EscapeNote", "StatusNote"})
-        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
-            note = note || !label->isHidden();
-    statusPanels_[0]->setHidden(note);
-    // What a save did takes the room of the count panel too, until the next change.
-    statusPanels_[1]->setHidden(statusNote_ && !statusNote_->isHidden());
+    statusBar_->showMarkersNote(isWindowModified() && !changeMarkers_->toggleAction()->isChecked());
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -597,7 +521,7 @@ void MainWindow::changeEvent(QEvent *event)
 
 QString MainWindow::changedOnDiskNote() const
 {
-    return changedNote_ && !changedNote_->isHidden() ? changedNote_->text() : QString();
+    return statusBar_->changedOnDiskNote();
 }
 
 void MainWindow::onEscapeHotKey()

@@ -13,6 +13,7 @@ class ConfListing;
 class ConfViewSwitch;
 class QPushButton;
 class QStatusBar;
+class WindowStatusBar;
 class PageControl;
 class PageNavigator;
 class HotKey;
@@ -46,7 +47,7 @@ public:
     // Builds the joystick page's controls when they are not built yet.
     JoystickPage *joystickPage() const;
     PageControl *pageControl() const { return pageControl_; }
-    QStatusBar *statusBar() const { return statusBar_; }
+    QStatusBar *statusBar() const;
     // The lines of the page "Conf.ini"; the rows the last save changed or
     // added are its changedRows().
     const ConfListing *listing() const { return listing_; }
@@ -90,28 +91,20 @@ protected:
 private:
     void buildPages();
     void buildConfPage(QWidget *conf);
-    void buildStatusBar();
     void addActions();
     void followController();
     void placeFurniture();
-    void showEscapeNote();
     void followModified();
     void onModified(bool modified);
-    void makeRoomForNotes();
     QWidget *addPage(const char *name, const QString &tabCaption);
     void prepareControls(QWidget *root);
     void onPageBuilt(QWidget *page);
-    QLabel *addStatusNote(const char *name, const QString &text, const QString &hint);
     void showStatusNote(const QString &text);
-    void showChangedOnDisk(bool changed);
     void addPicture(QWidget *page, const char *panelName, const char *imageName, const QRect &geometry,
                     const QString &resource);
 
     bool fitted_ = false;  // resizable, its pages scroll: see fitInto
     bool askOnReturn_ = false;  // Escape came from another program: ask when the player is back
-    QLabel *markersNote_ = nullptr;  // "Ctrl+M — изменённые", made when first needed
-    QLabel *changedNote_ = nullptr;
-    QLabel *statusNote_ = nullptr;
     HistoryDialog *history_ = nullptr;
     std::unique_ptr<ControllerSetups> setups_;
     SetupsDialog *setupsDialog_ = nullptr;
@@ -119,8 +112,7 @@ private:
     ConfListing *listing_ = nullptr;
     QPushButton *saveButton_ = nullptr;
     QPushButton *startButton_ = nullptr;  // "Записать и запустить игру"
-    QStatusBar *statusBar_ = nullptr;
-    QLabel *statusPanels_[2] = {nullptr, nullptr};
+    WindowStatusBar *statusBar_ = nullptr;
     QLabel *banner_ = nullptr;
     JoystickPage *joystick_ = nullptr;
     std::unique_ptr<HotKey> hotKey_;
