@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ChangeMarkers.h"
+#include "app/ChangeStepButtons.h"
 #include "confview/ConfListing.h"
 #include "confview/ConfViewSwitch.h"
 #include "controller/Dialogs.h"
@@ -249,6 +250,9 @@ void MainWindow::addActions()
                                    [this](const QWidget *w) { return controller_->isControlChanged(w); },
                                    [this](QWidget *w) { controller_->revertControl(w); },
                                    [this](QWidget *w) { controller_->chooseControl(w->objectName()); }});
+    stepButtons_ = new ChangeStepButtons(this, statusBar_, *controller_);
+    addAction(stepButtons_->undoAction());
+    addAction(stepButtons_->redoAction());
     addAction(search_->action());
     addAction(changeMarkers_->toggleAction());
     connect(changeMarkers_->toggleAction(), &QAction::toggled, this, &MainWindow::followModified);

@@ -443,3 +443,65 @@ const SettingsModel::Row *SettingsModel::rowOf(const QString &control) const
     auto it = byControl_.constFind(control);
     return it == byControl_.constEnd() ? nullptr : &rows_[*it];
 }
+
+std::vector<SettingsModel::Choice> SettingsModel::choices() const
+{
+    std::vector<Choice> chosen;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].chosen)
+            chosen.push_back({i, rows_[i].chosenEntry, rows_[i].shown});
+    return chosen;
+}
+
+void SettingsModel::restoreChoices(const std::vector<Choice> &choices, QWidget *window)
+{
+    const QHash<QString, QWidget *> controls = controlsByName(window);
+    std::vector<const Choice *> byRow(rows_.size(), nullptr);
+    for (const Choice &choice : choices)
+        if (choice.row < rows_.size())
+            byRow[choice.row] = &choice;
+    // A control's handler may move another row's controls (one switch
+    // enables or fills another): a second pass puts those back.
+    for (int pass = 0; pass < 2; ++pass) {
+        bool moved = false;
+        for (size_t i = 0; i < rows_.size(); ++i)
+            moved = restoreChoice(rows_[i], byRow[i], contextOf(window, rows_[i], controls)) || moved;
+        if (!moved)
+            break;
+    }
+}
+
+// Returns whether the row's controls were set.
+bool SettingsModel::restoreChoice(Row &row, const Choice *choice, const BindingContext &c)
+{
+    const bool bound = row.bound && keyed(*row.row);
+    if (!choice) {
+        const bool wasChosen = row.chosen;
+        row.chosen = false;
+        row.chosenEntry.reset();
+        if (!bound || (!wasChosen && controlStates(*row.row, c) == row.shown))
+            return false;
+        apply(row, c);  // the file's value
+        return true;
+    }
+    const bool same = row.chosen && row.chosenEntry == choice->entry;
+    row.chosen = true;
+    row.chosenEntry = choice->entry;
+    if (!bound)
+        return false;  // the page, once built, shows the entry
+    if (same && controlStates(*row.row, c) == row.shown && (choice->shown.isEmpty() || row.shown == choice->shown))
+        return false;
+    if (!choice->shown.isEmpty()) {
+        ++applying_;
+        setControlStates(*row.row, c, choice->shown);
+        row.shown = controlStates(*row.row, c);
+        showUnset(row, c);
+        --applying_;
+    } else if (row.chosenEntry) {
+        showChosen(row, c);
+    } else {
+        apply(row, c);
+        row.chosen = true;
+    }
+    return true;
+}
