@@ -624,6 +624,9 @@ void JoystickPage::restoreCurves(const JoystickCurves::Choice &choice, int wide)
     if (!isBuilt() || !selectedCurve())
         return;
     const ShowingScope showing(showing_);
+    // A typed number not committed yet would stay where its value did not change.
+    for (NumberEdit *box : boxes_)
+        box->redisplay();
     if (wide < 0) {
         showSelectedCurve();
     } else if (maxK_->isChecked() != (wide == 1)) {

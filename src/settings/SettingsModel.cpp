@@ -2,6 +2,7 @@
 
 #include "core/GameDefaults.h"
 #include "core/IniFile.h"
+#include "controls/NumberEdit.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -471,15 +472,31 @@ void SettingsModel::restoreChoices(const std::vector<Choice> &choices, QWidget *
     }
 }
 
+// A number box shows what was typed until it is committed; a value set
+// from code that equals the committed one would leave that text in place.
+static void dropTyping(const BindingRow &r, const BindingContext &c)
+{
+    QStringList names{QString::fromStdString(r.control)};
+    for (const std::string &more : r.moreControls)
+        names << QString::fromStdString(more);
+    for (const QString &name : names)
+        if (auto *box = qobject_cast<NumberEdit *>(c.byName ? c.byName->value(name) : nullptr))
+            box->redisplay();
+}
+
 // Returns whether the row's controls were set.
 bool SettingsModel::restoreChoice(Row &row, const Choice *choice, const BindingContext &c)
 {
     const bool bound = row.bound && keyed(*row.row);
+    if (bound && (row.chosen || choice))
+        dropTyping(*row.row, c);
     if (!choice) {
         const bool wasChosen = row.chosen;
         row.chosen = false;
         row.chosenEntry.reset();
-        if (!bound || (!wasChosen && controlStates(*row.row, c) == row.shown))
+        // A row that was not chosen stays as it is: its controls may be
+        // another row's too, just restored.
+        if (!bound || !wasChosen)
             return false;
         apply(row, c);  // the file's value
         return true;
