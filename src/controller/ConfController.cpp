@@ -269,8 +269,10 @@ void ConfController::followControls(QWidget *root)
             connect(list, &QComboBox::currentIndexChanged, this, &ConfController::scheduleModifiedCheck);
         if (!model_.isControlOfRow(name))
             continue;
-        // Queued: a bar's action moves it only after the signal.
+        // Queued: a bar's action moves it only after the signal. The step
+        // the check makes knows at once which control the player used.
         const auto chosen = [this, name] {
+            lastChosen_ = name;
             QTimer::singleShot(0, this, [this, name] { chooseControl(name); });
         };
         if (auto *box = qobject_cast<QAbstractButton *>(w))
@@ -743,10 +745,10 @@ void ConfController::recordStep()
         return;
     ChoiceSnapshot now = takeSnapshot();
     const ChoiceSnapshot before = last_ ? *last_ : loadedSnapshot();
-    const QString name = std::exchange(nextStepName_, QString());
-    const QString chosen = std::exchange(lastChosen_, QString());
     if (now.sameChoices(before))
         return;
+    const QString name = std::exchange(nextStepName_, QString());
+    const QString chosen = std::exchange(lastChosen_, QString());
     if (!steps_)
         steps_ = std::make_unique<ChangeSteps>(model_, joystick_.curves(), catalogue(),
                                                [this](const ChoiceSnapshot &s) { restoreSnapshot(s); });

@@ -1,0 +1,181 @@
+// Undo and redo through the real window: the steps' names in the actions
+// and the buttons' hints, a drag as one step, a click as a step of its own,
+// the revert as a step, a focused text box keeping Ctrl+Z, and a reload
+// dropping the steps.
+#include "TestSupport.h"
+#include "app/MainWindow.h"
+#include "controller/ConfController.h"
+#include "controls/NumberEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> form_;
+    template <class T> T *control(const char *name) const { return form_->findChild<T *>(QLatin1String(name)); }
+    QAction *undoAction() const { return control<QAction>("UndoAction"); }
+    QAction *redoAction() const { return control<QAction>("RedoAction"); }
+    QToolButton *undoButton() const { return control<QToolButton>("UndoBtn"); }
+    // The queued check that makes a step runs.
+    static void settle() { QTest::qWait(0); QCoreApplication::processEvents(); }
+    // A player's move of the bar by the keyboard or the mouse.
+    static void step(QSlider *bar, QAbstractSlider::SliderAction action)
+    {
+        bar->triggerAction(action);
+        settle();
+    }
+
+private slots:
+    void init()
+    {
+        form_ = TestSupport::openWindow(TestSupport::copyExampleGame());
+        QVERIFY(form_->isActiveWindow());
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void nothingToUndoAfterTheLoad()
+    {
+        QVERIFY(!undoAction()->isEnabled());
+        QVERIFY(!redoAction()->isEnabled());
+        QVERIFY(!undoButton()->isEnabled());
+        QCOMPARE(undoAction()->text(), QStringLiteral("Отменить"));
+        QCOMPARE(undoAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(redoAction()->shortcuts(),
+                 QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+        QVERIFY(form_->actions().contains(undoAction()));  // the window's context menu
+    }
+
+    // The step is named after the setting; undone, nothing is left to save.
+    void aStepIsNamedAndUndoneToTheLoadedState()
+    {
+        auto *music = control<QSlider>("MusicVolume");
+        const int loaded = music->value();
+        step(music, QAbstractSlider::SliderSingleStepAdd);
+        QVERIFY(form_->isWindowModified());
+        QCOMPARE(undoAction()->text(), QStringLiteral("Отменить: Громкость музыки"));
+        QCOMPARE(undoButton()->toolTip(), QStringLiteral("Отменить: Громкость музыки (Ctrl+Z)"));
+
+        QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        QCOMPARE(music->value(), loaded);
+        QVERIFY(!form_->controller().hasPendingChanges());
+        QVERIFY(!form_->isWindowModified());
+        QCOMPARE(redoAction()->text(), QStringLiteral("Повторить: Громкость музыки"));
+        QVERIFY(!undoAction()->isEnabled());
+
+        QTest::keyClick(form_.get(), Qt::Key_Y, Qt::ControlModifier);
+        settle();
+        QCOMPARE(music->value(), loaded + 1);
+        QVERIFY(form_->isWindowModified());
+    }
+
+    // A drag of a bar, step by step in quick succession, is one step; a
+    // click of a check box is a step each time.
+    void aDragIsOneStepAClickIsEach()
+    {
+        auto *music = control<QSlider>("MusicVolume");
+        const int loaded = music->value();
+        for (int i = 0; i < 4; ++i)
+            step(music, QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(music->value(), loaded + 4);
+        auto *fullScreen = control<QCheckBox>("FullScreen");
+        const bool ticked = fullScreen->isChecked();
+        fullScreen->click();
+        settle();
+        fullScreen->click();
+        settle();
+
+        form_->controller().undo();
+        settle();
+        QCOMPARE(fullScreen->isChecked(), !ticked);
+        form_->controller().undo();
+        settle();
+        QCOMPARE(fullScreen->isChecked(), ticked);
+        QCOMPARE(music->value(), loaded + 4);
+        form_->controller().undo();
+        settle();
+        QCOMPARE(music->value(), loaded);
+        QVERIFY(!undoAction()->isEnabled());
+        QVERIFY(!form_->controller().hasPendingChanges());
+    }
+
+    void aRevertAndASetupAreStepsOfTheirOwn()
+    {
+        auto *distance = control<QSlider>("MissionDistance");
+        const int loaded = distance->value();
+        step(distance, QAbstractSlider::SliderPageStepAdd);
+        const int changed = distance->value();
+        QVERIFY(changed != loaded);
+        form_->controller().revertControl(distance);
+        settle();
+        QCOMPARE(distance->value(), loaded);
+        QVERIFY(undoAction()->text().startsWith(QStringLiteral("Отменить: Возврат: ")));
+        form_->controller().undo();
+        settle();
+        QCOMPARE(distance->value(), changed);
+
+        form_->controller().applySetupValues({{"DGen", "MissionDistance", "100"}}, QStringLiteral("VR"));
+        settle();
+        QCOMPARE(undoAction()->text(), QStringLiteral("Отменить: Набор настроек «VR»"));
+        form_->controller().undo();
+        settle();
+        QCOMPARE(distance->value(), changed);
+    }
+
+    // Ctrl+Z in a text box with the focus undoes its typing, not the last
+    // step of the window.
+    void aFocusedBoxKeepsItsOwnUndo()
+    {
+        auto *music = control<QSlider>("MusicVolume");
+        const int loaded = music->value();
+        step(music, QAbstractSlider::SliderSingleStepAdd);
+        // A text box undoes the typing; a number box takes no Ctrl+ letter
+        // as it never did: either way the window's step stays.
+        for (const char *name : {"eventlog", "IP3"}) {
+            auto *box = control<QLineEdit>(name);
+            const QString text = box->text();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            settle();
+            const QString typed = box->text();
+            QVERIFY(typed != text);
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            settle();
+            QCOMPARE(box->text(), qobject_cast<NumberEdit *>(box) ? typed : text);
+            QCOMPARE(music->value(), loaded + 1);
+        }
+    }
+
+    // A reload drops the steps and says so; the redo of an undone step too.
+    void aReloadDropsTheSteps()
+    {
+        auto *music = control<QSlider>("MusicVolume");
+        step(music, QAbstractSlider::SliderSingleStepAdd);
+        form_->controller().undo();
+        settle();
+        QVERIFY(redoAction()->isEnabled());
+        control<QAction>("RereadAction")->trigger();  // nothing to save: no question
+        settle();
+        QVERIFY(!redoAction()->isEnabled());
+        QVERIFY(!undoAction()->isEnabled());
+        QCOMPARE(form_->statusNote(), QStringLiteral("\"Conf.ini\" перечитан. История изменений очищена."));
+    }
+};
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"
