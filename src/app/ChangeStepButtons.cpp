@@ -3,32 +3,30 @@
 #include "controller/ConfController.h"
 
 #include <QAction>
-#include <QStatusBar>
+#include <QRect>
 #include <QStyle>
 #include <QToolButton>
 
 namespace {
 
-QToolButton *stepButton(QStatusBar *bar, const char *name, QStyle::StandardPixmap icon)
+constexpr int kButtonWidth = 27;
+
+QToolButton *stepButton(QWidget *window, const char *name, QStyle::StandardPixmap icon)
 {
-    auto *button = new QToolButton(bar);
+    auto *button = new QToolButton(window);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(bar->style()->standardIcon(icon));
-    button->setAutoRaise(true);
-    button->setFixedSize(19, 17);
-    button->setIconSize(QSize(13, 13));
+    button->setIcon(window->style()->standardIcon(icon));
     // A click leaves the focus where the player was typing.
     button->setFocusPolicy(Qt::NoFocus);
-    bar->addPermanentWidget(button);
     return button;
 }
 
 } // namespace
 
-ChangeStepButtons::ChangeStepButtons(QWidget *window, QStatusBar *statusBar, ConfController &controller)
+ChangeStepButtons::ChangeStepButtons(QWidget *window, ConfController &controller)
     : QObject(window), controller_(controller), undo_(new QAction(window)), redo_(new QAction(window)),
-      undoButton_(stepButton(statusBar, "UndoBtn", QStyle::SP_ArrowBack)),
-      redoButton_(stepButton(statusBar, "RedoBtn", QStyle::SP_ArrowForward))
+      undoButton_(stepButton(window, "UndoBtn", QStyle::SP_ArrowBack)),
+      redoButton_(stepButton(window, "RedoBtn", QStyle::SP_ArrowForward))
 {
     undo_->setObjectName(QStringLiteral("UndoAction"));
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -44,6 +42,14 @@ ChangeStepButtons::ChangeStepButtons(QWidget *window, QStatusBar *statusBar, Con
     connect(redoButton_, &QToolButton::clicked, &controller_, &ConfController::redo);
     connect(&controller_, &ConfController::stepsChanged, this, &ChangeStepButtons::refresh);
     refresh();
+}
+
+QRect ChangeStepButtons::placeInRow(const QRect &row)
+{
+    const int right = row.x() + row.width();
+    undoButton_->setGeometry(right - 2 * kButtonWidth, row.y(), kButtonWidth, row.height());
+    redoButton_->setGeometry(right - kButtonWidth, row.y(), kButtonWidth, row.height());
+    return QRect(row.x(), row.y(), row.width() - 2 * kButtonWidth - 1, row.height());
 }
 
 void ChangeStepButtons::refresh()

@@ -106,7 +106,8 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent) : QWidget
                                                      hotKey_->unregisterKey(27);
                                              },
                                              [this] { controller_->endProgram(); }});
-    SaveAndStart::placeRow(saveButton_, startButton_, QRect(0, 540, 601, 25));
+    stepButtons_ = new ChangeStepButtons(this, *controller_);
+    SaveAndStart::placeRow(saveButton_, startButton_, stepButtons_->placeInRow(QRect(0, 540, 601, 25)));
     // Ctrl+S presses "Записать", confirmation and all.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
             &QPushButton::click);
@@ -250,7 +251,6 @@ void MainWindow::addActions()
                                    [this](const QWidget *w) { return controller_->isControlChanged(w); },
                                    [this](QWidget *w) { controller_->revertControl(w); },
                                    [this](QWidget *w) { controller_->chooseControl(w->objectName()); }});
-    stepButtons_ = new ChangeStepButtons(this, statusBar_, *controller_);
     addAction(stepButtons_->undoAction());
     addAction(stepButtons_->redoAction());
     addAction(search_->action());
@@ -483,7 +483,8 @@ void MainWindow::fitInto(const QSize &available)
 void MainWindow::placeFurniture()
 {
     pageControl_->setGeometry(0, 0, width() - 1, height() - 50);
-    SaveAndStart::placeRow(saveButton_, startButton_, QRect(0, height() - 47, width() - 1, 25));
+    SaveAndStart::placeRow(saveButton_, startButton_,
+                           stepButtons_->placeInRow(QRect(0, height() - 47, width() - 1, 25)));
     statusBar_->setGeometry(0, height() - 19, width(), 19);
 }
 
