@@ -2,6 +2,8 @@
 
 #include "app/ChangeMarkers.h"
 #include "app/ChangeStepButtons.h"
+#include "confview/ConfKeysModel.h"
+#include "confview/ConfKeysView.h"
 #include "confview/ConfListing.h"
 #include "confview/ConfViewSwitch.h"
 #include "controller/Dialogs.h"
@@ -292,6 +294,11 @@ void MainWindow::followController()
     connect(controller_, &ConfController::modified, this, &QWidget::setWindowModified);
     connect(controller_, &ConfController::changesChecked, this, &MainWindow::onModified);
     connect(controller_, &ConfController::note, this, &MainWindow::showStatusNote);
+    // The key table lists the pending key edits an undo or redo put back.
+    connect(controller_, &ConfController::choicesRestored, this, [this] {
+        if (ConfKeysView *keys = confView_->keysView())
+            keys->model()->editsChanged();
+    });
     connect(controller_, &ConfController::programEnded, this, &QWidget::hide);
 }
 

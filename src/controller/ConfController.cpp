@@ -778,6 +778,7 @@ void ConfController::restoreSnapshot(const ChoiceSnapshot &snapshot)
     // The next step starts from what the controls show now.
     changes_->takeEdits();
     last_ = std::make_unique<ChoiceSnapshot>(takeSnapshot());
+    emit choicesRestored();
     scheduleModifiedCheck();
 }
 

@@ -155,6 +155,8 @@ signals:
     void changesChecked(bool modified);
     // The steps to undo and redo changed (their names or whether there are any).
     void stepsChanged();
+    // An undo or redo put the choices back (the key edits among them).
+    void choicesRestored();
     // A line for the status bar (empty: none).
     void note(const QString &text);
     // The folder is not the game's: the program ends.

@@ -4,6 +4,9 @@
 // dropping the steps.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "confview/ConfKeysModel.h"
+#include "confview/ConfKeysView.h"
+#include "confview/ConfViewSwitch.h"
 #include "controller/ConfController.h"
 #include "controls/NumberEdit.h"
 
@@ -159,6 +162,25 @@ private slots:
             QCOMPARE(box->text(), qobject_cast<NumberEdit *>(box) ? typed : text);
             QCOMPARE(music->value(), loaded + 1);
         }
+    }
+
+    // The key table's edit is a step; undone, the table lists the file's keys again.
+    void aKeyTableEditIsAStep()
+    {
+        form_->confView()->showKeys(true);
+        ConfKeysModel *keys = form_->confView()->keysView()->model();
+        QVERIFY(keys->rowOf(QStringLiteral("chat"), QStringLiteral("limit")) < 0);
+        QCOMPARE(keys->setKey(QStringLiteral("chat"), QStringLiteral("limit"), QStringLiteral("6")), QString());
+        settle();
+        QCOMPARE(undoAction()->text(), QStringLiteral("Отменить: Ключ chat/limit"));
+        QVERIFY(keys->rowOf(QStringLiteral("chat"), QStringLiteral("limit")) >= 0);
+        form_->controller().undo();
+        settle();
+        QVERIFY(keys->rowOf(QStringLiteral("chat"), QStringLiteral("limit")) < 0);
+        QVERIFY(!form_->controller().hasPendingChanges());
+        form_->controller().redo();
+        settle();
+        QVERIFY(keys->rowOf(QStringLiteral("chat"), QStringLiteral("limit")) >= 0);
     }
 
     // A reload drops the steps and says so; the redo of an undone step too.
