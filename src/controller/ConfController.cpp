@@ -520,8 +520,10 @@ bool ConfController::writeConf(const std::string *replacement)
         text += QLatin1Char(' ')
             + (conflictOutcome_.isEmpty() ? tr("Изменения другой программы в \"Conf.ini\" сохранены.")
                                           : tr("Остальные изменения другой программы сохранены."));
-    if (!replacement)
-        dropSteps(false);  // undoing past a save would undo against the file as it was
+    // Undoing past a save would undo against the file as it was. The save's
+    // note needs no word of it: the arrows turn grey.
+    if (!replacement && !refused)
+        dropSteps(false);
     emit note(withStepsDropped(text));
     emit modified(hasPendingChanges());
     if (!save.rowError.empty()) {
@@ -819,7 +821,7 @@ QString ConfController::redoName() const
 void ConfController::dropSteps(bool loaded)
 {
     if (steps_ && steps_->clear()) {
-        stepsDropped_ = true;
+        stepsDropped_ = loaded;  // a reload or a restore says so
         emit stepsChanged();
     }
     nextStepName_.clear();

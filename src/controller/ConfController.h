@@ -180,8 +180,8 @@ private:
     void restoreSnapshot(const ChoiceSnapshot &snapshot);
     // The check found the choices changed since the last one: a step.
     void recordStep();
-    // A load (`loaded`) or a save: the steps are dropped, and the choices
-    // now are where the next step starts.
+    // A load (`loaded`: the status bar says so) or a save: the steps are
+    // dropped, and the choices now are where the next step starts.
     void dropSteps(bool loaded);
     // `text` with the news that the steps were dropped, once.
     QString withStepsDropped(const QString &text);

@@ -183,19 +183,47 @@ private slots:
         QVERIFY(keys->rowOf(QStringLiteral("chat"), QStringLiteral("limit")) >= 0);
     }
 
-    // A reload drops the steps and says so; the redo of an undone step too.
-    void aReloadDropsTheSteps()
+    // A reload and a restore from the history drop the steps and say so;
+    // the redo of an undone step too.
+    void aReloadAndARestoreDropTheSteps_data()
     {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("reload") << false << QStringLiteral("\"Conf.ini\" перечитан. История изменений очищена.");
+        QTest::newRow("restore") << true << QStringLiteral("Записано строк: 0. История изменений очищена.");
+    }
+
+    void aReloadAndARestoreDropTheSteps()
+    {
+        QFETCH(bool, restore);
+        QFETCH(QString, note);
         auto *music = control<QSlider>("MusicVolume");
         step(music, QAbstractSlider::SliderSingleStepAdd);
+        control<QCheckBox>("FullScreen")->click();
+        settle();
         form_->controller().undo();
         settle();
+        QVERIFY(undoAction()->isEnabled());
         QVERIFY(redoAction()->isEnabled());
-        control<QAction>("RereadAction")->trigger();  // nothing to save: no question
+        if (restore) {
+            QTimer::singleShot(0, [] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                box->button(QMessageBox::Yes)->click();
+            });
+            form_->controller().restoreVersion(form_->controller().knownBytes(), QStringLiteral("loaded"));
+        } else {
+            QTimer::singleShot(0, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();  // the unsaved change is dropped
+            });
+            control<QAction>("RereadAction")->trigger();
+        }
         settle();
         QVERIFY(!redoAction()->isEnabled());
         QVERIFY(!undoAction()->isEnabled());
-        QCOMPARE(form_->statusNote(), QStringLiteral("\"Conf.ini\" перечитан. История изменений очищена."));
+        QVERIFY(!form_->controller().hasPendingChanges());
+        QCOMPARE(form_->statusNote(), note);
     }
 };
 
