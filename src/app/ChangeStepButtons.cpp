@@ -3,19 +3,24 @@
 #include "controller/ConfController.h"
 
 #include <QAction>
+#include <QFont>
 #include <QRect>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
 
 constexpr int kButtonWidth = 27;
 
-QToolButton *stepButton(QWidget *window, const char *name, QStyle::StandardPixmap icon)
+// The arrows are the font's characters: a style's icon would load the
+// icon theme at start.
+QToolButton *stepButton(QWidget *window, const char *name, QChar arrow)
 {
     auto *button = new QToolButton(window);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(window->style()->standardIcon(icon));
+    button->setText(QString(arrow));
+    QFont font = button->font();
+    font.setPixelSize(17);  // the arrows read at a glance
+    button->setFont(font);
     // A click leaves the focus where the player was typing.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -25,8 +30,8 @@ QToolButton *stepButton(QWidget *window, const char *name, QStyle::StandardPixma
 
 ChangeStepButtons::ChangeStepButtons(QWidget *window, ConfController &controller)
     : QObject(window), controller_(controller), undo_(new QAction(window)), redo_(new QAction(window)),
-      undoButton_(stepButton(window, "UndoBtn", QStyle::SP_ArrowBack)),
-      redoButton_(stepButton(window, "RedoBtn", QStyle::SP_ArrowForward))
+      undoButton_(stepButton(window, "UndoBtn", QChar(0x21B6))),
+      redoButton_(stepButton(window, "RedoBtn", QChar(0x21B7)))
 {
     undo_->setObjectName(QStringLiteral("UndoAction"));
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
