@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kButtonWidth = 27;
@@ -51,10 +53,12 @@ ChangeStepButtons::ChangeStepButtons(QWidget *window, ConfController &controller
 
 QRect ChangeStepButtons::placeInRow(const QRect &row)
 {
+    // The arrow whole, whatever the font.
+    const int width = std::max({kButtonWidth, undoButton_->sizeHint().width(), redoButton_->sizeHint().width()});
     const int right = row.x() + row.width();
-    undoButton_->setGeometry(right - 2 * kButtonWidth, row.y(), kButtonWidth, row.height());
-    redoButton_->setGeometry(right - kButtonWidth, row.y(), kButtonWidth, row.height());
-    return QRect(row.x(), row.y(), row.width() - 2 * kButtonWidth - 1, row.height());
+    undoButton_->setGeometry(right - 2 * width, row.y(), width, row.height());
+    redoButton_->setGeometry(right - width, row.y(), width, row.height());
+    return QRect(row.x(), row.y(), row.width() - 2 * width - 1, row.height());
 }
 
 void ChangeStepButtons::refresh()
