@@ -71,7 +71,8 @@ class UndoTest(e2e.TestCase):
 
         # More undos than steps, then a redo of each: the last one changes nothing.
         folder, loaded = self.fresh([])
-        self.ok(folder, "--set", "MusicVolume=3", "--undo", "--undo", "--diff")
+        r = self.ok(folder, "--set", "MusicVolume=3", "--undo", "--undo", "--diff", "--save")
+        self.check("an undo with no step left: nothing to save", r.stdout, "")
         self.check("an undo with no step left", e2e.read_bytes(f"{folder}/conf.ini"), loaded)
         r = self.ok(folder, "--set", "MusicVolume=3", "--undo", "--redo", "--redo", "--diff")
         self.check("a redo with no step left", [l for l in r.stdout.splitlines() if l[:1] in "+-"][2:],
