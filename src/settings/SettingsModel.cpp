@@ -50,6 +50,18 @@ BindingContext contextOf(QWidget *window, const SettingsModel::Row &row, const Q
     return BindingContext{window, noFile(), row.table->section, &controls};
 }
 
+// A number box shows what was typed until it is committed; a value set
+// from code that equals the committed one would leave that text in place.
+void dropTyping(const BindingRow &r, const BindingContext &c)
+{
+    QStringList names{QString::fromStdString(r.control)};
+    for (const std::string &more : r.moreControls)
+        names << QString::fromStdString(more);
+    for (const QString &name : names)
+        if (auto *box = qobject_cast<NumberEdit *>(c.byName ? c.byName->value(name) : nullptr))
+            box->redisplay();
+}
+
 } // namespace
 
 SettingsModel::SettingsModel(const std::vector<const SectionTable *> &tables)
@@ -245,7 +257,9 @@ void SettingsModel::revert(const QString &control, QWidget *window)
     for (Row *row : rows) {
         row->chosen = false;
         row->chosenEntry.reset();
-        apply(*row, contextOf(window, *row, controls));
+        const BindingContext c = contextOf(window, *row, controls);
+        dropTyping(*row->row, c);  // a number typed, not committed, goes too
+        apply(*row, c);
     }
 }
 
@@ -470,18 +484,6 @@ void SettingsModel::restoreChoices(const std::vector<Choice> &choices, QWidget *
         if (!moved)
             break;
     }
-}
-
-// A number box shows what was typed until it is committed; a value set
-// from code that equals the committed one would leave that text in place.
-static void dropTyping(const BindingRow &r, const BindingContext &c)
-{
-    QStringList names{QString::fromStdString(r.control)};
-    for (const std::string &more : r.moreControls)
-        names << QString::fromStdString(more);
-    for (const QString &name : names)
-        if (auto *box = qobject_cast<NumberEdit *>(c.byName ? c.byName->value(name) : nullptr))
-            box->redisplay();
 }
 
 // Returns whether the row's controls were set.

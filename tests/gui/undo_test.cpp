@@ -139,6 +139,27 @@ private slots:
         QCOMPARE(distance->value(), changed);
     }
 
+    // A number typed and not committed yet goes back too, by an undo or a revert.
+    void aTypedNumberGoesBack()
+    {
+        auto *octet = control<NumberEdit>("IP0");
+        const QString loaded = octet->text();
+        for (bool revert : {false, true}) {
+            octet->setFocus();
+            QTest::keyClick(octet, Qt::Key_End);
+            QTest::keyClick(octet, Qt::Key_Backspace);
+            settle();
+            QVERIFY(form_->controller().hasPendingChanges());
+            if (revert)
+                form_->controller().revertControl(octet);
+            else
+                form_->controller().undo();
+            settle();
+            QCOMPARE(octet->text(), loaded);
+            QVERIFY(!form_->controller().hasPendingChanges());
+        }
+    }
+
     // Ctrl+Z in a text box with the focus undoes its typing, not the last
     // step of the window.
     void aFocusedBoxKeepsItsOwnUndo()
