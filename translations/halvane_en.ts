@@ -32,6 +32,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeStepButtons</name>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Отменить: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Повторить: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Нечего отменять (Ctrl+Z)</source>
+        <translation>Nothing to undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Отменить: %1 (Ctrl+Z)</source>
+        <translation>Undo: %1 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Нечего повторять (Ctrl+Shift+Z)</source>
+        <translation>Nothing to redo (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Повторить: %1 (Ctrl+Shift+Z)</source>
+        <translation>Redo: %1 (Ctrl+Shift+Z)</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeSteps</name>
+    <message>
+        <source>Кривая оси %1</source>
+        <translation>Curve of axis %1</translation>
+    </message>
+    <message>
+        <source>Ключ %1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>Изменено настроек: %1</source>
+        <translation>Settings changed: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfController</name>
     <message>
         <source>&quot;Conf.ini&quot; (%1) больше 64 МБ: файл не загружен и записан не будет</source>
@@ -192,6 +242,18 @@
     <message>
         <source>Восстановить &quot;Conf.ini&quot; в версии «%1»? Настройки в окне будут перечитаны из файла.</source>
         <translation>Restore &quot;Conf.ini&quot; as the version “%1”? The settings in the window will be read from the file again.</translation>
+    </message>
+    <message>
+        <source>Возврат: %1</source>
+        <translation>Revert: %1</translation>
+    </message>
+    <message>
+        <source>Набор настроек «%1»</source>
+        <translation>Setup &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>История изменений очищена.</source>
+        <translation>Undo history cleared.</translation>
     </message>
 </context>
 <context>

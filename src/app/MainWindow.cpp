@@ -1,7 +1,10 @@
 #include "app/MainWindow.h"
 
 #include "app/ChangeMarkers.h"
+#include "app/ChangeStepButtons.h"
 #include "app/WindowStatusBar.h"
+#include "confview/ConfKeysModel.h"
+#include "confview/ConfKeysView.h"
 #include "confview/ConfListing.h"
 #include "confview/ConfViewSwitch.h"
 #include "controller/Dialogs.h"
@@ -104,7 +107,8 @@ MainWindow::MainWindow(const std::string &gameFolder, QWidget *parent) : QWidget
                                                      hotKey_->unregisterKey(27);
                                              },
                                              [this] { controller_->endProgram(); }});
-    SaveAndStart::placeRow(saveButton_, startButton_, QRect(0, 540, 601, 25));
+    stepButtons_ = new ChangeStepButtons(this, *controller_);
+    SaveAndStart::placeRow(saveButton_, startButton_, stepButtons_->placeInRow(QRect(0, 540, 601, 25)));
     // Ctrl+S presses "Записать", confirmation and all.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, saveButton_,
             &QPushButton::click);
@@ -233,6 +237,8 @@ void MainWindow::addActions()
                                    [this](const QWidget *w) { return controller_->isControlChanged(w); },
                                    [this](QWidget *w) { controller_->revertControl(w); },
                                    [this](QWidget *w) { controller_->chooseControl(w->objectName()); }});
+    addAction(stepButtons_->undoAction());
+    addAction(stepButtons_->redoAction());
     addAction(search_->action());
     addAction(changeMarkers_->toggleAction());
     connect(changeMarkers_->toggleAction(), &QAction::toggled, this, &MainWindow::followModified);
@@ -272,6 +278,11 @@ void MainWindow::followController()
     connect(controller_, &ConfController::modified, this, &QWidget::setWindowModified);
     connect(controller_, &ConfController::changesChecked, this, &MainWindow::onModified);
     connect(controller_, &ConfController::note, this, &MainWindow::showStatusNote);
+    // The key table lists the pending key edits an undo or redo put back.
+    connect(controller_, &ConfController::choicesRestored, this, [this] {
+        if (ConfKeysView *keys = confView_->keysView())
+            keys->model()->editsChanged();
+    });
     connect(controller_, &ConfController::programEnded, this, &QWidget::hide);
 }
 
@@ -439,7 +450,8 @@ void MainWindow::fitInto(const QSize &available)
 void MainWindow::placeFurniture()
 {
     pageControl_->setGeometry(0, 0, width() - 1, height() - 50);
-    SaveAndStart::placeRow(saveButton_, startButton_, QRect(0, height() - 47, width() - 1, 25));
+    SaveAndStart::placeRow(saveButton_, startButton_,
+                           stepButtons_->placeInRow(QRect(0, height() - 47, width() - 1, 25)));
     statusBar_->setGeometry(0, height() - 19, width(), 19);
 }
 

@@ -19,6 +19,7 @@ class PageNavigator;
 class HotKey;
 class WheelNeedsFocus;
 class ChangeMarkers;
+class ChangeStepButtons;
 class WindowSearch;
 class HistoryDialog;
 class ControllerSetups;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<HotKey> hotKey_;
     WindowSearch *search_ = nullptr;
     ChangeMarkers *changeMarkers_ = nullptr;
+    ChangeStepButtons *stepButtons_ = nullptr;  // undo and redo
     WheelNeedsFocus *wheelGuard_ = nullptr;
     ConfViewSwitch *confView_ = nullptr;
     QWidget *joystickSheet_ = nullptr;

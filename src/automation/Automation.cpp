@@ -447,6 +447,12 @@ void runAction(const AutomationTarget &form, const AutomationAction &a)
     case AutomationAction::Save:
         form.window->findChild<QAbstractButton *>(QStringLiteral("SAVEBtn"))->click();
         break;
+    case AutomationAction::Undo:
+        form.controller->undo();
+        break;
+    case AutomationAction::Redo:
+        form.controller->redo();
+        break;
     case AutomationAction::Diff: {
         const std::string diff = form.controller->pendingDiff();
         std::fwrite(diff.data(), 1, diff.size(), stdout);
@@ -526,6 +532,8 @@ CommandLine parseCommandLine(const QStringList &args)
             const QString v = needValue(i, a);
             if (cl.usageError.isEmpty())
                 cl.actions.push_back({AutomationAction::GameProgram, {}, v});
+        } else if (a == "--undo" || a == "--redo") {
+            cl.actions.push_back({a == "--undo" ? AutomationAction::Undo : AutomationAction::Redo, {}, {}});
         } else if (a == "--diff") {
             cl.actions.push_back({AutomationAction::Diff, {}, {}});
         } else if (a == "--click") {
@@ -592,6 +600,7 @@ QString commandLineHelp()
         "  --setup-import FILE          add the setup FILE holds (refused: keys no page owns, other lines)\n"
         "  --save             press \"Записать\" and answer Yes\n"
         "  --diff             print what a save would change in conf.ini as a unified diff; writes nothing\n"
+        "  --undo, --redo     undo the last change (a step: one control, a curve, a setup, a key), or redo it\n"
         "  --game-program PATH  the game's .exe for --save-and-start under Wine, Bottles or Windows, as if\n"
         "                     chosen in its file dialog (remembered for the game folder)\n"
         "  --save-and-start   press \"Записать и запустить игру\": save as --save does, start the game\n"

@@ -28,7 +28,7 @@ struct AutomationTarget {
 // handlers run as in the window.
 struct AutomationAction {
     enum Kind { Dump, Set, Click, Type, Key, Save, Diff, SetKey, RemoveKey, Setups, SetupSave, SetupApply, SetupExport,
-                SetupImport, GameProgram, SaveAndStart };
+                SetupImport, GameProgram, SaveAndStart, Undo, Redo };
     Kind kind;
     QString name;   // control name (Set, Click, Type, Key); SECTION/KEY (SetKey, RemoveKey); a setup's
                     // name (SetupSave, SetupApply, SetupExport); FILE (SetupImport)

@@ -1,5 +1,7 @@
 #include "controller/ConfController.h"
 
+#include "controller/ChangeSteps.h"
+#include "controller/ChoiceSnapshot.h"
 #include "controller/Dialogs.h"
 #include "controller/KeySettings.h"
 #include "controller/PageRegistry.h"
@@ -20,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,6 +33,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -265,8 +269,10 @@ void ConfController::followControls(QWidget *root)
             connect(list, &QComboBox::currentIndexChanged, this, &ConfController::scheduleModifiedCheck);
         if (!model_.isControlOfRow(name))
             continue;
-        // Queued: a bar's action moves it only after the signal.
+        // Queued: a bar's action moves it only after the signal. The step
+        // the check makes knows at once which control the player used.
         const auto chosen = [this, name] {
+            lastChosen_ = name;
             QTimer::singleShot(0, this, [this, name] { chooseControl(name); });
         };
         if (auto *box = qobject_cast<QAbstractButton *>(w))
@@ -292,6 +298,7 @@ void ConfController::chooseControl(const QString &name)
         return;
     model_.takeEdits(controls_);
     model_.choose(name, controls_);
+    lastChosen_ = name;
     if (const QWidget *w = controls_->findChild<QWidget *>(name); w && joystick_.isAncestorOf(w))
         joystick_.choose(w);
     scheduleModifiedCheck();
@@ -299,6 +306,11 @@ void ConfController::chooseControl(const QString &name)
 
 void ConfController::revertControl(QWidget *control)
 {
+    if (started_) {
+        hasPendingChanges();
+        recordStep();  // an edit not checked yet is a step of its own
+    }
+    nextStepName_ = tr("Возврат: %1").arg(ChangeSteps::captionOf(catalogue(), control->objectName()));
     model_.revert(control->objectName(), controls_);
     scheduleModifiedCheck();
 }
@@ -318,7 +330,9 @@ void ConfController::scheduleModifiedCheck()
     modifiedCheckDue_ = true;
     QTimer::singleShot(0, this, [this] {
         modifiedCheckDue_ = false;
-        emit changesChecked(hasPendingChanges());
+        const bool pending = hasPendingChanges();
+        recordStep();
+        emit changesChecked(pending);
     });
 }
 
@@ -506,7 +520,11 @@ bool ConfController::writeConf(const std::string *replacement)
         text += QLatin1Char(' ')
             + (conflictOutcome_.isEmpty() ? tr("Изменения другой программы в \"Conf.ini\" сохранены.")
                                           : tr("Остальные изменения другой программы сохранены."));
-    emit note(text);
+    // Undoing past a save would undo against the file as it was. The save's
+    // note needs no word of it: the arrows turn grey.
+    if (!replacement && !refused)
+        dropSteps(false);
+    emit note(withStepsDropped(text));
     emit modified(hasPendingChanges());
     if (!save.rowError.empty()) {
         // The store's refusal of the first write, said with its reason.
@@ -578,7 +596,7 @@ void ConfController::rereadFile()
         return;
     reloadFromDisk();
     if (!ended_) {
-        emit note(tr("\"Conf.ini\" перечитан."));
+        emit note(withStepsDropped(tr("\"Conf.ini\" перечитан.")));
         emit modified(hasPendingChanges());
     }
 }
@@ -610,17 +628,25 @@ void ConfController::followFileOnDisk()
     for (const SettingsModel::Row *row : model_.rowsChangedIn(now))
         keys << fromFileText(row->row->keyRead);
     const QScopedValueRollback<bool> following(followingFile_, true);
-    if (!hasPendingChanges())
+    if (!hasPendingChanges()) {
         reloadFromDisk();  // the listing, the curves and every setting
-    else
+    } else {
+        recordStep();  // the player's last edit stays a step of its own
         model_.followFile(now, controls_);
-    if (!keys.isEmpty())
-        emit note(tr("Другая программа изменила: %1.").arg(keys.join(QStringLiteral(", "))));
+        // A choice of the file's old value is no choice now: no step for it.
+        if (last_)
+            last_ = std::make_unique<ChoiceSnapshot>(takeSnapshot());
+    }
+    QString text = keys.isEmpty() ? QString() : tr("Другая программа изменила: %1.").arg(keys.join(QStringLiteral(", ")));
+    text = withStepsDropped(text);
+    if (!text.isEmpty())
+        emit note(text);
     scheduleModifiedCheck();
 }
 
 void ConfController::reloadFromDisk()
 {
+    dropSteps(true);
     try {
         load();
     } catch (const std::exception &e) {
@@ -690,10 +716,125 @@ std::vector<SetupEntry> ConfController::setupValues()
     return model_.currentEntries();
 }
 
-void ConfController::applySetupValues(const std::vector<SetupEntry> &values)
+void ConfController::applySetupValues(const std::vector<SetupEntry> &values, const QString &setupName)
 {
-    if (started_)
-        model_.takeEdits(controls_);
+    if (started_) {
+        hasPendingChanges();
+        recordStep();  // an edit not checked yet is a step of its own
+    }
+    if (!setupName.isEmpty())
+        nextStepName_ = tr("Набор настроек «%1»").arg(setupName);
     model_.chooseEntries(values, controls_);
     scheduleModifiedCheck();
+}
+
+// ---- undo and redo
+
+ChoiceSnapshot ConfController::takeSnapshot() const
+{
+    return {model_.choices(), joystick_.curves().choice(), joystick_.wideRange(), keyEdits_.edits()};
+}
+
+// What a load leaves: nothing chosen, the curves as the file holds them.
+ChoiceSnapshot ConfController::loadedSnapshot() const
+{
+    return {{}, joystick_.curves().fileChoice(), -1, {}};
+}
+
+void ConfController::recordStep()
+{
+    if (!started_ || ended_ || restoring_)
+        return;
+    ChoiceSnapshot now = takeSnapshot();
+    const ChoiceSnapshot before = last_ ? *last_ : loadedSnapshot();
+    if (now.sameChoices(before))
+        return;
+    const QString name = std::exchange(nextStepName_, QString());
+    const QString chosen = std::exchange(lastChosen_, QString());
+    if (!steps_)
+        steps_ = std::make_unique<ChangeSteps>(model_, joystick_.curves(), catalogue(),
+                                               [this](const ChoiceSnapshot &s) { restoreSnapshot(s); });
+    // A click is a step of its own; a drag or typing joins the step before.
+    const QWidget *control = chosen.isEmpty() ? nullptr : controls_->findChild<QWidget *>(chosen);
+    const bool click = qobject_cast<const QAbstractButton *>(control)
+        || qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
+    steps_->record(before, now, name, !click, QDateTime::currentMSecsSinceEpoch());
+    last_ = std::make_unique<ChoiceSnapshot>(std::move(now));
+    emit stepsChanged();
+}
+
+void ConfController::restoreSnapshot(const ChoiceSnapshot &snapshot)
+{
+    {
+        const QScopedValueRollback<bool> restoring(restoring_, true);
+        model_.restoreChoices(snapshot.rows, controls_);
+        joystick_.restoreCurves(snapshot.curves, snapshot.range);
+        keyEdits_.clear();
+        for (const KeyEdits::Edit &edit : snapshot.keyEdits) {
+            if (edit.remove)
+                keyEdits_.remove(edit.section, edit.key);
+            else
+                keyEdits_.set(edit.section, edit.key, edit.value);
+        }
+    }
+    // The next step starts from what the controls show now.
+    changes_->takeEdits();
+    last_ = std::make_unique<ChoiceSnapshot>(takeSnapshot());
+    emit choicesRestored();
+    scheduleModifiedCheck();
+}
+
+void ConfController::undo()
+{
+    if (!started_ || ended_)
+        return;
+    hasPendingChanges();
+    recordStep();  // an edit not checked yet is undone first
+    if (!steps_ || !steps_->canUndo())
+        return;
+    steps_->undo();
+    emit stepsChanged();
+}
+
+void ConfController::redo()
+{
+    if (!started_ || ended_)
+        return;
+    hasPendingChanges();
+    recordStep();  // an edit since the undo ends what there was to redo
+    if (!steps_ || !steps_->canRedo())
+        return;
+    steps_->redo();
+    emit stepsChanged();
+}
+
+QString ConfController::undoName() const
+{
+    return steps_ && steps_->canUndo() ? steps_->undoName() : QString();
+}
+
+QString ConfController::redoName() const
+{
+    return steps_ && steps_->canRedo() ? steps_->redoName() : QString();
+}
+
+void ConfController::dropSteps(bool loaded)
+{
+    if (steps_ && steps_->clear()) {
+        stepsDropped_ = loaded;  // a reload or a restore says so
+        emit stepsChanged();
+    }
+    nextStepName_.clear();
+    if (loaded)
+        last_.reset();
+    else
+        last_ = std::make_unique<ChoiceSnapshot>(takeSnapshot());
+}
+
+QString ConfController::withStepsDropped(const QString &text)
+{
+    if (!std::exchange(stepsDropped_, false))
+        return text;
+    const QString news = tr("История изменений очищена.");
+    return text.isEmpty() ? news : text + QLatin1Char(' ') + news;
 }

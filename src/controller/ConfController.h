@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class ChangeSteps;
+struct ChoiceSnapshot;
 class JoystickPage;
 class QFileSystemWatcher;
 class SettingCatalogue;
@@ -125,7 +127,15 @@ public:
     // Named setups: the window's values of the pages' keys; a setup's
     // values taken as the player's changes, in one step.
     std::vector<SetupEntry> setupValues();
-    void applySetupValues(const std::vector<SetupEntry> &values);
+    void applySetupValues(const std::vector<SetupEntry> &values, const QString &setupName = QString());
+
+    // Undo and redo of the player's changes, a step each (an edit not
+    // checked yet becomes a step first). A load, a restore and a save
+    // empty the steps. The names say what a step changed; empty: no step.
+    void undo();
+    void redo();
+    QString undoName() const;
+    QString redoName() const;
 
 public slots:
     // Brings "anything to save?" up to date once the event being handled is done.
@@ -145,6 +155,10 @@ signals:
     void modified(bool modified);
     // The same after the player's edit: what a save said before is old news.
     void changesChecked(bool modified);
+    // The steps to undo and redo changed (their names or whether there are any).
+    void stepsChanged();
+    // An undo or redo put the choices back (the key edits among them).
+    void choicesRestored();
     // A line for the status bar (empty: none).
     void note(const QString &text);
     // The folder is not the game's: the program ends.
@@ -163,6 +177,16 @@ private:
     void offerInterruptedWrite();
     bool restoreAtStart(const std::string &damaged, const std::string &version, const QString &when);
     void putVersionInPlace(const std::string &bytes);
+    ChoiceSnapshot takeSnapshot() const;
+    ChoiceSnapshot loadedSnapshot() const;
+    void restoreSnapshot(const ChoiceSnapshot &snapshot);
+    // The check found the choices changed since the last one: a step.
+    void recordStep();
+    // A load (`loaded`: the status bar says so) or a save: the steps are
+    // dropped, and the choices now are where the next step starts.
+    void dropSteps(bool loaded);
+    // `text` with the news that the steps were dropped, once.
+    QString withStepsDropped(const QString &text);
 
     OnChanged changedBeforeRestore(bool deleted) override;
     OnConflict conflicts(const std::vector<ConfSession::Conflict> &conflicts) override;
@@ -189,4 +213,10 @@ private:
     bool ended_ = false;
     bool modifiedCheckDue_ = false;
     bool followingFile_ = false;  // a change on disk is being shown
+    std::unique_ptr<ChangeSteps> steps_;     // made on the first change
+    std::unique_ptr<ChoiceSnapshot> last_;   // the choices the last step left; none: as loaded
+    QString nextStepName_;     // a step made in one go names itself (a setup, a revert)
+    QString lastChosen_;       // the control the player chose last, for the merge of a drag
+    bool restoring_ = false;   // an undo or redo puts choices back: no step of its own
+    bool stepsDropped_ = false;  // the status bar is still to say so
 };

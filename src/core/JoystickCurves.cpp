@@ -88,6 +88,12 @@ std::string JoystickCurves::keyOf(int k) const
     return isListed(k) ? AxisSlot(slots_[k]).curveKey() : std::string();
 }
 
+void JoystickCurves::restore(const Choice &choice)
+{
+    table_ = choice.table;
+    edited_ = choice.edited;
+}
+
 void JoystickCurves::markEdited(int k)
 {
     if (isListed(k))

@@ -39,6 +39,19 @@ public:
     // chose the file's value over theirs).
     void takeFromFile(IniFile &conf, const std::string &key);
 
+    // What the player made of the curves: every row and which axes they
+    // edited. The undo steps keep it and put it back.
+    struct Choice {
+        CurveTable table;
+        std::array<bool, AxisSlot::Count> edited{};
+        bool operator==(const Choice &other) const { return table == other.table && edited == other.edited; }
+        bool operator!=(const Choice &other) const { return !(*this == other); }
+    };
+    Choice choice() const { return {table_, edited_}; }
+    // The curves as the file holds them, no axis edited: what a load leaves.
+    Choice fileChoice() const { return {savedTable_, {}}; }
+    void restore(const Choice &choice);
+
     // The player changed row k (a point, a box or a preset while it was shown).
     void markEdited(int k);
     bool isEdited(int k) const { return isListed(k) && edited_[k]; }

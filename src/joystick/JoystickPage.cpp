@@ -618,6 +618,31 @@ void JoystickPage::choose(const QWidget *w)
         curves_.markEdited(selectedRow());
 }
 
+void JoystickPage::restoreCurves(const JoystickCurves::Choice &choice, int wide)
+{
+    curves_.restore(choice);
+    if (!isBuilt() || !selectedCurve())
+        return;
+    const ShowingScope showing(showing_);
+    // A typed number not committed yet would stay where its value did not change.
+    for (NumberEdit *box : boxes_)
+        box->redisplay();
+    if (wide < 0) {
+        showSelectedCurve();
+    } else if (maxK_->isChecked() != (wide == 1)) {
+        maxK_->setChecked(wide == 1);  // applyCurveRange shows the row as it stands
+    } else {
+        showCurveRow();
+    }
+    recolourBoxes();
+    redrawChart();
+}
+
+int JoystickPage::wideRange() const
+{
+    return isBuilt() ? int(maxK_->isChecked()) : -1;
+}
+
 bool JoystickPage::isCurveEditorControl(const QWidget *w) const
 {
     if (!isBuilt())

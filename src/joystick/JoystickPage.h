@@ -83,6 +83,13 @@ public:
     // value shown): a control of the editor edits the selected axis' curve.
     void choose(const QWidget *w);
 
+    // The curves become `choice` (an undo step); the editor shows the
+    // selected axis with the range `wide` (1 on, 0 off, -1 as its values
+    // need). Showing is no edit.
+    void restoreCurves(const JoystickCurves::Choice &choice, int wide);
+    // The editor's range switch: 1 on, 0 off, -1 the page is not built.
+    int wideRange() const;
+
     // Adds "CurveTable" (rows of the listed axes) and "AxisCurveTexts" (32
     // texts) to the automation dump.
     void dump(QJsonObject &root) const;

@@ -2,6 +2,7 @@
 
 #include "core/GameDefaults.h"
 #include "core/IniFile.h"
+#include "controls/NumberEdit.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -47,6 +48,18 @@ SettingsModel::Entry entryWritten(const SettingsModel::Row &row, const BindingCo
 BindingContext contextOf(QWidget *window, const SettingsModel::Row &row, const QHash<QString, QWidget *> &controls)
 {
     return BindingContext{window, noFile(), row.table->section, &controls};
+}
+
+// A number box shows what was typed until it is committed; a value set
+// from code that equals the committed one would leave that text in place.
+void dropTyping(const BindingRow &r, const BindingContext &c)
+{
+    QStringList names{QString::fromStdString(r.control)};
+    for (const std::string &more : r.moreControls)
+        names << QString::fromStdString(more);
+    for (const QString &name : names)
+        if (auto *box = qobject_cast<NumberEdit *>(c.byName ? c.byName->value(name) : nullptr))
+            box->redisplay();
 }
 
 } // namespace
@@ -244,7 +257,9 @@ void SettingsModel::revert(const QString &control, QWidget *window)
     for (Row *row : rows) {
         row->chosen = false;
         row->chosenEntry.reset();
-        apply(*row, contextOf(window, *row, controls));
+        const BindingContext c = contextOf(window, *row, controls);
+        dropTyping(*row->row, c);  // a number typed, not committed, goes too
+        apply(*row, c);
     }
 }
 
@@ -442,4 +457,70 @@ const SettingsModel::Row *SettingsModel::rowOf(const QString &control) const
 {
     auto it = byControl_.constFind(control);
     return it == byControl_.constEnd() ? nullptr : &rows_[*it];
+}
+
+std::vector<SettingsModel::Choice> SettingsModel::choices() const
+{
+    std::vector<Choice> chosen;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].chosen)
+            chosen.push_back({i, rows_[i].chosenEntry, rows_[i].shown});
+    return chosen;
+}
+
+void SettingsModel::restoreChoices(const std::vector<Choice> &choices, QWidget *window)
+{
+    const QHash<QString, QWidget *> controls = controlsByName(window);
+    std::vector<const Choice *> byRow(rows_.size(), nullptr);
+    for (const Choice &choice : choices)
+        if (choice.row < rows_.size())
+            byRow[choice.row] = &choice;
+    // A control's handler may move another row's controls (one switch
+    // enables or fills another): a second pass puts those back.
+    for (int pass = 0; pass < 2; ++pass) {
+        bool moved = false;
+        for (size_t i = 0; i < rows_.size(); ++i)
+            moved = restoreChoice(rows_[i], byRow[i], contextOf(window, rows_[i], controls)) || moved;
+        if (!moved)
+            break;
+    }
+}
+
+// Returns whether the row's controls were set.
+bool SettingsModel::restoreChoice(Row &row, const Choice *choice, const BindingContext &c)
+{
+    const bool bound = row.bound && keyed(*row.row);
+    if (bound && (row.chosen || choice))
+        dropTyping(*row.row, c);
+    if (!choice) {
+        const bool wasChosen = row.chosen;
+        row.chosen = false;
+        row.chosenEntry.reset();
+        // A row that was not chosen stays as it is: its controls may be
+        // another row's too, just restored.
+        if (!bound || !wasChosen)
+            return false;
+        apply(row, c);  // the file's value
+        return true;
+    }
+    const bool same = row.chosen && row.chosenEntry == choice->entry;
+    row.chosen = true;
+    row.chosenEntry = choice->entry;
+    if (!bound)
+        return false;  // the page, once built, shows the entry
+    if (same && controlStates(*row.row, c) == row.shown && (choice->shown.isEmpty() || row.shown == choice->shown))
+        return false;
+    if (!choice->shown.isEmpty()) {
+        ++applying_;
+        setControlStates(*row.row, c, choice->shown);
+        row.shown = controlStates(*row.row, c);
+        showUnset(row, c);
+        --applying_;
+    } else if (row.chosenEntry) {
+        showChosen(row, c);
+    } else {
+        apply(row, c);
+        row.chosen = true;
+    }
+    return true;
 }

@@ -110,6 +110,23 @@ public:
     // value the file holds is no change.
     void chooseEntries(const std::vector<SetupEntry> &entries, QWidget *window);
 
+    // What the player chose in one row, kept by the undo steps: the entry a
+    // save writes and what the controls showed for it. Two choices are the
+    // same when they write the same.
+    struct Choice {
+        size_t row = 0;  // index into rows()
+        Entry entry;
+        QVariantList shown;
+        bool operator==(const Choice &other) const { return row == other.row && entry == other.entry; }
+        bool operator!=(const Choice &other) const { return !(*this == other); }
+    };
+    // The rows the player chose a value for, in the load's order.
+    std::vector<Choice> choices() const;
+    // The player's choices become these: the other rows go back to the
+    // file's value, these show what they showed (a row bound since, the
+    // value it writes).
+    void restoreChoices(const std::vector<Choice> &choices, QWidget *window);
+
     // The row of the control named so (its main control), or nullptr.
     const Row *rowOf(const QString &control) const;
     const std::vector<Row> &rows() const { return rows_; }
@@ -122,6 +139,7 @@ private:
     void takeChoice(Row &row, const BindingContext &c, bool reportBadText = false);
     void showUnset(Row &row, const BindingContext &c);
     void showChosen(Row &row, const BindingContext &c);
+    bool restoreChoice(Row &row, const Choice *choice, const BindingContext &c);
     // The file lacks the row's key and the player has not set it.
     bool isUnset(const Row &row) const;
     std::vector<Row *> rowsHolding(const QString &control);

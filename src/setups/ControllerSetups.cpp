@@ -17,9 +17,9 @@ std::vector<SetupEntry> ControllerSetups::currentValues()
     return controller_.setupValues();
 }
 
-void ControllerSetups::applyValues(const std::vector<SetupEntry> &values)
+void ControllerSetups::applyValues(const std::vector<SetupEntry> &values, const QString &setupName)
 {
-    controller_.applySetupValues(values);
+    controller_.applySetupValues(values, setupName);
 }
 
 std::string ControllerSetups::setupsFolder() const

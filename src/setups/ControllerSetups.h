@@ -12,7 +12,7 @@ public:
 
     SetupFile::OwnedKeys ownedKeys() const override;
     std::vector<SetupEntry> currentValues() override;
-    void applyValues(const std::vector<SetupEntry> &values) override;
+    void applyValues(const std::vector<SetupEntry> &values, const QString &setupName) override;
     std::string setupsFolder() const override;
 
 private:

@@ -99,7 +99,7 @@ QString SetupLibrary::apply(const QString &name)
     const std::optional<SetupStore::Setup> setup = store().find(toFileText(name));
     if (!setup)
         return outcomeText(SetupStore::Outcome::Missing, name);
-    host_.applyValues(setup->entries);
+    host_.applyValues(setup->entries, name);
     return QString();
 }
 

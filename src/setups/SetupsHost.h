@@ -1,6 +1,7 @@
 #pragma once
 #include "core/SetupFile.h"
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ public:
     virtual SetupFile::OwnedKeys ownedKeys() const = 0;
     // Every owned key's value as the window holds it now (the player's edits taken).
     virtual std::vector<SetupEntry> currentValues() = 0;
-    // The values become the player's changes, in one step.
-    virtual void applyValues(const std::vector<SetupEntry> &values) = 0;
+    // The values become the player's changes, in one step named after the setup.
+    virtual void applyValues(const std::vector<SetupEntry> &values, const QString &setupName) = 0;
     // Empty when the user has no state folder of their own.
     virtual std::string setupsFolder() const = 0;
 };

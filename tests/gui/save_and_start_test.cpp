@@ -71,7 +71,10 @@ private slots:
         auto *save = form->findChild<QPushButton *>(QStringLiteral("SAVEBtn"));
         QVERIFY(save->geometry().right() < button->geometry().left());
         QVERIFY(button->width() >= button->sizeHint().width());
-        QCOMPARE(button->geometry().right(), save->geometry().left() + 600);
+        // The undo and redo arrows close the row.
+        auto *redo = form->findChild<QWidget *>(QStringLiteral("RedoBtn"));
+        QVERIFY(button->geometry().right() < form->findChild<QWidget *>(QStringLiteral("UndoBtn"))->geometry().left());
+        QCOMPARE(redo->geometry().right(), save->geometry().left() + 600);
     }
 
     void aFolderInNoKnownPlaceTurnsTheButtonOff()
