@@ -335,7 +335,7 @@ void MainWindow::onPageBuilt(QWidget *page)
     prepareControls(page);
     const auto built = [this](const QWidget *sheet) { return pageControl_->isPageBuilt(pageControl_->indexOf(sheet)); };
     if ((page == joystickSheet_ || page == networkSheet_) && built(joystickSheet_) && built(networkSheet_))
-        wireCrossPageHandlers(this, [this] { joystick_->deadZoneCommitted(); });
+        wireCrossPageHandlers(this, joystick_, [joystick = joystick_] { joystick->deadZoneCommitted(); });
     if (!controller_->started())
         return;  // the start takes the controls as they are
     // As a load would have found them: the form's defaults, then what the

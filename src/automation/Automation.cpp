@@ -30,6 +30,7 @@
 #include "launch/SaveAndStart.h"
 #include "setups/ControllerSetups.h"
 #include "setups/SetupLibrary.h"
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -614,6 +615,9 @@ QString commandLineHelp()
 
 int runAutomation(const AutomationTarget &form, const std::vector<AutomationAction> &actions)
 {
+    form.controller->keepSteps(std::any_of(actions.begin(), actions.end(), [](const AutomationAction &a) {
+        return a.kind == AutomationAction::Undo || a.kind == AutomationAction::Redo;
+    }));
     try {
         for (const AutomationAction &a : actions) {
             if (form.controller->ended())

@@ -743,7 +743,7 @@ ChoiceSnapshot ConfController::loadedSnapshot() const
 
 void ConfController::recordStep()
 {
-    if (!started_ || ended_ || restoring_)
+    if (!started_ || ended_ || restoring_ || !keepSteps_)
         return;
     ChoiceSnapshot now = takeSnapshot();
     const ChoiceSnapshot before = last_ ? *last_ : loadedSnapshot();

@@ -136,6 +136,10 @@ public:
     void redo();
     QString undoName() const;
     QString redoName() const;
+    // Whether steps are kept at all: each step holds the player's choices
+    // as they were, so a run that never undoes (the automation without
+    // --undo) keeps none and thousands of key edits cost no snapshot each.
+    void keepSteps(bool on) { keepSteps_ = on; }
 
 public slots:
     // Brings "anything to save?" up to date once the event being handled is done.
@@ -182,6 +186,7 @@ private:
     void restoreSnapshot(const ChoiceSnapshot &snapshot);
     // The check found the choices changed since the last one: a step.
     void recordStep();
+    bool keepSteps_ = true;  // off: no step is kept (an automation run that never undoes)
     // A load (`loaded`: the status bar says so) or a save: the steps are
     // dropped, and the choices now are where the next step starts.
     void dropSteps(bool loaded);

@@ -56,6 +56,7 @@ std::vector<const SectionTable *> tablesInLoadOrder();
 const std::vector<const SectionTable *> &keyTables();
 
 // Handlers that join controls of two pages: the address octets call
-// `octetCommitted` (the curve editor's dead-zone handler). Runs once, after
-// both pages are built.
-void wireCrossPageHandlers(QWidget *window, const std::function<void()> &octetCommitted);  // CrossPageWiring.cpp
+// `octetCommitted` (the curve editor's dead-zone handler, whose object is
+// `handlerOwner`). Runs once, after both pages are built.
+void wireCrossPageHandlers(QWidget *window, QObject *handlerOwner,
+                           const std::function<void()> &octetCommitted);  // CrossPageWiring.cpp

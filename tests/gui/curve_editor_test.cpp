@@ -458,12 +458,12 @@ private slots:
         auto *earlyOctet = NumberEdit::createWindowBox(&early, QStringLiteral("IP0"), 255);
         auto *earlyPage = new JoystickPage(&early);
         earlyPage->buildControls();
-        wireCrossPageHandlers(&early, [earlyPage] { earlyPage->deadZoneCommitted(); });
+        wireCrossPageHandlers(&early, earlyPage, [earlyPage] { earlyPage->deadZoneCommitted(); });
         earlyPage->findChild<NumberEdit *>(QStringLiteral("XX0Num"))->setText(QStringLiteral("30"));
         earlyOctet->setIntValue(192);
         QCOMPARE(earlyPage->findChild<QSlider *>(QStringLiteral("XX0"))->value(), 0);
 
-        wireCrossPageHandlers(&window, [&p] { p.page->deadZoneCommitted(); });
+        wireCrossPageHandlers(&window, p.page, [&p] { p.page->deadZoneCommitted(); });
         p.box(0)->setText(QStringLiteral("30"));  // typed, not committed
         octet->setIntValue(10);
         QCOMPARE(p.row(0)[0], 30);
