@@ -84,8 +84,8 @@ class RoundThree(e2e.TestCase):
                            timeout=120, env=env or self.env, cwd=cwd)
         return p.returncode, p.stdout, p.stderr.decode("utf-8")
 
-    # --- 1. A file cut short by another program -------------------------------
-    def test_item1_whole_sections_gone_asks_and_writes_nothing(self):
+    # --- A file cut short by another program -------------------------------
+    def test_whole_sections_gone_asks_and_writes_nothing(self):
         cut = self.original[:section_starts(self.original)[3]]  # [il2], [window] and one more
         run = Paused(self.game, ["--set", "FullScreen=0", "--save"], env=self.env)
         e2e.write_bytes(self.conf, cut)
@@ -95,7 +95,7 @@ class RoundThree(e2e.TestCase):
         self.check("the error names the cut", any("обрезан" in line for line in run.errors), True)
         self.check("the loaded bytes are a version", self.original in history_versions(self.state), True)
 
-    def test_item1_a_file_ending_mid_line_asks_and_writes_nothing(self):
+    def test_a_file_ending_mid_line_asks_and_writes_nothing(self):
         at = section_starts(self.original)[8] + 5
         cut = self.original[:at]
         self.assertFalse(cut.endswith(b"\n"))
@@ -106,8 +106,8 @@ class RoundThree(e2e.TestCase):
         self.check("nothing written", e2e.read_bytes(self.conf), cut)
         self.check("the loaded bytes are a version", self.original in history_versions(self.state), True)
 
-    # --- 3. A load during the game's own save ---------------------------------
-    def test_item3_a_load_waits_for_the_game_writing_section_by_section(self):
+    # --- A load during the game's own save ---------------------------------
+    def test_a_load_waits_for_the_game_writing_section_by_section(self):
         starts = section_starts(self.original) + [len(self.original)]
         parts = [self.original[:end] for end in starts[2:]]  # [il2] first, a section more each time
         e2e.write_bytes(self.conf, parts[0])
@@ -128,8 +128,8 @@ class RoundThree(e2e.TestCase):
         self.check("status", (status, err), (0, ""))
         self.check("conf.ini", e2e.read_bytes(self.conf), self.original.replace(FULLSCREEN_ON, FULLSCREEN_OFF))
 
-    # --- 5. The history keeps what a save wrote --------------------------------
-    def test_item5_the_newest_version_is_what_the_game_reads(self):
+    # --- The history keeps what a save wrote --------------------------------
+    def test_the_newest_version_is_what_the_game_reads(self):
         status, _, err = self.run_program("--set", "FullScreen=0", "--save")
         self.check("status", (status, err), (0, ""))
         versions = history_versions(self.state)
@@ -137,8 +137,8 @@ class RoundThree(e2e.TestCase):
         self.check("the newest is the file now", versions[:1] == [e2e.read_bytes(self.conf)], True)
         self.check("the one before is the file before", versions[1:2] == [self.original], True)
 
-    # --- 6. A folder reached through a symbolic link ---------------------------
-    def test_item6_one_history_through_a_link(self):
+    # --- A folder reached through a symbolic link ---------------------------
+    def test_one_history_through_a_link(self):
         link = os.path.join(os.path.dirname(self.game), "linked-game")
         os.symlink(self.game, link)
         status, _, err = self.run_program("--set", "FullScreen=0", "--save", folder=link)
@@ -147,16 +147,16 @@ class RoundThree(e2e.TestCase):
         self.check("through the real path", (status, err), (0, ""))
         self.check("history folders", len(history_folders(self.state)), 1)
 
-    # --- 7. CR-only line ends in --diff ----------------------------------------
-    def test_item7_cr_only_diff_is_one_line(self):
+    # --- CR-only line ends in --diff ----------------------------------------
+    def test_cr_only_diff_is_one_line(self):
         e2e.write_bytes(self.conf, self.original.replace(b"\r\n", b"\r"))
         status, out, err = self.run_program("--set", "FullScreen=0", "--diff")
         self.check("status", (status, err), (0, ""))
         changed = [line for line in out.split(b"\n") if line[:1] in (b"-", b"+") and line[:3] not in (b"---", b"+++")]
         self.check("changed lines", changed, [b"-FullScreen=1", b"+FullScreen=0"])
 
-    # --- 8. The diff past the old bound ----------------------------------------
-    def test_item8_a_diff_of_4100_lines_is_what_the_save_writes(self):
+    # --- The diff past the old bound ----------------------------------------
+    def test_a_diff_of_4100_lines_is_what_the_save_writes(self):
         # 4,100 keys added to [extra] that [copy] holds already: past the old
         # bound, its fallback put the added lines in the wrong place.
         lines = b"".join(b"k%d=v\r\n" % i for i in range(4100))
@@ -178,8 +178,8 @@ class RoundThree(e2e.TestCase):
         self.check("patched equals saved", e2e.read_bytes(patched) == e2e.read_bytes(self.conf), True)
         self.check("quick", seconds < 30, True)
 
-    # --- 9. No change of folder into the game folder ---------------------------
-    def test_item9_the_program_stays_in_the_folder_it_was_started_from(self):
+    # --- No change of folder into the game folder ---------------------------
+    def test_the_program_stays_in_the_folder_it_was_started_from(self):
         launch = os.path.dirname(self.game)
         run = Paused(self.game, [], env=dict(self.env, LD_LIBRARY_PATH=":"), cwd=launch)
         cwd = os.readlink(f"/proc/{run.pid}/cwd")
@@ -187,14 +187,14 @@ class RoundThree(e2e.TestCase):
         self.check("status", run.status, 0)
         self.check("current folder", cwd, os.path.realpath(launch))
 
-    # --- 10. Smaller ------------------------------------------------------------
-    def test_item10_set_key_refuses_control_characters(self):
+    # --- Smaller ------------------------------------------------------------
+    def test_set_key_refuses_control_characters(self):
         status, _, err = self.run_program("--set-key", "window/k=\x01\x1a\x7f", "--save")
         self.check("status", status, 64)
         self.check("says why", "control character" in err, True)
         self.check("nothing written", e2e.read_bytes(self.conf), self.original)
 
-    def test_item10_a_file_emptied_or_replaced_by_text_is_no_game_file(self):
+    def test_a_file_emptied_or_replaced_by_text_is_no_game_file(self):
         for name, content in (("emptied", b""), ("text", b"some notes\r\nof another program\r\n")):
             e2e.write_bytes(self.conf, self.original)
             run = Paused(self.game, ["--set", "FullScreen=0", "--save"], env=self.env)
@@ -205,7 +205,7 @@ class RoundThree(e2e.TestCase):
             self.check(f"{name}: no conflict asked", any("FullScreen" in line for line in run.errors), False)
             self.check(f"{name}: nothing written", e2e.read_bytes(self.conf), content)
 
-    def test_item10_in_place_without_a_kept_version_says_why(self):
+    def test_in_place_without_a_kept_version_says_why(self):
         os.link(self.conf, os.path.join(self.game, "second-name.ini"))  # only a write in place keeps both names
         env = {k: v for k, v in self.env.items() if k not in ("HOME", "XDG_STATE_HOME")}
         status, _, err = self.run_program("--set", "FullScreen=0", "--save", env=env)
