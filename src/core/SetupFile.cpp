@@ -1,5 +1,7 @@
 #include "core/SetupFile.h"
 
+#include "core/IniNames.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,13 +24,6 @@ bool isControl(unsigned char c)
 }
 
 } // namespace
-
-std::string SetupFile::lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
-    return text;
-}
 
 bool SetupFile::isValidName(const std::string &name)
 {
@@ -76,7 +71,7 @@ SetupFile::Result SetupFile::parse(const std::string &bytes, const OwnedKeys &ow
             if (text.back() != ']' || text.size() < 3)
                 return fail(Problem::Malformed, number);
             section = trimmed(text.substr(1, text.size() - 2));
-            if (!sections.count(lower(section))) {
+            if (!sections.count(IniNames::folded(section))) {
                 r.section = section;
                 return fail(Problem::OtherSection, number);
             }
@@ -90,7 +85,7 @@ SetupFile::Result SetupFile::parse(const std::string &bytes, const OwnedKeys &ow
         const std::string value = trimmed(text.substr(eq + 1));
         if (!inSection) {
             // Before the first section only the setup's own name stands.
-            if (lower(key) != kNameKey || !r.name.empty())
+            if (IniNames::folded(key) != kNameKey || !r.name.empty())
                 return fail(Problem::Malformed, number);
             if (!isValidName(value))
                 return fail(Problem::BadName, number);
@@ -99,9 +94,9 @@ SetupFile::Result SetupFile::parse(const std::string &bytes, const OwnedKeys &ow
         }
         r.section = section;
         r.key = key;
-        if (!owned.count({lower(section), lower(key)}))
+        if (!owned.count({IniNames::folded(section), IniNames::folded(key)}))
             return fail(Problem::UnownedKey, number);
-        if (!seen.insert({lower(section), lower(key)}).second)
+        if (!seen.insert({IniNames::folded(section), IniNames::folded(key)}).second)
             return fail(Problem::Twice, number);
         r.entries.push_back({section, key, value});
     }
@@ -118,12 +113,12 @@ std::string SetupFile::format(const std::string &name, const std::vector<SetupEn
     out += std::string(kNameKey) + "=" + name + "\r\n";
     std::vector<std::string> order;
     for (const SetupEntry &e : entries)
-        if (std::find(order.begin(), order.end(), lower(e.section)) == order.end())
-            order.push_back(lower(e.section));
+        if (std::find(order.begin(), order.end(), IniNames::folded(e.section)) == order.end())
+            order.push_back(IniNames::folded(e.section));
     for (const std::string &section : order) {
         bool header = false;
         for (const SetupEntry &e : entries) {
-            if (lower(e.section) != section)
+            if (IniNames::folded(e.section) != section)
                 continue;
             if (!header)
                 out += "[" + e.section + "]\r\n";

@@ -62,5 +62,4 @@ public:
     // Whether the name can be a setup's: not empty or blank, at most
     // kMaxNameLength, no control character.
     static bool isValidName(const std::string &name);
-    static std::string lower(std::string text);
 };

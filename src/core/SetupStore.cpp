@@ -1,5 +1,6 @@
 #include "core/SetupStore.h"
 
+#include "core/IniNames.h"
 #include "core/Cp1251.h"
 #include "core/HistoryStore.h"
 #include "platform/AtomicFile.h"
@@ -12,10 +13,18 @@ namespace {
 
 constexpr char kSuffix[] = ".ini";
 
+// File names compare without letter case, as Windows compares them.
+std::string lowerAscii(std::string text)
+{
+    for (char &c : text)
+        c = IniNames::lowerAscii(c);
+    return text;
+}
+
 // Names Windows keeps for its devices, whatever follows the dot.
 bool isDeviceName(const std::string &utf8)
 {
-    std::string base = SetupFile::lower(utf8.substr(0, utf8.find('.')));
+    std::string base = lowerAscii(utf8.substr(0, utf8.find('.')));
     while (!base.empty() && base.back() == ' ')
         base.pop_back();
     static const char *const kDevices[] = {"con", "prn", "aux", "nul"};
@@ -142,7 +151,7 @@ SetupStore::Outcome SetupStore::rename(const std::string &from, const std::strin
     // A change of letter case alone may name the same file (where the
     // system ignores case): the old one is moved aside first.
     std::string oldPath = old->path;
-    if (SetupFile::lower(fileNameFor(from)) == SetupFile::lower(fileNameFor(to))) {
+    if (lowerAscii(fileNameFor(from)) == lowerAscii(fileNameFor(to))) {
         const std::string aside = oldPath + ".renaming";
         if (!PrivateFiles::rename(oldPath, aside))
             return Outcome::Failed;

@@ -1,6 +1,7 @@
 #include "settings/SettingsModel.h"
 
 #include "core/GameDefaults.h"
+#include "core/IniNames.h"
 #include "core/IniFile.h"
 #include "controls/NumberEdit.h"
 
@@ -418,8 +419,7 @@ void SettingsModel::chooseEntries(const std::vector<SetupEntry> &entries, QWidge
     const QHash<QString, QWidget *> controls = controlsByName(window);
     for (Row &row : rows_) {
         const auto it = std::find_if(entries.begin(), entries.end(), [&row](const SetupEntry &e) {
-            return SetupFile::lower(e.section) == SetupFile::lower(row.table->section)
-                && SetupFile::lower(e.key) == SetupFile::lower(row.row->keyWritten);
+            return IniNames::same(e.section, row.table->section) && IniNames::same(e.key, row.row->keyWritten);
         });
         if (it == entries.end() || !keyed(*row.row))
             continue;

@@ -1,5 +1,6 @@
 #include "setups/ControllerSetups.h"
 
+#include "core/IniNames.h"
 #include "controller/ConfController.h"
 #include "core/SetupStore.h"
 
@@ -8,7 +9,7 @@ SetupFile::OwnedKeys ControllerSetups::ownedKeys() const
     SetupFile::OwnedKeys owned;
     for (const SettingsModel::Row &r : controller_.model().rows())
         if (!r.row->keyRead.empty() && !r.row->keyWritten.empty())
-            owned.insert({SetupFile::lower(r.table->section), SetupFile::lower(r.row->keyWritten)});
+            owned.insert({IniNames::folded(r.table->section), IniNames::folded(r.row->keyWritten)});
     return owned;
 }
 

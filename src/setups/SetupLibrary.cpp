@@ -1,5 +1,6 @@
 #include "setups/SetupLibrary.h"
 
+#include "core/IniNames.h"
 #include "setups/SetupsHost.h"
 #include "controls/FileText.h"
 #include "platform/FileSystem.h"
@@ -46,9 +47,9 @@ std::vector<SetupLibrary::Difference> SetupLibrary::differences(const QString &n
         return out;
     std::map<std::pair<std::string, std::string>, std::string> window;
     for (const SetupEntry &e : host_.currentValues())
-        window[{SetupFile::lower(e.section), SetupFile::lower(e.key)}] = e.value;
+        window[{IniNames::folded(e.section), IniNames::folded(e.key)}] = e.value;
     for (const SetupEntry &e : setup->entries) {
-        const auto it = window.find({SetupFile::lower(e.section), SetupFile::lower(e.key)});
+        const auto it = window.find({IniNames::folded(e.section), IniNames::folded(e.key)});
         if (it != window.end() && it->second == e.value)
             continue;
         out.push_back({fromFileText(e.section), fromFileText(e.key),
